@@ -1,0 +1,45 @@
+// qxbatch: the console front end. It runs the study code of the program without a display.
+#include <cstdio>
+#include <cstring>
+#include <span>
+
+#include "batch/commands.h"
+
+namespace {
+
+using qx::batch::Command;
+
+const Command kCommands[] = {
+    {"tables", "", "print the geometry of the five study tables", qx::batch::RunTables},
+};
+
+void PrintHelp(std::FILE* out) {
+    std::fprintf(out, "usage: qxbatch COMMAND [ARGUMENTS]\n\ncommands:\n");
+    for (const Command& c : kCommands) {
+        const int width = static_cast<int>(c.name.size() + 1 + c.usage.size());
+        std::fprintf(out, "  %.*s %.*s%*s%.*s\n", static_cast<int>(c.name.size()), c.name.data(),
+                     static_cast<int>(c.usage.size()), c.usage.data(), width < 40 ? 40 - width : 1,
+                     "", static_cast<int>(c.summary.size()), c.summary.data());
+    }
+    std::fprintf(out, "\nExit status: 0 success, 1 the study has errors or the run failed,\n"
+                      "2 wrong arguments or a file that cannot be used.\n");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        PrintHelp(stderr);
+        return 2;
+    }
+    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
+        std::strcmp(argv[1], "help") == 0) {
+        PrintHelp(stdout);
+        return 0;
+    }
+    for (const Command& c : kCommands)
+        if (c.name == argv[1])
+            return c.run(std::span<char*>(argv + 2, static_cast<size_t>(argc - 2)));
+    std::fprintf(stderr, "qxbatch: unknown command \"%s\" (qxbatch --help lists them)\n", argv[1]);
+    return 2;
+}

@@ -1,0 +1,139 @@
+#include "except/except.h"
+
+#include <algorithm>
+#include <cfenv>
+#include <csignal>
+#include <cstring>
+#include <mutex>
+#include <ucontext.h>
+
+#include "text/codepage.h"
+
+namespace {
+
+constexpr int kGuardedTraps = FE_OVERFLOW | FE_DIVBYZERO | FE_INVALID;
+
+thread_local FaultTranslator t_translator = nullptr;
+
+struct sigaction g_previousAction;
+
+// Puts the thread's trap mask to exactly traps, with no fault pending.
+void SetTraps(int traps) {
+    fedisableexcept(FE_ALL_EXCEPT);
+    feclearexcept(FE_ALL_EXCEPT);
+    if (traps)
+        feenableexcept(traps);
+}
+
+void OnFloatingPointFault(int signal, siginfo_t* info, void* context) {
+    const FaultTranslator translator = t_translator;
+    if (!translator) {
+#if defined(__x86_64__)
+        // A floating-point trap in a thread with no guard: it inherited the traps from the
+        // thread that started it inside a guarded section. Mask them in the interrupted
+        // context, so the instruction runs again and quietly gives inf or NaN.
+        if (signal == SIGFPE && info->si_code >= FPE_FLTDIV && info->si_code <= FPE_FLTSUB &&
+            context) {
+            auto* uc = static_cast<ucontext_t*>(context);
+            if (uc->uc_mcontext.fpregs) {
+                uc->uc_mcontext.fpregs->mxcsr |= 0x1F80; // every SSE exception masked
+                uc->uc_mcontext.fpregs->cwd |= 0x3F;     // every x87 exception masked
+                uc->uc_mcontext.fpregs->swd &= ~0x80FF;  // no x87 exception pending
+                return;
+            }
+        }
+#endif
+        // Not ours: behave as if this handler were not there.
+        if (g_previousAction.sa_flags & SA_SIGINFO) {
+            g_previousAction.sa_sigaction(signal, info, context);
+        } else if (g_previousAction.sa_handler != SIG_IGN &&
+                   g_previousAction.sa_handler != SIG_DFL) {
+            g_previousAction.sa_handler(signal);
+        } else {
+            sigaction(SIGFPE, &g_previousAction, nullptr);
+        }
+        return;
+    }
+    // Leave the handler with the traps masked; the guard's owner restores them.
+    SetTraps(0);
+    translator(static_cast<unsigned int>(info->si_code), info);
+}
+
+void InstallHandler() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        struct sigaction action;
+        std::memset(&action, 0, sizeof action);
+        action.sa_sigaction = OnFloatingPointFault;
+        // SA_NODEFER: the handler is left by a throw, never by a return, so the signal must
+        // not stay blocked.
+        action.sa_flags = SA_SIGINFO | SA_NODEFER;
+        sigemptyset(&action.sa_mask);
+        sigaction(SIGFPE, &action, &g_previousAction);
+    });
+}
+
+const char* FaultText(unsigned int code) {
+    switch (code) {
+    case FPE_FLTDIV:
+    case FPE_INTDIV:
+        return "Σφάλμα κινητής υποδιαστολής: διαίρεση με το μηδέν";
+    case FPE_FLTOVF:
+    case FPE_INTOVF:
+        return "Σφάλμα κινητής υποδιαστολής: υπερχείλιση";
+    case FPE_FLTINV:
+        return "Σφάλμα κινητής υποδιαστολής: μη επιτρεπτή πράξη";
+    default:
+        return "Σφάλμα κινητής υποδιαστολής";
+    }
+}
+
+} // namespace
+
+extern "C" void QxFaultTranslator(unsigned int code, void*) {
+    throw new CExcept(code);
+}
+
+PreviousTranslator SetFaultTranslator(FaultTranslator translator) {
+    const PreviousTranslator previous{t_translator, fegetexcept()};
+    InstallHandler();
+    t_translator = translator;
+    if (translator)
+        SetTraps(kGuardedTraps);
+    return previous;
+}
+
+C87::C87(PreviousTranslator previous) : m_previous(previous) {}
+
+C87::~C87() {
+    t_translator = m_previous.translator;
+    SetTraps(m_previous.traps);
+}
+
+CExcept::CExcept(unsigned int code) : m_code(code) {
+    const std::string text = qx::Utf8ToCp1253(FaultText(code));
+    const size_t n = std::min(text.size(), sizeof m_text - 1);
+    std::memcpy(m_text, text.data(), n);
+    m_text[n] = '\0';
+}
+
+int CExcept::GetErrorMessage(char* buffer, unsigned int max) const {
+    if (!buffer || max == 0)
+        return 0;
+    const size_t n = std::min<size_t>(std::strlen(m_text), max - 1);
+    std::memcpy(buffer, m_text, n);
+    buffer[n] = '\0';
+    return 1;
+}
+
+void CExcept::Delete() {
+    delete this;
+}
+
+CTrapsMasked::CTrapsMasked() : m_traps(fegetexcept()) {
+    fedisableexcept(FE_ALL_EXCEPT);
+}
+
+CTrapsMasked::~CTrapsMasked() {
+    SetTraps(m_traps);
+}

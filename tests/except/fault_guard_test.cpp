@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <cfenv>
+#include <cfloat>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <future>
+#include <string>
+#include <thread>
+
+#include "except/except.h"
+#include "text/codepage.h"
+
+namespace {
+
+// Operands the compiler cannot fold.
+volatile double g_zero = 0.0;
+volatile double g_one = 1.0;
+volatile double g_huge = DBL_MAX;
+volatile double g_inf = INFINITY;
+
+volatile double g_sink;
+
+// Each result is stored, so the operation cannot be dropped.
+double Divide() {
+    g_sink = g_one / g_zero;
+    return g_sink;
+}
+double Overflow() {
+    g_sink = g_huge * 10.0;
+    return g_sink;
+}
+double Invalid() {
+    g_sink = g_inf - g_inf;
+    return g_sink;
+}
+
+struct Outcome {
+    bool caught = false;
+    unsigned int code = 0;
+    std::string text;
+    double value = 0;
+};
+
+// A guarded section as the engines write it.
+Outcome Guarded(double (*work)()) {
+    Outcome out;
+    C87 guard(SetFaultTranslator(QxFaultTranslator));
+    try {
+        out.value = work();
+    } catch (CExcept* e) {
+        char text[512];
+        e->GetErrorMessage(text, sizeof text);
+        out.caught = true;
+        out.code = e->Code();
+        out.text = qx::Cp1253ToUtf8(text);
+        e->Delete();
+    }
+    return out;
+}
+
+TEST(FaultGuard, OutsideAGuardFaultsQuietlyGiveInfOrNaN) {
+    EXPECT_EQ(fegetexcept(), 0);
+    EXPECT_TRUE(std::isinf(Divide()));
+    EXPECT_TRUE(std::isinf(Overflow()));
+    EXPECT_TRUE(std::isnan(Invalid()));
+}
+
+TEST(FaultGuard, EachFaultIsCaughtWithItsCodeAndText) {
+    struct Case {
+        double (*work)();
+        unsigned int code;
+        const char* text;
+    };
+    const Case cases[] = {
+        {Divide, FPE_FLTDIV, "Σφάλμα κινητής υποδιαστολής: διαίρεση με το μηδέν"},
+        {Overflow, FPE_FLTOVF, "Σφάλμα κινητής υποδιαστολής: υπερχείλιση"},
+        {Invalid, FPE_FLTINV, "Σφάλμα κινητής υποδιαστολής: μη επιτρεπτή πράξη"},
+    };
+    for (const Case& c : cases) {
+        const Outcome out = Guarded(c.work);
+        EXPECT_TRUE(out.caught);
+        EXPECT_EQ(out.code, c.code);
+        EXPECT_EQ(out.text, c.text);
+        EXPECT_EQ(fegetexcept(), 0) << "traps back as before the guard";
+    }
+    // Without a fault the work's result comes through.
+    const Outcome fine = Guarded([] { return g_one + g_one; });
+    EXPECT_FALSE(fine.caught);
+    EXPECT_EQ(fine.value, 2.0);
+}
+
+TEST(FaultGuard, ThePreviousTrapStateComesBackExactly) {
+    // A program that traps underflow of its own keeps exactly that after a guard.
+    feclearexcept(FE_ALL_EXCEPT);
+    feenableexcept(FE_UNDERFLOW);
+    const Outcome out = Guarded(Divide);
+    EXPECT_TRUE(out.caught);
+    EXPECT_EQ(fegetexcept(), FE_UNDERFLOW);
+    fedisableexcept(FE_ALL_EXCEPT);
+    EXPECT_TRUE(std::isinf(Divide())) << "and nothing traps once the program's own trap is off";
+}
+
+TEST(FaultGuard, NestedGuardsEachCatchTheirOwnFault) {
+    bool innerCaught = false, outerCaught = false;
+    {
+        C87 outer(SetFaultTranslator(QxFaultTranslator));
+        try {
+            {
+                C87 inner(SetFaultTranslator(QxFaultTranslator));
+                try {
+                    Overflow();
+                } catch (CExcept* e) {
+                    innerCaught = true;
+                    e->Delete();
+                }
+            }
+            // The inner guard is gone: the outer guard's traps are in force again.
+            EXPECT_NE(fegetexcept() & FE_DIVBYZERO, 0);
+            Divide();
+        } catch (CExcept* e) {
+            outerCaught = e->Code() == FPE_FLTDIV;
+            e->Delete();
+        }
+    }
+    EXPECT_TRUE(innerCaught);
+    EXPECT_TRUE(outerCaught);
+    EXPECT_EQ(fegetexcept(), 0);
+    EXPECT_TRUE(std::isinf(Divide()));
+}
+
+TEST(FaultGuard, RepeatedFaultsAreAllCaught) {
+    // The signal must not stay blocked after a throw out of its handler.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_TRUE(Guarded(Divide).caught) << "fault " << i;
+}
+
+TEST(FaultGuard, TrapsBelongToTheGuardingThreadOnly) {
+    std::promise<void> guarded;
+    double other = 0;
+    std::thread worker([&] {
+        guarded.get_future().wait();
+        other = Divide();
+    });
+    C87 guard(SetFaultTranslator(QxFaultTranslator));
+    guarded.set_value();
+    worker.join();
+    EXPECT_TRUE(std::isinf(other));
+}
+
+TEST(FaultGuard, AThreadStartedInsideAGuardFaultsQuietly) {
+    // A new thread inherits the traps but not the translator: no crash, inf as outside a
+    // guard.
+    C87 guard(SetFaultTranslator(QxFaultTranslator));
+    double other = 0;
+    std::thread([&] { other = Divide(); }).join();
+    EXPECT_TRUE(std::isinf(other));
+}
+
+TEST(FaultGuard, MaskedScopeInsideAGuardRunsQuietly) {
+    C87 guard(SetFaultTranslator(QxFaultTranslator));
+    {
+        CTrapsMasked masked;
+        EXPECT_TRUE(std::isinf(Divide()));
+    }
+    bool caught = false;
+    try {
+        Divide();
+    } catch (CExcept* e) {
+        caught = true;
+        e->Delete();
+    }
+    EXPECT_TRUE(caught) << "the guard's traps come back after the masked scope";
+}
+
+TEST(FaultGuard, MessageIsCutToTheCallersBuffer) {
+    C87 guard(SetFaultTranslator(QxFaultTranslator));
+    try {
+        Divide();
+        FAIL() << "no fault";
+    } catch (CExcept* e) {
+        char small[8];
+        std::memset(small, 'x', sizeof small);
+        EXPECT_EQ(e->GetErrorMessage(small, sizeof small), 1);
+        EXPECT_EQ(std::strlen(small), 7u);
+        EXPECT_EQ(e->GetErrorMessage(nullptr, 8), 0);
+        e->Delete();
+    }
+}
+
+} // namespace

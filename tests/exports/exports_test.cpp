@@ -1,0 +1,43 @@
+// The libraries are bound by name: every export must be there, under exactly its name.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+void ExpectExports(const char* library, const std::vector<std::string>& names) {
+    void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    for (const std::string& name : names)
+        EXPECT_NE(dlsym(handle, name.c_str()), nullptr) << library << ": " << name;
+    // Internals stay inside.
+    EXPECT_EQ(dlsym(handle, "ReadRecords"), nullptr);
+    dlclose(handle);
+}
+
+TEST(Exports, Support) {
+    std::vector<std::string> names = {
+        "ReadDataElems", "ReadDataElems1", "ReadDataNodes", "ReadDataNodes1", "ReadDataTubes",
+        "InqIndexNodes", "InqIndexNodes1", "PutConstraint", "Commas",         "SimpleFloatParse"};
+    for (const char* stem : {"Tubes", "Elems", "Elems1", "Nodes", "Nodes1"})
+        for (const char* family :
+             {"InqData", "InqBytes", "InqColumns", "InqMaxRows", "ResetBuffer", "WriteData"})
+            names.push_back(std::string(family) + stem);
+    ExpectExports(QX_SUPPORT_SO, names);
+}
+
+TEST(Exports, Tabread) {
+    ExpectExports(QX_TABREAD_SO,
+                  {"rtable", "raaa1", "raaaa1", "rbbb1", "rbbbb1", "PutNodeIndex", "GetTmpFileName",
+                   "CheckTmpPossibility", "UnlinkTmpFiles", "CopyFiles", "IsNT"});
+}
+
+TEST(Exports, Except) {
+    ExpectExports(QX_EXCEPT_SO, {"QxFaultTranslator", "_ZN3C87C1E18PreviousTranslator",
+                                 "_ZN3C87D1Ev", "_Z18SetFaultTranslatorPFvjPvE",
+                                 "_ZNK7CExcept15GetErrorMessageEPcj", "_ZN7CExcept6DeleteEv"});
+}
+
+} // namespace
