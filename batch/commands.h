@@ -15,5 +15,6 @@ struct Command {
 };
 
 int RunTables(std::span<char*> args);
+int RunInfo(std::span<char*> args);
 
 } // namespace qx::batch

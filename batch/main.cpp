@@ -1,4 +1,5 @@
 // qxbatch: the console front end. It runs the study code of the program without a display.
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstring>
 #include <span>
@@ -10,6 +11,8 @@ namespace {
 using qx::batch::Command;
 
 const Command kCommands[] = {
+    {"info", "STUDY", "open a study and list what it holds, with every error line",
+     qx::batch::RunInfo},
     {"tables", "", "print the geometry of the five study tables", qx::batch::RunTables},
 };
 
@@ -37,6 +40,8 @@ int main(int argc, char** argv) {
         PrintHelp(stdout);
         return 0;
     }
+    // Study messages are posted events: the console has an event loop object, no display.
+    QCoreApplication app(argc, argv);
     for (const Command& c : kCommands)
         if (c.name == argv[1])
             return c.run(std::span<char*>(argv + 2, static_cast<size_t>(argc - 2)));

@@ -1,0 +1,46 @@
+#include "batch/study_session.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <sys/stat.h>
+
+#include "framework/study_messages.h"
+
+namespace qx::batch {
+
+StudySession::StudySession() {
+    doc.SetStudyUi(&ui);
+    doc.m_pErrorView = &errors;
+    SetStudyMessageReceiver(&messages);
+}
+
+StudySession::~StudySession() {
+    // Closing the study removes its temporary results; the console leaves no result text
+    // beside the study.
+    doc.m_strPathName.clear();
+    doc.DeleteContents();
+    SetStudyMessageReceiver(nullptr);
+}
+
+bool StudySession::Open(const std::string& path) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) {
+        std::fprintf(stderr, "qxbatch: %s: no such file\n", path.c_str());
+        return false;
+    }
+    if (!S_ISREG(st.st_mode) || st.st_size == 0) {
+        std::fprintf(stderr, "qxbatch: %s: %s\n", path.c_str(),
+                     S_ISREG(st.st_mode) ? "the file is empty" : "not a file");
+        return false;
+    }
+    if (!doc.OnOpenDocument(path)) {
+        if (ui.messages.empty())
+            std::fprintf(stderr, "qxbatch: %s: cannot be opened as a study\n", path.c_str());
+        return false;
+    }
+    // The after-load step runs from the posted message, as in the program.
+    QCoreApplication::sendPostedEvents(&messages);
+    return true;
+}
+
+} // namespace qx::batch

@@ -1,0 +1,33 @@
+// Sizing the sizing engine's working vectors: the last step of the network check.
+#include <new>
+
+#include "study/qxdoc.h"
+#include "study/strings.h"
+
+namespace qx {
+
+int CQxDoc7::AllocateSimplexVectors() {
+    WriteProgress(Text(IDS_SIMPLEX_VECTORS), false);
+    const size_t pipes = m_tubes.size();
+    const size_t rows = pipes + m_ends.size();
+    try {
+        m_rhs.assign(rows, 0.0);
+        m_basis.assign(rows, 0);
+        m_basicValues.assign(rows, 0.0);
+        m_direction.assign(rows, 0.0);
+        m_orderEnds.assign(m_ends.size(), 0);
+        m_pairEnds.assign(m_ends.size(), 0);
+        m_pairPipes.assign(m_ends.size(), 0);
+        m_coeffs.assign(m_ends.size(), 0);
+    } catch (const std::bad_alloc&) {
+        WriteProgress(Text(2022), false);
+        ReportError(701, Text(2022));
+        return 0;
+    }
+    for (size_t l = 0; l < pipes; ++l)
+        m_rhs[l] = m_tubes[l].length;
+    WriteProgress(Text(IDS_SIMPLEX_VECTORS_OK), true);
+    return 1;
+}
+
+} // namespace qx

@@ -1,0 +1,22 @@
+// Running the network check in its processing dialog.
+#include "study/qxdoc.h"
+#include "study/strings.h"
+
+namespace qx {
+
+void CQxDoc5::CheckNetwork(bool afterLoad) {
+    if (!afterLoad)
+        ClearErrorList();
+    const auto run = [this] { return RunNetworkCheck(); };
+    const int result = m_pStudyUi ? m_pStudyUi->RunProcess(ProcessKind::NetworkCheck, Text(2024),
+                                                           m_pProcessDlg, run)
+                                  : run();
+    m_bDataOK = result ? 1 : 0;
+}
+
+int CQxDoc7::RunNetworkCheck() {
+    InvalidateResults();
+    return CQxDoc6::RunNetworkCheck();
+}
+
+} // namespace qx

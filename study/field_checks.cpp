@@ -1,0 +1,162 @@
+// The range check of every table cell, and the callbacks that route a cell to its check.
+#include "study/qxdoc.h"
+#include "study/strings.h"
+#include "tabread/tabread.h"
+#include "text/c_locale.h"
+
+namespace qx {
+
+namespace {
+
+// Inclusive range; NaN is outside every range.
+bool Within(double value, double low, double high) {
+    return value >= low && value <= high;
+}
+
+} // namespace
+
+int CQxDoc4::Reject(int errorCode, std::string message, int* code, const char** text) {
+    m_strCheckText = std::move(message);
+    *code = errorCode;
+    *text = m_strCheckText.c_str();
+    return 0;
+}
+
+int CQxDoc4::CheckDiameter(int row, double value, int* code, const char** text) {
+    if (Within(value, 50, 5000))
+        return 1;
+    return Reject(107, FormatC(Text(2143), row, value, 50.0, 5000.0), code, text);
+}
+
+int CQxDoc4::CheckCost(int row, double value, int* code, const char** text) {
+    if (Within(value, 1, 10000))
+        return 1;
+    return Reject(108, FormatC(Text(2144), row, value, 1.0, 10000.0), code, text);
+}
+
+int CQxDoc4::CheckMinVelocity(int row, double value, int* code, const char** text) {
+    if (Within(value, 0, 1000))
+        return 1;
+    return Reject(109, FormatC(Text(2145), row, value, 0.0, 1000.0), code, text);
+}
+
+int CQxDoc4::CheckMaxVelocity(int row, double value, int* code, const char** text) {
+    return CheckMinVelocity(row, value, code, text);
+}
+
+int CQxDoc4::CheckRoughness(int row, double value, int* code, const char** text) {
+    if (Within(value, 0, 10))
+        return 1;
+    return Reject(106, FormatC(Text(2130), row, value, 0.0, 10.0), code, text);
+}
+
+int CQxDoc4::CheckFirstNode(int row, int value, int* code, const char** text) {
+    if (value >= 1 && value <= 9999)
+        return 1;
+    return Reject(205, FormatC(Text(2009), row, value), code, text);
+}
+
+int CQxDoc4::CheckSecondNode(int row, int value, int* code, const char** text) {
+    return CheckFirstNode(row, value, code, text);
+}
+
+int CQxDoc4::CheckPipeLength(int row, double value, int* code, const char** text) {
+    if (Within(value, 1, 10000))
+        return 1;
+    return Reject(206, FormatC(Text(2146), row, value, 1.0, 10000.0), code, text);
+}
+
+int CQxDoc4::CheckPipeFlow(int row, double value, int* code, const char** text) {
+    if (value > 0 && value <= 10000)
+        return 1;
+    return Reject(207, FormatC(Text(2147), row, value, 0.0, 10000.0), code, text);
+}
+
+int CQxDoc4::CheckNodeDemand(int node, double value, int* code, const char** text) {
+    if (Within(value, 0, 10000))
+        return 1;
+    return Reject(404, FormatC(Text(2148), node, value, 0.0, 10000.0), code, text);
+}
+
+int CQxDoc4::CheckMinPressure(int node, double value, int* code, const char** text) {
+    if (Within(value, -10000, 10000))
+        return 1;
+    return Reject(405, FormatC(Text(2149), node, value, -10000.0, 10000.0), code, text);
+}
+
+int CQxDoc4::CheckGroundElevation(int node, double value, int* code, const char** text) {
+    if (Within(value, -10000, 10000))
+        return 1;
+    return Reject(406, FormatC(Text(2150), node, value, -10000.0, 10000.0), code, text);
+}
+
+int CQxDoc4::CheckConstraintFlag(int node, int value, int* code, const char** text) {
+    if (value == 0 || value == 1)
+        return 1;
+    return Reject(403, FormatC(Text(2015), node), code, text);
+}
+
+int CQxDoc1::DiameterCellCheck(int row, int column, void* value, int* code, const char** text,
+                               void* context) {
+    auto* doc = static_cast<CQxDoc1*>(context);
+    const double v = *static_cast<double*>(value);
+    switch (column) {
+    case QX_COL_DIAMETER:
+        return doc->CheckDiameter(row, v, code, text);
+    case QX_COL_COST:
+        return doc->CheckCost(row, v, code, text);
+    case QX_COL_MIN_VELOCITY:
+        return doc->CheckMinVelocity(row, v, code, text);
+    case QX_COL_MAX_VELOCITY:
+        return doc->CheckMaxVelocity(row, v, code, text);
+    case QX_COL_ROUGHNESS:
+        return doc->CheckRoughness(row, v, code, text);
+    default:
+        return 1;
+    }
+}
+
+int CQxDoc2::PipeCellCheck(int row, int column, void* value, int* code, const char** text,
+                           void* context) {
+    auto* doc = static_cast<CQxDoc2*>(static_cast<CQxDoc1*>(context));
+    switch (column) {
+    case QX_COL_FIRST_NODE:
+        return doc->CheckFirstNode(row, *static_cast<int*>(value), code, text);
+    case QX_COL_SECOND_NODE:
+        return doc->CheckSecondNode(row, *static_cast<int*>(value), code, text);
+    case QX_COL_LENGTH:
+        return doc->CheckPipeLength(row, *static_cast<double*>(value), code, text);
+    case QX_COL_FLOW:
+        return doc->CheckPipeFlow(row, *static_cast<double*>(value), code, text);
+    default:
+        return 1;
+    }
+}
+
+int CQxDoc3::NodeCellCheck(int node, int column, void* value, int* code, const char** text,
+                           void* context) {
+    auto* doc = static_cast<CQxDoc3*>(static_cast<CQxDoc1*>(context));
+    switch (column) {
+    case QX_COL_DEMAND:
+        return doc->CheckNodeDemand(node, *static_cast<double*>(value), code, text);
+    case QX_COL_MIN_PRESSURE:
+        return doc->CheckMinPressure(node, *static_cast<double*>(value), code, text);
+    case QX_COL_GROUND:
+        return doc->CheckGroundElevation(node, *static_cast<double*>(value), code, text);
+    case QX_COL_CONSTRAINT:
+        return doc->CheckConstraintFlag(node, *static_cast<int*>(value), code, text);
+    default:
+        return 1;
+    }
+}
+
+int CQxDoc1::ReportErrorCallback(int code, const char* text, void* context) {
+    static_cast<CQxDoc1*>(context)->ReportError(code, text);
+    return 0;
+}
+
+double CQxDoc5::KinematicViscosity() const {
+    return (m_dViscosity > 0 ? m_dViscosity : kDefaultViscosity) / 10000;
+}
+
+} // namespace qx

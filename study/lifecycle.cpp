@@ -1,0 +1,158 @@
+// New, Open, Save, emptying the study, and the work after a study was read.
+#include "framework/study_messages.h"
+#include "study/qxdoc.h"
+#include "support/support.h"
+
+namespace qx {
+
+// New ------------------------------------------------------------------------------------
+
+bool CQxDoc0::OnNewDocument() {
+    if (!CDocument::OnNewDocument())
+        return false;
+    // The basic-parameters dialog runs once the new study is on the screen.
+    PostStudyMessage(WM_STUDY_CREATED, this);
+    return true;
+}
+
+bool CQxDoc1::OnNewDocument() {
+    if (!CQxDoc0::OnNewDocument())
+        return false;
+    ClearErrorList();
+    return true;
+}
+
+bool CQxDoc4::OnNewDocument() {
+    if (!CQxDoc3::OnNewDocument())
+        return false;
+    m_bEconomic = 0;
+    m_economic = kEconomicDefaults;
+    return true;
+}
+
+bool CQxDoc5::OnNewDocument() {
+    if (!CQxDoc4::OnNewDocument())
+        return false;
+    m_dViscosity = kDefaultViscosity;
+    m_dLossIncrease = kDefaultLossIncrease;
+    m_dMinPipeLength = kDefaultMinPipeLength;
+    return true;
+}
+
+bool CQxDoc7::OnNewDocument() {
+    if (!CQxDoc6::OnNewDocument())
+        return false;
+    NewResultsFile();
+    return true;
+}
+
+// Open -----------------------------------------------------------------------------------
+
+bool CQxDoc0::OnOpenDocument(const std::string& path) {
+    // A study file that does not exist yet, or is empty, starts a new study under its name;
+    // the file is made at the first Save.
+    if (QueryFileLength(path) == 0) {
+        if (!OnNewDocument())
+            return false;
+        SetPathName(path);
+        return true;
+    }
+    return CDocument::OnOpenDocument(path);
+}
+
+bool CQxDoc7::OnOpenDocument(const std::string& path) {
+    const int32_t length = QueryFileLength(path);
+    if (!CQxDoc6::OnOpenDocument(path))
+        return false;
+    if (length != 0)
+        NewResultsFile();
+    return true;
+}
+
+bool CQxDoc8::OnOpenDocument(const std::string& path) {
+    ConvertOldStudyFile(path);
+    return CQxDoc7::OnOpenDocument(path);
+}
+
+// Save -----------------------------------------------------------------------------------
+
+bool CQxDoc7::OnSaveDocument(const std::string& path) {
+    SaveResultsText(path, false);
+    return CQxDoc6::OnSaveDocument(path);
+}
+
+// Emptying: the sizing state first, the diameter catalogue last --------------------------
+
+void CQxDoc1::DeleteContents() {
+    ResetBufferTubes();
+    m_diameters.clear();
+    CQxDoc0::DeleteContents();
+}
+
+void CQxDoc2::DeleteContents() {
+    ResetBufferElems();
+    ResetBufferElems1();
+    m_tubes.clear();
+    m_nodeList.clear();
+    CQxDoc1::DeleteContents();
+}
+
+void CQxDoc3::DeleteContents() {
+    ResetBufferNodes();
+    ResetBufferNodes1();
+    m_nodes.clear();
+    CQxDoc2::DeleteContents();
+}
+
+void CQxDoc5::DeleteContents() {
+    m_ends.clear();
+    m_endPaths.clear();
+    m_candidateStart.clear();
+    m_candidates.clear();
+    m_bDataOK = 0;
+    CQxDoc4::DeleteContents();
+}
+
+void CQxDoc7::ClearSizingVectors() {
+    m_rhs.clear();
+    m_basis.clear();
+    m_basicValues.clear();
+    m_orderEnds.clear();
+    m_pairEnds.clear();
+    m_pairPipes.clear();
+    m_coeffs.clear();
+    m_direction.clear();
+}
+
+void CQxDoc7::DeleteContents() {
+    ClearSizingVectors();
+    ClearCharacteristic();
+    SaveResultsText(m_strPathName, true);
+    CQxDoc6::DeleteContents();
+}
+
+// After a study was read -----------------------------------------------------------------
+
+void CQxDoc1::OnStudyLoaded() {
+    ClearErrorList();
+    LoadDiameters(true);
+}
+
+void CQxDoc2::OnStudyLoaded() {
+    CQxDoc1::OnStudyLoaded();
+    LoadPipes(true);
+}
+
+void CQxDoc3::OnStudyLoaded() {
+    CQxDoc2::OnStudyLoaded();
+    if (!m_tubes.empty())
+        LoadNodes(true);
+}
+
+void CQxDoc5::OnStudyLoaded() {
+    CQxDoc3::OnStudyLoaded();
+    if (HasAllTables())
+        CheckNetwork(true);
+}
+
+} // namespace qx

@@ -1,0 +1,67 @@
+// What the study document needs from the windows that show it and from the user. The
+// graphical program implements these with widgets; the console front end and the tests
+// implement them on the console or in memory. The document never creates a widget.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/document.h"
+#include "framework/process_run.h"
+#include "study/records.h"
+
+namespace qx {
+
+// The error list. Lines are in the single-byte code page.
+class CErrorViewLink {
+public:
+    virtual ~CErrorViewLink() = default;
+    virtual void AddLine(const char* text) = 0;
+    virtual void Clear() = 0;
+};
+
+// The result text view.
+class CTextViewLink {
+public:
+    virtual ~CTextViewLink() = default;
+    // Reloads the results file and shows it from the top.
+    virtual void ShowFile(const std::string& path) = 0;
+};
+
+// The graph view of the characteristic.
+class CGraphViewLink {
+public:
+    virtual ~CGraphViewLink() = default;
+    // Empties the curve data, marks the view empty and repaints it.
+    virtual void ClearCurves() = 0;
+    // Draws the characteristic (and, withPresentWorth, the present-worth curve).
+    virtual void SetCurves(bool withPresentWorth, const std::vector<tagHarEpik>& points) = 0;
+};
+
+// The kinds of processing dialog a calculation runs in.
+enum class ProcessKind {
+    BaseTree,       // one message line; closes by itself after success or abort
+    NetworkCheck,   // a scrolling log; stays open for reading
+    Sizing,         // a scrolling log; stays open for reading
+    Characteristic, // a scrolling log; stays open for reading
+};
+
+// The user, as the document sees them.
+class CStudyUi : public CDocumentUi {
+public:
+    // Runs work inside a processing dialog of kind with caption (code page text). While work
+    // runs, the dialog is registered in slot (the document's processing-dialog pointer) so
+    // that progress lines and the abort test reach it; the slot is cleared afterwards.
+    // Returns work's result.
+    virtual int RunProcess(ProcessKind kind, const std::string& caption, CProcessRun*& slot,
+                           const std::function<int()>& work) = 0;
+
+    // After New: asks for the description (at most 79 characters, code page) and the flow
+    // mode. The dialog sets both to its prompt and the cumulative mode before it opens, so
+    // a cancelled dialog leaves those.
+    virtual void AskBasicParameters(std::string& description, int32_t& flowMode) = 0;
+};
+
+} // namespace qx

@@ -1,0 +1,81 @@
+// Rebuilding the numeric tables from the support library's table texts.
+#include "study/qxdoc.h"
+#include "support/support.h"
+#include "tabread/tabread.h"
+
+namespace qx {
+
+void CQxDoc1::LoadDiameters(bool afterLoad) {
+    m_diameters.clear();
+    if (!afterLoad)
+        ClearErrorList();
+    double *diameter = nullptr, *cost = nullptr, *minVelocity = nullptr, *maxVelocity = nullptr,
+           *roughness = nullptr;
+    const int n = rtable(&diameter, &cost, &minVelocity, &maxVelocity, &roughness,
+                         DiameterCellCheck, ReportErrorCallback, Context());
+    for (int i = 0; i < n; ++i)
+        m_diameters.push_back({diameter[i], cost[i], minVelocity[i], maxVelocity[i], roughness[i]});
+    SortDiameters();
+}
+
+void CQxDoc1::SortDiameters() {
+    if (m_diameters.size() < 2)
+        return;
+    for (bool swapped = true; swapped;) {
+        swapped = false;
+        for (size_t i = 0; i + 1 < m_diameters.size(); ++i)
+            if (m_diameters[i + 1].diameter < m_diameters[i].diameter) {
+                std::swap(m_diameters[i], m_diameters[i + 1]);
+                swapped = true;
+            }
+    }
+}
+
+void CQxDoc2::LoadPipes(bool afterLoad) {
+    m_tubes.clear();
+    m_nodeList.clear();
+    if (!afterLoad)
+        ClearErrorList();
+    int *first = nullptr, *second = nullptr;
+    double *length = nullptr, *flow = nullptr;
+    const int n =
+        IsProbabilistic()
+            ? raaaa1(&first, &second, &length, &flow, PipeCellCheck, ReportErrorCallback, Context())
+            : raaa1(&first, &second, &length, PipeCellCheck, ReportErrorCallback, Context());
+    for (int i = 0; i < n; ++i)
+        m_tubes.push_back({first[i], second[i], length[i], IsProbabilistic() ? flow[i] : 0.0});
+    if (!m_tubes.empty())
+        BuildBaseTree();
+}
+
+void CQxDoc3::LoadNodes(bool afterLoad) {
+    m_nodes.clear();
+    if (!afterLoad)
+        ClearErrorList();
+    const int count = static_cast<int>(m_nodeList.size());
+    double *demand = nullptr, *pressure = nullptr, *ground = nullptr;
+    int* constraint = nullptr;
+    const bool ok = IsProbabilistic()
+                        ? rbbbb1(m_nodeList.data(), count, &pressure, &ground, &constraint,
+                                 NodeCellCheck, ReportErrorCallback, Context()) != 0
+                        : rbbb1(m_nodeList.data(), count, &demand, &pressure, &ground, &constraint,
+                                NodeCellCheck, ReportErrorCallback, Context()) != 0;
+    if (!ok)
+        return;
+    const int32_t* index = IsProbabilistic() ? InqIndexNodes1() : InqIndexNodes();
+    const int rows = std::min(count, IsProbabilistic() ? InqMaxRowsNodes1() : InqMaxRowsNodes());
+    for (int i = 0; i + 1 < rows; ++i) {
+        tagNode node{};
+        node.demand = demand ? demand[i] : 0.0;
+        node.minPressure = pressure[i];
+        node.ground = ground[i];
+        node.constraint = constraint[i];
+        m_nodes[index[i]] = node;
+    }
+}
+
+bool CQxDoc5::HasAllTables() const {
+    return !m_diameters.empty() && !m_tubes.empty() && !m_nodes.empty();
+}
+
+} // namespace qx

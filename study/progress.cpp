@@ -1,0 +1,31 @@
+// Progress lines, the abort test and error lines of a running calculation.
+#include "except/except.h"
+#include "study/qxdoc.h"
+#include "text/c_locale.h"
+
+namespace qx {
+
+void CQxDoc2::WriteProgress(const char* text, bool replaceLast) {
+    if (m_pProcessDlg)
+        m_pProcessDlg->OutputLine(text, replaceLast);
+}
+
+bool CQxDoc2::PumpMessages() {
+    if (!m_pProcessDlg)
+        return false;
+    // The user interface's own code runs here: it must not meet the engines' fault traps.
+    CTrapsMasked masked;
+    return m_pProcessDlg->PumpMessages();
+}
+
+void CQxDoc6::ReportError(int code, const char* text) {
+    if (m_pErrorView)
+        m_pErrorView->AddLine(FormatC("%d: %s", code, text).c_str());
+}
+
+void CQxDoc6::ClearErrorList() {
+    if (m_pErrorView)
+        m_pErrorView->Clear();
+}
+
+} // namespace qx

@@ -1,0 +1,299 @@
+// The study document: one object that owns the open study. It is built as a chain of
+// layers, each adding one slice of data and behaviour; lifecycle and persistence operations
+// chain through the layers, so the order of the slices in the file follows the chain.
+//
+// The table texts are not members: they live in the support library's buffers. The document
+// keeps numeric copies rebuilt from those buffers by the table readers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/document.h"
+#include "framework/process_run.h"
+#include "study/links.h"
+#include "study/records.h"
+
+namespace qx {
+
+// The study-file signature and the handling of missing and empty study files.
+class CQxDoc0 : public CDocument {
+public:
+    static constexpr char kSignature[] = "$ZoltaQxDataFile$";
+
+    void Serialize(CArchive& ar) override;
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const std::string& path) override;
+
+    // Runs after a study has been read (the application calls it on WM_STUDY_LOADED).
+    virtual void OnStudyLoaded() = 0;
+
+    // The user interface; none makes every question go unanswered and every message unseen.
+    void SetStudyUi(CStudyUi* ui) {
+        m_pStudyUi = ui;
+        SetUi(ui);
+    }
+    CStudyUi* m_pStudyUi = nullptr;
+
+    // Length of a file opened exclusively: 0 when it does not exist, -1 when it exists but
+    // cannot be opened.
+    static int32_t QueryFileLength(const std::string& path);
+};
+
+// The diameter catalogue.
+class CQxDoc1 : public CQxDoc0 {
+public:
+    std::vector<tagDiam> m_diameters; // ascending inner diameter
+
+    void Serialize(CArchive& ar) override;
+    void DeleteContents() override;
+    bool OnNewDocument() override;
+    void OnStudyLoaded() override;
+
+    virtual void OnDiametersChanged();
+    virtual void ClearErrorList() = 0;
+    virtual int CheckRoughness(int row, double value, int* code, const char** text) = 0;
+    virtual int CheckMaxVelocity(int row, double value, int* code, const char** text) = 0;
+    virtual int CheckMinVelocity(int row, double value, int* code, const char** text) = 0;
+    virtual int CheckCost(int row, double value, int* code, const char** text) = 0;
+    virtual int CheckDiameter(int row, double value, int* code, const char** text) = 0;
+    virtual void ReportError(int code, const char* text) = 0;
+
+    // The callbacks handed to the table readers, the document as context: the diameter
+    // cells' range check and the error reporter (ReportError).
+    static int DiameterCellCheck(int row, int column, void* value, int* code, const char** text,
+                                 void* context);
+    static int ReportErrorCallback(int code, const char* text, void* context);
+    // The context the callbacks expect.
+    void* Context() { return static_cast<CQxDoc1*>(this); }
+
+    // Rebuilds m_diameters from the diameter table. afterLoad: called after a study was read
+    // (the error list is then left as it is).
+    void LoadDiameters(bool afterLoad);
+    // Bubble sort by ascending inner diameter; equal diameters keep their order.
+    void SortDiameters();
+};
+
+// Description, flow mode, pipes, node list, the running processing dialog.
+class CQxDoc2 : public CQxDoc1 {
+public:
+    std::string m_strDescription; // single-byte code page, at most 79 characters
+    int32_t m_nFlowMode = 0;      // 0 cumulative, otherwise probabilistic
+    std::vector<tagTube> m_tubes;
+    CProcessRun* m_pProcessDlg = nullptr;
+    std::vector<int32_t> m_nodeList; // base-tree order, node 1 first
+
+    bool IsProbabilistic() const { return m_nFlowMode != 0; }
+
+    void Serialize(CArchive& ar) override;
+    void DeleteContents() override;
+    void OnStudyLoaded() override;
+
+    virtual void OnPipesChanged();
+    virtual int CheckPipeFlow(int row, double value, int* code, const char** text) = 0;
+    virtual int CheckPipeLength(int row, double value, int* code, const char** text) = 0;
+    virtual int CheckSecondNode(int row, int value, int* code, const char** text) = 0;
+    virtual int CheckFirstNode(int row, int value, int* code, const char** text) = 0;
+
+    // The pipe cells' range check for the table readers.
+    static int PipeCellCheck(int row, int column, void* value, int* code, const char** text,
+                             void* context);
+
+    // Progress and abort of the running calculation.
+    void WriteProgress(const char* text, bool replaceLast);
+    bool PumpMessages();
+
+    // Rebuilds m_tubes (and the base tree, m_nodeList) from the pipe table.
+    void LoadPipes(bool afterLoad);
+    // Grows the base tree in its processing dialog; drops the pipes when it fails.
+    void BuildBaseTree();
+    // 0 a tree reaching every pipe, 1 aborted, 2 a node above 9999, 3 unconnected or loop.
+    int CheckTopology();
+};
+
+// The node table.
+class CQxDoc3 : public CQxDoc2 {
+public:
+    MNodes m_nodes;
+
+    void Serialize(CArchive& ar) override;
+    void DeleteContents() override;
+    void OnStudyLoaded() override;
+
+    void OnPipesChanged() override;
+    virtual void OnNodesChanged();
+    virtual int CheckConstraintFlag(int node, int value, int* code, const char** text) = 0;
+    virtual int CheckGroundElevation(int node, double value, int* code, const char** text) = 0;
+    virtual int CheckMinPressure(int node, double value, int* code, const char** text) = 0;
+    virtual int CheckNodeDemand(int node, double value, int* code, const char** text) = 0;
+
+    // The node cells' range check for the table readers.
+    static int NodeCellCheck(int node, int column, void* value, int* code, const char** text,
+                             void* context);
+
+    // Rebuilds m_nodes from the node table through the node list.
+    void LoadNodes(bool afterLoad);
+};
+
+// Field checks and the economic data.
+class CQxDoc4 : public CQxDoc3 {
+public:
+    static constexpr int kEconomicItems = 14;
+    static constexpr std::array<double, kEconomicItems> kEconomicDefaults = {
+        50.0, 1.1, 2.1, 2.3, 10.0, 10.0, 6000.0, 10.0, 1.0, 0.9, 0.8, 0.07, 8000.0, 800.0};
+
+    std::string m_strCheckText; // the message of the last rejected cell
+    int32_t m_bEconomic = 0;
+    std::array<double, kEconomicItems> m_economic = kEconomicDefaults;
+
+    void Serialize(CArchive& ar) override;
+    bool OnNewDocument() override;
+
+    virtual void OnEconomicDataChanged();
+
+    int CheckRoughness(int row, double value, int* code, const char** text) override;
+    int CheckMaxVelocity(int row, double value, int* code, const char** text) override;
+    int CheckMinVelocity(int row, double value, int* code, const char** text) override;
+    int CheckCost(int row, double value, int* code, const char** text) override;
+    int CheckDiameter(int row, double value, int* code, const char** text) override;
+    int CheckPipeFlow(int row, double value, int* code, const char** text) override;
+    int CheckPipeLength(int row, double value, int* code, const char** text) override;
+    int CheckSecondNode(int row, int value, int* code, const char** text) override;
+    int CheckFirstNode(int row, int value, int* code, const char** text) override;
+    int CheckConstraintFlag(int node, int value, int* code, const char** text) override;
+    int CheckGroundElevation(int node, double value, int* code, const char** text) override;
+    int CheckMinPressure(int node, double value, int* code, const char** text) override;
+    int CheckNodeDemand(int node, double value, int* code, const char** text) override;
+
+private:
+    // Formats a rejection into m_strCheckText and returns 0 with code and text set.
+    int Reject(int errorCode, std::string message, int* code, const char** text);
+};
+
+// The network check's products and the general hydraulic data.
+class CQxDoc5 : public CQxDoc4 {
+public:
+    static constexpr double kDefaultViscosity = 0.0131;  // cm2/s
+    static constexpr double kDefaultLossIncrease = 10.0; // percent
+    static constexpr double kDefaultMinPipeLength = 2.0; // m
+
+    std::vector<tagDiaCFloss> m_candidates;
+    std::vector<int32_t> m_candidateStart; // pipe i: [start[i], start[i + 1])
+    double m_dViscosity = kDefaultViscosity;
+    double m_dLossIncrease = kDefaultLossIncrease;
+    double m_dMinPipeLength = kDefaultMinPipeLength;
+    std::vector<int32_t> m_ends;
+    // End node to the pipes on its path from the tank, one bit per pipe.
+    std::unordered_map<int32_t, std::unique_ptr<uint8_t[]>> m_endPaths;
+    int32_t m_bDataOK = 0;
+
+    void Serialize(CArchive& ar) override;
+    void DeleteContents() override;
+    bool OnNewDocument() override;
+    void OnStudyLoaded() override;
+
+    void OnDiametersChanged() override;
+    void OnPipesChanged() override;
+    void OnNodesChanged() override;
+    virtual void OnGeneralDataChanged();
+    virtual int AllocateSimplexVectors() = 0;
+    bool HasAllTables() const;
+    // The check pipeline; returns the new value of m_bDataOK.
+    virtual int RunNetworkCheck();
+
+    // Kinematic viscosity in m2/s (0.0131 cm2/s in place of a value not above zero).
+    double KinematicViscosity() const;
+
+    // Runs the network check in its processing dialog; m_bDataOK takes its result.
+    void CheckNetwork(bool afterLoad);
+
+    // The network ends: the physical ends (nodes on one pipe only) and the constrained nodes.
+    int FindPhysicalEnds();
+    int FindAccountingEnds();
+};
+
+// The three views.
+class CQxDoc6 : public CQxDoc5 {
+public:
+    CTextViewLink* m_pTextView = nullptr;
+    CErrorViewLink* m_pErrorView = nullptr;
+    CGraphViewLink* m_pGraphView = nullptr;
+
+    void ClearErrorList() override;
+    void ReportError(int code, const char* text) override;
+};
+
+// The sizing engine's working state, the results file, the characteristic.
+class CQxDoc7 : public CQxDoc6 {
+public:
+    std::vector<double> m_rhs;
+    std::vector<int32_t> m_basis;
+    std::vector<double> m_basicValues;
+    int32_t m_nPairs = 0;
+    std::vector<int32_t> m_orderEnds;
+    std::vector<int32_t> m_pairEnds;
+    std::vector<int32_t> m_pairPipes;
+    std::vector<int32_t> m_coeffs;
+    double m_dCost = 0;
+    int32_t m_nEnterPipe = 0;
+    int32_t m_nEnterVar = 0;
+    std::vector<double> m_direction;
+    int32_t m_nLeaveRow = 0;
+    double m_dElevationStep = 0;
+    int32_t m_nBreakRow = 0;
+    int32_t m_nBreakPair = 0;
+    std::string m_strResultsFile; // the temporary results file of this study
+    std::vector<tagHarEpik> m_characteristic;
+
+    void DeleteContents() override;
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const std::string& path) override;
+    bool OnSaveDocument(const std::string& path) override;
+
+    void OnDiametersChanged() override;
+    void OnPipesChanged() override;
+    void OnNodesChanged() override;
+    void OnEconomicDataChanged() override;
+    void OnGeneralDataChanged() override;
+    int AllocateSimplexVectors() override;
+    int RunNetworkCheck() override;
+    virtual void BuildGraphs(bool withPresentWorth, const std::vector<tagHarEpik>& points);
+    virtual void ClearCharacteristic();
+    virtual void ShowResults();
+
+    // Empties the characteristic and the results file and shows the empty text.
+    void InvalidateResults();
+    // A new empty temporary results file (an empty path when none can be made).
+    void NewResultsFile();
+    // Copies the result text beside the study at path, or removes a stale one there; then,
+    // when deleteTemporary, deletes the temporary results file.
+    void SaveResultsText(const std::string& path, bool deleteTemporary);
+    // The results-text path beside a study: its extension replaced by "TXT".
+    static bool ResultsTextPath(const std::string& path, std::string& out);
+    static void TruncateFile(const std::string& path);
+
+private:
+    void ClearSizingVectors();
+};
+
+// The conversion of old study files.
+class CQxDoc8 : public CQxDoc7 {
+public:
+    static constexpr char kOldSignature[] = "#Qx Data File#";
+
+    bool OnOpenDocument(const std::string& path) override;
+
+    // Converts an old-layout file in place, keeping a ".BAK" copy. True when it did.
+    virtual bool ConvertOldStudyFile(const std::string& path);
+    static bool IsOldStudyFile(const std::string& path);
+    static std::string OldBackupPath(const std::string& path);
+};
+
+// The class the program creates.
+class CQxDoc : public CQxDoc8 {};
+
+} // namespace qx

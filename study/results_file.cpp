@@ -1,0 +1,111 @@
+// The temporary results file of a study and the result text kept beside the study file.
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "study/file_paths.h"
+#include "study/qxdoc.h"
+#include "tabread/tabread.h"
+
+namespace qx {
+
+namespace {
+
+// Opens path exclusively; -1 when it cannot be opened (errno tells why).
+int OpenExclusive(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        errno = EWOULDBLOCK;
+        return -1;
+    }
+    return fd;
+}
+
+} // namespace
+
+int32_t CQxDoc0::QueryFileLength(const std::string& path) {
+    if (path.empty())
+        return 0;
+    const int fd = OpenExclusive(path, O_RDONLY);
+    if (fd < 0)
+        return errno == ENOENT || errno == ENOTDIR ? 0 : -1;
+    struct stat st;
+    const int32_t length = fstat(fd, &st) == 0 ? static_cast<int32_t>(st.st_size) : -1;
+    ::close(fd);
+    return length;
+}
+
+void CQxDoc7::TruncateFile(const std::string& path) {
+    if (path.empty())
+        return;
+    const int fd = OpenExclusive(path, O_WRONLY);
+    if (fd < 0)
+        return;
+    struct stat st;
+    if (fstat(fd, &st) == 0 && st.st_size != 0)
+        (void)!ftruncate(fd, 0);
+    ::close(fd);
+}
+
+bool CQxDoc7::ResultsTextPath(const std::string& path, std::string& out) {
+    if (path.empty())
+        return false;
+    const size_t dot = ExtensionDot(path);
+    if (dot != std::string::npos)
+        out = path.substr(0, dot + 1) + "TXT";
+    else
+        out = path + ".TXT";
+    return true;
+}
+
+void CQxDoc7::NewResultsFile() {
+    char path[QX_MAX_PATH];
+    m_strResultsFile = GetTmpFileName(path) ? path : "";
+    ShowResults();
+}
+
+void CQxDoc7::SaveResultsText(const std::string& path, bool deleteTemporary) {
+    // Without a results file there is nothing to say about the text beside the study.
+    if (m_strResultsFile.empty())
+        return;
+    std::string text;
+    if (ResultsTextPath(path, text)) {
+        if (QueryFileLength(m_strResultsFile) != 0)
+            CopyFiles(text.c_str(), m_strResultsFile.c_str(), nullptr);
+        else
+            ::unlink(text.c_str()); // no stale result text beside a study without results
+    }
+    if (deleteTemporary) {
+        ::unlink(m_strResultsFile.c_str());
+        m_strResultsFile.clear();
+    }
+}
+
+void CQxDoc7::ShowResults() {
+    if (m_pTextView)
+        m_pTextView->ShowFile(m_strResultsFile);
+}
+
+void CQxDoc7::ClearCharacteristic() {
+    m_characteristic.clear();
+    if (m_pGraphView)
+        m_pGraphView->ClearCurves();
+}
+
+void CQxDoc7::BuildGraphs(bool withPresentWorth, const std::vector<tagHarEpik>& points) {
+    if (m_pGraphView)
+        m_pGraphView->SetCurves(withPresentWorth, points);
+}
+
+void CQxDoc7::InvalidateResults() {
+    ClearCharacteristic();
+    TruncateFile(m_strResultsFile);
+    ShowResults();
+}
+
+} // namespace qx
