@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -214,6 +215,23 @@ public:
     // The network ends: the physical ends (nodes on one pipe only) and the constrained nodes.
     int FindPhysicalEnds();
     int FindAccountingEnds();
+
+    // Path codes: for every end, one bit per pipe on its path from the tank.
+    int CodePaths();
+    int AllocatePathCodes();
+    void FreePathCodes();
+    void SetPathBit(int32_t endNode, int pipe);
+    int IsOnPath(int32_t endNode, int pipe) const;
+
+    // Design flows (cumulative flow mode) and the series correction (both modes).
+    int ComputeDesignFlows();
+    int CorrectFlows();
+    int IsPassThroughNode(int32_t node) const;
+
+    // The usable commercial diameters of every pipe, their unit losses, their ranking.
+    int CheckCommercialDiameters();
+    double UnitFrictionLoss(double flow, const tagDiam& diameter) const;
+    int RankCandidates();
 };
 
 // The three views.
@@ -264,6 +282,49 @@ public:
     virtual void BuildGraphs(bool withPresentWorth, const std::vector<tagHarEpik>& points);
     virtual void ClearCharacteristic();
     virtual void ShowResults();
+
+    // The linear programme's set-up for a tank elevation z (m).
+    int ComputeAvailableHeads(double z);
+    int PrepareSimplex();
+    int CorrectPipeLengths();
+    double MinimumTankElevation();
+    double NetworkCost() const;
+
+    // The tree Simplex.
+    int RunSimplex();
+    double PriceCandidates();
+    void ComputeDirection();
+    void PivotEntering();
+    int ReleaseBindingEnd();
+    void TriangularizePairs();
+    void SolvePipeCoefficients(int pipe);
+    void SolveUnitCoefficients(int position);
+
+    // The sizing run: node heads, intermediate nodes, the report. Text ids -1 take the
+    // default progress lines.
+    int RunSizing(double z);
+    int ComputeNodeHeads(double z, int startTextId, int endTextId);
+    int CheckIntermediateNodes();
+    double DefaultTankElevation();
+
+    // The network characteristic and its present-worth economics.
+    int RunCharacteristic(double startElevation);
+    int CharacteristicSweep(double z0, double tankOutflow);
+    void NextElevationStep();
+    void ApplyElevationStep();
+    void BreakpointPivot();
+    double TankOutflow() const;
+    double PresentWorthCost(double tankOutflow, double z) const;
+
+    // The report writer: each writes its lines into file; 1 when every line was written.
+    int WriteReportLine(std::FILE* file, int id, ...);
+    int WriteSizingReport(std::FILE* file, double z);
+    int WriteCharacteristicReport(std::FILE* file);
+    int WriteReportHeader(std::FILE* file);
+    int WritePriceTable(std::FILE* file);
+    int WriteCharacteristicTables(std::FILE* file);
+    int WriteSizingTables(std::FILE* file, double z);
+    int WriteBillOfQuantities(std::FILE* file);
 
     // Empties the characteristic and the results file and shows the empty text.
     void InvalidateResults();
