@@ -2,15 +2,19 @@
 // single-byte code page.
 #pragma once
 
+#include <span>
+
 #include "text/string_table.h"
 
 namespace qx {
 
-// Texts that have no number of their own in the program's table take one from here.
-enum ProgramStringId {
-    IDS_SIMPLEX_VECTORS = 2200,
-    IDS_SIMPLEX_VECTORS_OK = 2201,
-};
+// The program's texts, kept beside the subsystem that uses them and gathered into the one
+// table. Texts that have no number of their own take one from their subsystem's range:
+// sizing and characteristic 2200-2299, report 2300-2399, check 2400-2499.
+extern const std::span<const StringEntry> kDocumentTexts;
+extern const std::span<const StringEntry> kCheckTexts;
+extern const std::span<const StringEntry> kSizingTexts;
+extern const std::span<const StringEntry> kReportTexts;
 
 const StringTable& ProgramStrings();
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <unordered_map>
 
@@ -16,6 +17,8 @@ struct StringEntry {
 class StringTable {
 public:
     StringTable(std::initializer_list<StringEntry> entries);
+    // A table whose entries are kept in several lists (one per subsystem).
+    explicit StringTable(std::initializer_list<std::span<const StringEntry>> parts);
 
     // The text of id in the code page; an empty text for an unknown id. The pointer stays
     // valid for the table's life.

@@ -1,6 +1,7 @@
 // Sizing the sizing engine's working vectors: the last step of the network check.
 #include <new>
 
+#include "engine/sizing/texts.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
 
