@@ -61,12 +61,4 @@ int CQxDoc5::FindAccountingEnds() {
     return 1;
 }
 
-int CQxDoc5::RunNetworkCheck() {
-    if (!FindAccountingEnds())
-        return 0;
-    // The later steps of the check (path codes, design flows, commercial diameters) are
-    // not part of this build yet: without them the check cannot pass.
-    return 0;
-}
-
 } // namespace qx

@@ -1,0 +1,43 @@
+// The head loss per metre of pipe: Darcy-Weisbach with the friction factor of Colebrook-White
+// (or of laminar flow), raised by the percentage for local losses.
+#include <cmath>
+
+#include "study/qxdoc.h"
+
+namespace qx {
+
+namespace {
+
+constexpr double kGravity = 9.806;        // m/s2
+constexpr double kPi = 3.141592653589793; //
+constexpr double kQuarterPi = 0.7853981633974483;
+constexpr double kLaminarLimit = 2000; // Reynolds number
+constexpr double kStartFactor = 0.03;
+constexpr double kTolerance = 0.0001;
+
+} // namespace
+
+// Runs under the floating-point fault guard: a zero diameter, say, traps here.
+double CQxDoc5::UnitFrictionLoss(double flow, const tagDiam& diameter) const {
+    const double d = diameter.diameter;
+    const double k = 1 / (std::pow(d, 5) * kGravity * kPi * kPi * 0.125); // 8 / (g pi2 D5)
+    const double reynolds = std::fabs(flow) / (KinematicViscosity() * d * kQuarterPi);
+    double lambda;
+    if (reynolds < 1) {
+        lambda = 64; // the laminar law with Re taken as 1
+    } else if (reynolds < kLaminarLimit) {
+        lambda = 64 / reynolds;
+    } else {
+        const double relative = diameter.roughness / d;
+        lambda = kStartFactor;
+        double previous;
+        do {
+            previous = lambda;
+            const double x = std::log10(2.51 / (std::sqrt(previous) * reynolds) + relative / 3.7);
+            lambda = 0.25 / (x * x);
+        } while (std::fabs(lambda - previous) > kTolerance);
+    }
+    return flow * flow * lambda * k * (m_dLossIncrease / 100 + 1);
+}
+
+} // namespace qx
