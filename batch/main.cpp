@@ -11,6 +11,8 @@ namespace {
 using qx::batch::Command;
 
 const Command kCommands[] = {
+    {"check", "STUDY [--candidates]", "run the network check; with its candidate diameters",
+     qx::batch::RunCheck},
     {"info", "STUDY", "open a study and list what it holds, with every error line",
      qx::batch::RunInfo},
     {"tables", "", "print the geometry of the five study tables", qx::batch::RunTables},

@@ -1,0 +1,72 @@
+// qxbatch check STUDY [--candidates]: the network check as it runs after a study is opened.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "batch/commands.h"
+#include "batch/study_session.h"
+#include "text/c_locale.h"
+
+namespace qx::batch {
+
+namespace {
+
+void PrintCandidates(const CQxDoc& doc) {
+    std::printf("Candidates (diameter mm, cost per metre, unit loss m/m):\n");
+    for (size_t i = 0; i + 1 < doc.m_candidateStart.size() && i < doc.m_tubes.size(); ++i) {
+        const tagTube& t = doc.m_tubes[i];
+        std::printf("%s", FormatC("Pipe %d (%d-%d) flow %.6f l/s\n", static_cast<int>(i + 1),
+                                  t.firstNode, t.secondNode, t.flow * 1000)
+                              .c_str());
+        for (int32_t v = doc.m_candidateStart[i]; v < doc.m_candidateStart[i + 1]; ++v) {
+            const tagDiaCFloss& c = doc.m_candidates[static_cast<size_t>(v)];
+            std::printf(
+                "%s",
+                FormatC("  %8.1f %12.2f %.9g\n", c.diameter * 1000, c.cost, c.unitLoss).c_str());
+        }
+    }
+}
+
+} // namespace
+
+int RunCheck(std::span<char*> args) {
+    std::string path;
+    bool candidates = false, wrong = false;
+    for (char* arg : args) {
+        const std::string_view a(arg);
+        if (a == "--candidates")
+            candidates = true;
+        else if (path.empty() && !a.starts_with("-"))
+            path = a;
+        else
+            wrong = true;
+    }
+    if (path.empty() || wrong) {
+        std::fprintf(stderr, "usage: qxbatch check STUDY [--candidates]\n");
+        return 2;
+    }
+    StudySession session;
+    if (!session.Open(path))
+        return 2;
+    const CQxDoc& doc = session.doc;
+    for (const std::string& line : session.ui.log)
+        std::printf("%s\n", Out(line).c_str());
+    if (!session.errors.lines.empty()) {
+        std::printf("Errors:\n");
+        for (const std::string& line : session.errors.lines)
+            std::printf("%s\n", Out(line).c_str());
+    }
+    if (!doc.HasAllTables()) {
+        std::printf("The network check did not run: the study has no usable %s.\n",
+                    doc.m_diameters.empty() ? "diameter table"
+                    : doc.m_tubes.empty()   ? "pipe table"
+                                            : "node table");
+        return 1;
+    }
+    std::printf("Network check: %s\n", doc.m_bDataOK ? "passed" : "failed");
+    if (candidates && doc.m_bDataOK)
+        PrintCandidates(doc);
+    return doc.m_bDataOK ? 0 : 1;
+}
+
+} // namespace qx::batch
