@@ -63,6 +63,7 @@ bool CDocument::OnOpenDocument(const std::string& path) {
         return false;
     }
     SetModifiedFlag(false);
+    SetPathName(path);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "framework/document.h"
 #include "framework/process_run.h"
 #include "study/records.h"
+#include "support/dialogs.h"
 
 namespace qx {
 
@@ -62,6 +63,14 @@ public:
     // mode. The dialog sets both to its prompt and the cumulative mode before it opens, so
     // a cancelled dialog leaves those.
     virtual void AskBasicParameters(std::string& description, int32_t& flowMode) = 0;
+
+    // The intermediate nodes whose pressure falls short: the user ticks those that become
+    // design constraints. 1 on OK (ticked records marked, their constraint cells set), 0 on
+    // Cancel. Asking nobody is a Cancel.
+    virtual int UserCheckNodes(int32_t /*probabilistic*/, tagCheckNode* /*nodes*/,
+                               int32_t /*count*/) {
+        return 0;
+    }
 };
 
 } // namespace qx

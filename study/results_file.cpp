@@ -35,7 +35,9 @@ int32_t CQxDoc0::QueryFileLength(const std::string& path) {
     if (fd < 0)
         return errno == ENOENT || errno == ENOTDIR ? 0 : -1;
     struct stat st;
-    const int32_t length = fstat(fd, &st) == 0 ? static_cast<int32_t>(st.st_size) : -1;
+    // Only a plain file has a length to speak of; a folder cannot be read as one.
+    const int32_t length =
+        fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? static_cast<int32_t>(st.st_size) : -1;
     ::close(fd);
     return length;
 }

@@ -1,0 +1,146 @@
+// A study document wired to in-memory stand-ins for the windows and the user.
+#pragma once
+
+#include <QCoreApplication>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "framework/study_messages.h"
+#include "study/qxdoc.h"
+#include "study/study_message_handler.h"
+#include "tests/tabread/table_fixture.h"
+#include "text/codepage.h"
+
+namespace qx::test {
+
+// A processing dialog's log with its replace-last rule; asks to abort after a number of
+// pump calls when told to.
+class RecordingRun : public CProcessRun {
+public:
+    void OutputLine(const char* text, bool replaceLast) override {
+        if (replaceLast && !lines.empty())
+            lines.back() = Cp1253ToUtf8(text);
+        else
+            lines.push_back(Cp1253ToUtf8(text));
+    }
+    bool PumpMessages() override { return abortAfter >= 0 && ++pumps > abortAfter; }
+
+    std::vector<std::string> lines; // UTF-8
+    int abortAfter = -1;
+    int pumps = 0;
+};
+
+struct RunRecord {
+    ProcessKind kind;
+    std::string caption; // UTF-8
+    std::vector<std::string> lines;
+    int result;
+};
+
+class TestUi : public CStudyUi {
+public:
+    void ShowMessage(const std::string& text) override { messages.push_back(Cp1253ToUtf8(text)); }
+    int RunProcess(ProcessKind kind, const std::string& caption, CProcessRun*& slot,
+                   const std::function<int()>& work) override {
+        RecordingRun run;
+        run.abortAfter = abortAfter;
+        slot = &run;
+        const int result = work();
+        slot = nullptr;
+        runs.push_back({kind, Cp1253ToUtf8(caption), run.lines, result});
+        return result;
+    }
+    void AskBasicParameters(std::string& description, int32_t& flowMode) override {
+        ++basicQuestions;
+        description = Utf8ToCp1253(answerDescription);
+        flowMode = answerFlowMode;
+    }
+
+    std::vector<std::string> messages; // UTF-8
+    std::vector<RunRecord> runs;
+    int abortAfter = -1;
+    int basicQuestions = 0;
+    std::string answerDescription = "abc";
+    int32_t answerFlowMode = 0;
+};
+
+class TestErrorView : public CErrorViewLink {
+public:
+    void AddLine(const char* text) override { lines.push_back(Cp1253ToUtf8(text)); }
+    void Clear() override { lines.clear(); }
+    std::vector<std::string> lines; // UTF-8
+};
+
+class TestTextView : public CTextViewLink {
+public:
+    void ShowFile(const std::string& path) override { shown.push_back(path); }
+    std::vector<std::string> shown;
+};
+
+class TestGraphView : public CGraphViewLink {
+public:
+    void ClearCurves() override { ++clears; }
+    void SetCurves(bool, const std::vector<tagHarEpik>&) override {}
+    int clears = 0;
+};
+
+// A temporary folder, removed with everything in it.
+class TempFolder {
+public:
+    TempFolder() {
+        char pattern[] = "/tmp/qxstudy-XXXXXX";
+        path = mkdtemp(pattern);
+    }
+    ~TempFolder() { std::filesystem::remove_all(path); }
+    std::string operator/(const std::string& name) const { return (path / name).string(); }
+    std::filesystem::path path;
+};
+
+inline std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The document with all its stand-ins. Closing leaves no result text behind.
+struct TestStudy {
+    TestStudy() {
+        doc.SetStudyUi(&ui);
+        doc.m_pErrorView = &errors;
+        doc.m_pTextView = &text;
+        doc.m_pGraphView = &graph;
+        SetStudyMessageReceiver(&handler);
+    }
+    ~TestStudy() {
+        doc.m_strPathName.clear();
+        doc.DeleteContents();
+        QCoreApplication::removePostedEvents(&handler);
+        SetStudyMessageReceiver(nullptr);
+    }
+    // Runs the posted study messages, as the application would.
+    void DeliverMessages() { QCoreApplication::sendPostedEvents(&handler); }
+    bool Open(const std::string& path) {
+        const bool ok = doc.OnOpenDocument(path);
+        DeliverMessages();
+        return ok;
+    }
+    void New() {
+        doc.OnNewDocument();
+        DeliverMessages();
+    }
+
+    TestUi ui;
+    TestErrorView errors;
+    TestTextView text;
+    TestGraphView graph;
+    CStudyMessageHandler handler;
+    CQxDoc doc;
+};
+
+} // namespace qx::test
