@@ -5,11 +5,10 @@
 #include <stdint.h>
 #include <stdio.h>
 
-#if defined(QX_BUILDING_SUPPORT)
+// Default visibility on both sides: the library is built with hidden visibility, and a class
+// it exports (the dialogs, the cells, the bitmap button) must not be taken for a hidden one
+// by a program that includes its header.
 #define QX_SUPPORT_API __attribute__((visibility("default")))
-#else
-#define QX_SUPPORT_API
-#endif
 
 #ifdef __cplusplus
 extern "C" {

@@ -19,8 +19,11 @@ void ExpectExports(const char* library, const std::vector<std::string>& names) {
 
 TEST(Exports, Support) {
     std::vector<std::string> names = {
-        "ReadDataElems", "ReadDataElems1", "ReadDataNodes", "ReadDataNodes1", "ReadDataTubes",
-        "InqIndexNodes", "InqIndexNodes1", "PutConstraint", "Commas",         "SimpleFloatParse"};
+        "ReadDataElems",  "ReadDataElems1", "ReadDataNodes", "ReadDataNodes1", "ReadDataTubes",
+        "InqIndexNodes",  "InqIndexNodes1", "PutConstraint", "Commas",         "SimpleFloatParse",
+        "GetTubes",       "GetElems",       "GetElems1",     "GetNodes",       "GetNodes1",
+        "GetBasicParams", "GetDescription", "GetGenData",    "GetOData",       "GetTankHeight",
+        "UserCheckNodes"};
     for (const char* stem : {"Tubes", "Elems", "Elems1", "Nodes", "Nodes1"})
         for (const char* family :
              {"InqData", "InqBytes", "InqColumns", "InqMaxRows", "ResetBuffer", "WriteData"})

@@ -1,0 +1,100 @@
+#include "support/basic_params_dialog.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <cstring>
+
+#include "support/dialogs.h"
+#include "support/strings.h"
+#include "support/widget_text.h"
+#include "text/c_locale.h"
+
+using namespace qx::support;
+
+CStartMeleti::CStartMeleti(QWidget* parent)
+    : CSupportDialog(IDD, parent), m_pDescription(new QLineEdit(this)),
+      m_pCumulative(new QRadioButton(Text(IDT_CUMULATIVE_FLOW))),
+      m_pProbabilistic(new QRadioButton(Text(IDT_PROBABILISTIC_FLOW))) {
+    setWindowTitle(Text(IDT_BASIC_PARAMS_CAPTION));
+    RegisterControl(IDC_DESCRIPTION, m_pDescription);
+    RegisterControl(IDC_CUMULATIVE, m_pCumulative);
+    RegisterControl(IDC_PROBABILISTIC, m_pProbabilistic);
+
+    auto* mode = new QGroupBox(this);
+    auto* modeLayout = new QVBoxLayout(mode);
+    modeLayout->addWidget(m_pCumulative);
+    modeLayout->addWidget(m_pProbabilistic);
+
+    auto* main = new QVBoxLayout(this);
+    main->addWidget(new QLabel(Text(IDT_DESCRIPTION_LABEL), this));
+    main->addWidget(m_pDescription);
+    main->addWidget(mode);
+    main->addStretch(1);
+    main->addLayout(MakeButtonRow());
+    resize(DialogUnitsX(167), DialogUnitsY(119));
+}
+
+void CStartMeleti::OnInitDialog() {
+    CSupportDialog::OnInitDialog();
+    m_pCumulative->setEnabled(m_bEnableMode);
+    m_pProbabilistic->setEnabled(m_bEnableMode);
+}
+
+void CStartMeleti::DoDataExchange(CDataExchange* pDX) {
+    if (!pDX->m_bSaveAndValidate) {
+        m_pDescription->setText(m_strDescription);
+        m_pCumulative->setChecked(m_nFlowMode == 0);
+        m_pProbabilistic->setChecked(m_nFlowMode == 1);
+        return;
+    }
+    m_strDescription = m_pDescription->text();
+    m_nFlowMode = m_pCumulative->isChecked() ? 0 : m_pProbabilistic->isChecked() ? 1 : -1;
+}
+
+namespace {
+
+constexpr size_t kDescriptionBuffer = CStartMeleti::kMaxDescription + 1;
+
+// The first 79 characters of text into the caller's 80-byte buffer, terminated.
+void StoreDescription(const QString& text, char* description) {
+    std::string bytes = ToCodePage(text.left(CStartMeleti::kMaxDescription));
+    bytes.resize(std::min(bytes.size(), kDescriptionBuffer - 1));
+    std::memcpy(description, bytes.c_str(), bytes.size() + 1);
+}
+
+} // namespace
+
+int32_t GetBasicParams(QWidget* parent, char* description, int32_t* probabilistic) {
+    qx::FormatCInto(description, kDescriptionBuffer, Strings().Get(IDS_DESCRIPTION_PROMPT),
+                    CStartMeleti::kMaxDescription);
+    *probabilistic = 0;
+    if (!QApplication::instance())
+        return 0;
+    CStartMeleti dialog(parent);
+    dialog.m_strDescription = FromCodePage(description);
+    dialog.m_nFlowMode = 0;
+    dialog.m_bEnableMode = true;
+    if (dialog.DoModal() != QDialog::Accepted)
+        return 0;
+    StoreDescription(dialog.m_strDescription, description);
+    *probabilistic = dialog.m_nFlowMode == 1 ? 1 : 0;
+    return 1;
+}
+
+int32_t GetDescription(QWidget* parent, char* description, int32_t probabilistic) {
+    if (!QApplication::instance())
+        return 0;
+    CStartMeleti dialog(parent);
+    dialog.m_strDescription =
+        FromCodePage(std::string_view(description, strnlen(description, kDescriptionBuffer)));
+    dialog.m_nFlowMode = probabilistic ? 1 : 0;
+    dialog.m_bEnableMode = false;
+    if (dialog.DoModal() != QDialog::Accepted)
+        return 0;
+    StoreDescription(dialog.m_strDescription, description);
+    return 1;
+}

@@ -1,0 +1,131 @@
+// The edit cells of the grid dialogs. A cell accepts only the characters of its column's kind
+// of number and hands every navigation key and every completed entry to its dialog as a
+// CellMessage, which moves the focus or pages the grid.
+//
+// A cell keeps two texts: the committed text, which it shows whenever an entry is abandoned
+// (set only through SetWindowText, by the dialog loading a row or by a commit), and the typed
+// text, the characters accepted since the cell got the focus. The whole text is selected
+// whenever the cell gains the focus or is restored, so the first accepted character replaces
+// it and the shown text then always equals the typed text.
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+
+#include "support/support.h"
+
+namespace qx::support {
+
+// The messages a cell sends to its dialog, with their traditional numbers.
+enum class CellMessage {
+    Home = 0x465,
+    End = 0x466,
+    PageUp = 0x467,
+    PageDown = 0x468,
+    Up = 0x469,
+    Down = 0x46A,
+    Left = 0x46B,
+    Right = 0x46C,
+    ToggleDirection = 0x46D,
+    Commit = 0x46E,
+};
+
+} // namespace qx::support
+
+class QX_SUPPORT_API CEditAny : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CEditAny(int controlId, QWidget* parent = nullptr);
+
+    int ControlId() const { return m_nControlId; }
+
+    // The number of characters that completes an entry.
+    int MaxLength() const { return m_nMaxLength; }
+    void SetMaxLength(int length) { m_nMaxLength = length; }
+
+    // Sets the shown text and makes it the committed text.
+    void SetWindowText(const QString& text);
+    const QString& CommittedText() const { return m_strCommitted; }
+    const QString& TypedText() const { return m_strTyped; }
+
+signals:
+    // Sent synchronously: the dialog acts before the cell goes on.
+    void cellMessage(qx::support::CellMessage message, int controlId);
+
+protected:
+    // Removes the last typed character.
+    virtual void DeleteLast(QString& typed);
+    // Whether ch is accepted; may note what it saw.
+    virtual bool IsValidChar(QChar ch);
+    // Forgets what was typed.
+    virtual void ResetInput();
+
+    bool event(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+
+private:
+    void Send(qx::support::CellMessage message);
+    void Restore();
+    void SelectForEntry();
+    void OnCharacter(QChar ch);
+
+    int m_nControlId;
+    int m_nMaxLength = 7;
+    QString m_strCommitted;
+    QString m_strTyped;
+};
+
+// Node numbers: decimal digits.
+class QX_SUPPORT_API CEditIntPos : public CEditAny {
+    Q_OBJECT
+public:
+    using CEditAny::CEditAny;
+};
+
+// Constraint cells: only "1".
+class QX_SUPPORT_API CEditOne : public CEditAny {
+    Q_OBJECT
+public:
+    using CEditAny::CEditAny;
+
+protected:
+    bool IsValidChar(QChar ch) override;
+};
+
+// Positive decimal numbers: digits and one decimal point.
+class QX_SUPPORT_API CEditRealPos : public CEditAny {
+    Q_OBJECT
+public:
+    using CEditAny::CEditAny;
+
+protected:
+    void DeleteLast(QString& typed) override;
+    bool IsValidChar(QChar ch) override;
+    void ResetInput() override;
+
+private:
+    bool m_bPointSeen = false;
+};
+
+// Signed decimal numbers: as CEditRealPos, and a minus sign as the first character.
+class QX_SUPPORT_API CEditReal : public CEditRealPos {
+    Q_OBJECT
+public:
+    using CEditRealPos::CEditRealPos;
+
+protected:
+    void DeleteLast(QString& typed) override;
+    bool IsValidChar(QChar ch) override;
+    void ResetInput() override;
+
+private:
+    int m_nCharsTyped = 0;
+};

@@ -1,0 +1,351 @@
+// The grid dialogs: paging and scrolling, the movement after an entry, row labels, and the
+// table buffer on OK and Cancel.
+#include <QLabel>
+#include <QRadioButton>
+#include <cstring>
+#include <string>
+
+#include "support/dialogs.h"
+#include "support/table_dialogs.h"
+#include "tests/dialogs/dialog_test.h"
+
+using qx::support::CellMessage;
+using qx::test::RecordingAlerts;
+
+namespace {
+
+// A table cell of a buffer as text.
+std::string BufferCell(const char* buffer, const int32_t* widths, int columns, int row, int col) {
+    int rowBytes = 0;
+    int offset = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (c == col)
+            offset = rowBytes;
+        rowBytes += widths[c];
+    }
+    const char* cell = buffer + static_cast<ptrdiff_t>(row) * rowBytes + offset;
+    return std::string(cell, strnlen(cell, static_cast<size_t>(widths[col])));
+}
+
+std::string ElemsCell(const char* buffer, int row, int col) {
+    return BufferCell(buffer, InqBytesElems(), InqColumnsElems(), row, col);
+}
+
+void PutElemsCell(int row, int col, const char* text) {
+    char* cell = InqDataElems(nullptr) + row * 18 + (col == 0 ? 0 : col == 1 ? 4 : 8);
+    std::memcpy(cell, text, std::strlen(text));
+}
+
+// Fills every pipe row with recognisable text.
+void FillElems() {
+    ResetBufferElems();
+    for (int r = 0; r < InqMaxRowsElems(); ++r) {
+        const std::string n = std::to_string(r % 10000);
+        PutElemsCell(r, 0, n.c_str());
+        PutElemsCell(r, 1, "2");
+        PutElemsCell(r, 2, "100.5");
+    }
+}
+
+int CellId(CGridDialog& dlg, int p, int c) {
+    return dlg.Cell(p, c)->ControlId();
+}
+
+// Pages, then scrolls one row at a time, to reach top.
+void ScrollTo(CGridDialog& dlg, int top) {
+    while (dlg.Top() + CGridDialog::kVisibleRows <= top)
+        dlg.OnPageDown();
+    while (dlg.Top() < top)
+        dlg.OnCellMessage(CellMessage::Down, CellId(dlg, 19, 0));
+    while (dlg.Top() > top)
+        dlg.OnCellMessage(CellMessage::Up, CellId(dlg, 0, 0));
+}
+
+} // namespace
+
+class GridTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { FillElems(); }
+    void pagingAndScrolling_data();
+    void pagingAndScrolling();
+    void diameterGridNeverPages();
+    void entryMovement_data();
+    void entryMovement();
+    void leftAndRightWrapWithinTheRow();
+    void insertTogglesTheEntryDirection();
+    void pagingKeepsUncommittedTyping();
+    void nodeRowsAreLabelledFromTheNodeIndex();
+    void okWritesTheWorkingCopyBack();
+    void okWithoutAnEntryStillWritesBackAndAnswersZero();
+    void cancelLeavesTheBufferAlone();
+    void helpAsksForTheDialogsTopic();
+};
+
+void GridTest::pagingAndScrolling_data() {
+    QTest::addColumn<int>("startTop");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("visibleRow"); // of the focused cell
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("focusRow");
+    QTest::addColumn<int>("beeps");
+
+    QTest::newRow("page up from 15") << 15 << int(Qt::Key_PageUp) << 5 << 0 << 5 << 0;
+    QTest::newRow("page up at 0 beeps") << 0 << int(Qt::Key_PageUp) << 5 << 0 << 5 << 1;
+    QTest::newRow("page down from 0") << 0 << int(Qt::Key_PageDown) << 5 << 20 << 5 << 0;
+    QTest::newRow("page down from 1475") << 1475 << int(Qt::Key_PageDown) << 5 << 1480 << 5 << 0;
+    QTest::newRow("page down at 1480 beeps")
+        << 1480 << int(Qt::Key_PageDown) << 5 << 1480 << 5 << 1;
+    QTest::newRow("home") << 700 << int(Qt::Key_Home) << 3 << 0 << 3 << 0;
+    QTest::newRow("home at 0 beeps") << 0 << int(Qt::Key_Home) << 3 << 0 << 3 << 1;
+    QTest::newRow("end") << 3 << int(Qt::Key_End) << 3 << 1480 << 3 << 0;
+    QTest::newRow("end at 1480 beeps") << 1480 << int(Qt::Key_End) << 3 << 1480 << 3 << 1;
+    QTest::newRow("down inside the page") << 0 << int(Qt::Key_Down) << 7 << 0 << 8 << 0;
+    QTest::newRow("down from the last row scrolls") << 4 << int(Qt::Key_Down) << 19 << 5 << 19 << 0;
+    QTest::newRow("down at the end beeps") << 1480 << int(Qt::Key_Down) << 19 << 1480 << 19 << 1;
+    QTest::newRow("up inside the page") << 9 << int(Qt::Key_Up) << 7 << 9 << 6 << 0;
+    QTest::newRow("up from the first row scrolls") << 9 << int(Qt::Key_Up) << 0 << 8 << 0 << 0;
+    QTest::newRow("up at the start beeps") << 0 << int(Qt::Key_Up) << 0 << 0 << 0 << 1;
+}
+
+void GridTest::pagingAndScrolling() {
+    QFETCH(int, startTop);
+    QFETCH(int, key);
+    QFETCH(int, visibleRow);
+    QFETCH(int, top);
+    QFETCH(int, focusRow);
+    QFETCH(int, beeps);
+
+    RecordingAlerts alerts;
+    CElemsDlg dlg;
+    dlg.InitDialog();
+    QVERIFY(qx::test::ShowActive(&dlg));
+    ScrollTo(dlg, startTop);
+    dlg.Cell(visibleRow, 1)->setFocus();
+    QTest::keyClick(dlg.Cell(visibleRow, 1), static_cast<Qt::Key>(key));
+
+    QCOMPARE(dlg.Top(), top);
+    QCOMPARE(alerts.beeps, beeps);
+    QVERIFY(dlg.Cell(focusRow, 1)->hasFocus());
+    // The page shows the table rows from top on, labelled with their 1-based numbers.
+    for (int p : {0, 19}) {
+        QCOMPARE(dlg.RowLabel(p)->text(), QString::number(top + p + 1));
+        QCOMPARE(dlg.Cell(p, 0)->text(), QString::number(top + p));
+    }
+}
+
+void GridTest::diameterGridNeverPages() {
+    RecordingAlerts alerts;
+    CTubesDlg dlg;
+    dlg.InitDialog();
+    QVERIFY(qx::test::ShowActive(&dlg));
+    QCOMPARE(dlg.HighestTop(), 0);
+    const struct {
+        int p;
+        Qt::Key key;
+    } keys[] = {{3, Qt::Key_PageUp}, {3, Qt::Key_PageDown}, {3, Qt::Key_Home},
+                {3, Qt::Key_End},    {0, Qt::Key_Up},       {19, Qt::Key_Down}};
+    for (const auto& k : keys) {
+        dlg.Cell(k.p, 2)->setFocus();
+        QTest::keyClick(dlg.Cell(k.p, 2), k.key);
+        QCOMPARE(dlg.Top(), 0);
+    }
+    QCOMPARE(alerts.beeps, 6);
+    QCOMPARE(dlg.RowLabel(19)->text(), QStringLiteral("20"));
+}
+
+void GridTest::entryMovement_data() {
+    QTest::addColumn<bool>("rowDirection");
+    QTest::addColumn<int>("startTop");
+    QTest::addColumn<int>("p");
+    QTest::addColumn<int>("c");
+    QTest::addColumn<int>("top");
+    QTest::addColumn<int>("focusRow");
+    QTest::addColumn<int>("focusCol");
+    QTest::addColumn<int>("beeps");
+
+    QTest::newRow("row: next column") << true << 0 << 4 << 0 << 0 << 4 << 1 << 0;
+    QTest::newRow("row: first column of the next row") << true << 0 << 4 << 2 << 0 << 5 << 0 << 0;
+    QTest::newRow("row: last cell scrolls one row") << true << 0 << 19 << 2 << 1 << 19 << 0 << 0;
+    QTest::newRow("row: last cell at the end beeps")
+        << true << 1480 << 19 << 2 << 1480 << 19 << 2 << 1;
+    QTest::newRow("col: next row") << false << 0 << 4 << 1 << 0 << 5 << 1 << 0;
+    QTest::newRow("col: last row scrolls") << false << 30 << 19 << 1 << 31 << 19 << 1 << 0;
+    QTest::newRow("col: last row at the end beeps")
+        << false << 1480 << 19 << 1 << 1480 << 19 << 1 << 1;
+}
+
+void GridTest::entryMovement() {
+    QFETCH(bool, rowDirection);
+    QFETCH(int, startTop);
+    QFETCH(int, p);
+    QFETCH(int, c);
+    QFETCH(int, top);
+    QFETCH(int, focusRow);
+    QFETCH(int, focusCol);
+    QFETCH(int, beeps);
+
+    RecordingAlerts alerts;
+    CElemsDlg dlg;
+    dlg.InitDialog();
+    QVERIFY(qx::test::ShowActive(&dlg));
+    ScrollTo(dlg, startTop);
+    if (!rowDirection)
+        QTest::mouseClick(dlg.Control(1204), Qt::LeftButton); // "Col"
+    QCOMPARE(dlg.RowDirection(), rowDirection);
+    QVERIFY(!dlg.Modified());
+
+    CEditAny* cell = dlg.Cell(p, c);
+    cell->setFocus();
+    QTest::keyClicks(cell, QStringLiteral("9"));
+    QTest::keyClick(cell, Qt::Key_Return);
+
+    QVERIFY(dlg.Modified());
+    QCOMPARE(dlg.Top(), top);
+    QCOMPARE(alerts.beeps, beeps);
+    QVERIFY(dlg.Cell(focusRow, focusCol)->hasFocus());
+    // The entry is the cell's text, and went into the working copy when the window moved.
+    if (top == startTop)
+        QCOMPARE(dlg.Cell(p, c)->CommittedText(), QStringLiteral("9"));
+    else
+        QCOMPARE(ElemsCell(dlg.WorkingCopy().data(), startTop + p, c), std::string("9"));
+}
+
+void GridTest::leftAndRightWrapWithinTheRow() {
+    CElemsDlg dlg;
+    dlg.InitDialog();
+    QVERIFY(qx::test::ShowActive(&dlg));
+    dlg.Cell(6, 0)->setFocus();
+    QTest::keyClick(dlg.Cell(6, 0), Qt::Key_Left);
+    QVERIFY(dlg.Cell(6, 2)->hasFocus());
+    QTest::keyClick(dlg.Cell(6, 2), Qt::Key_Right);
+    QVERIFY(dlg.Cell(6, 0)->hasFocus());
+    QTest::keyClick(dlg.Cell(6, 0), Qt::Key_Right);
+    QVERIFY(dlg.Cell(6, 1)->hasFocus());
+}
+
+void GridTest::insertTogglesTheEntryDirection() {
+    CElems1Dlg dlg;
+    dlg.InitDialog();
+    QVERIFY(qx::test::ShowActive(&dlg));
+    auto* row = qobject_cast<QRadioButton*>(dlg.Control(1307));
+    auto* col = qobject_cast<QRadioButton*>(dlg.Control(1308));
+    QVERIFY(row->isChecked() && !col->isChecked());
+    QTest::keyClick(dlg.Cell(0, 0), Qt::Key_Insert);
+    QVERIFY(!dlg.RowDirection());
+    QVERIFY(!row->isChecked() && col->isChecked());
+    QTest::keyClick(dlg.Cell(0, 0), Qt::Key_Insert);
+    QVERIFY(dlg.RowDirection());
+    QVERIFY(row->isChecked() && !col->isChecked());
+}
+
+void GridTest::pagingKeepsUncommittedTyping() {
+    CElemsDlg dlg;
+    dlg.InitDialog();
+    QVERIFY(qx::test::ShowActive(&dlg));
+    CEditAny* cell = dlg.Cell(2, 2);
+    cell->setFocus();
+    QTest::keyClicks(cell, QStringLiteral("12.5"));
+    QTest::keyClick(cell, Qt::Key_PageDown);
+    QCOMPARE(dlg.Top(), 20);
+    QVERIFY(!dlg.Modified());
+    QCOMPARE(ElemsCell(dlg.WorkingCopy().data(), 2, 2), std::string("12.5"));
+    QCOMPARE(cell->text(), QStringLiteral("100.5")); // now table row 23
+}
+
+void GridTest::nodeRowsAreLabelledFromTheNodeIndex() {
+    int32_t* index = InqIndexNodes1();
+    std::memset(index, 0, sizeof(int32_t) * 1500);
+    for (int r = 0; r < 25; ++r)
+        index[r] = 2 + 3 * r;
+    CNodes1Dlg dlg;
+    dlg.InitDialog();
+    QVERIFY(qx::test::ShowActive(&dlg));
+    QCOMPARE(dlg.RowLabel(0)->text(), QStringLiteral("2"));
+    QCOMPARE(dlg.RowLabel(19)->text(), QStringLiteral("59"));
+    dlg.OnPageDown();
+    QCOMPARE(dlg.RowLabel(4)->text(), QStringLiteral("74"));
+    QCOMPARE(dlg.RowLabel(5)->text(), QStringLiteral(" "));
+    QCOMPARE(dlg.RowLabel(19)->text(), QStringLiteral(" "));
+    std::memset(index, 0, sizeof(int32_t) * 1500);
+}
+
+void GridTest::okWritesTheWorkingCopyBack() {
+    ResetBufferNodes();
+    std::memcpy(InqDataNodes(nullptr) + 31 * 40, "3.5", 3);
+    qx::test::OnModalDialog([](QWidget* w) {
+        auto* dlg = qobject_cast<CNodesDlg*>(w);
+        QVERIFY(dlg);
+        dlg->Cell(0, 1)->setFocus();
+        QTest::keyClicks(dlg->Cell(0, 1), QStringLiteral("-12.25"));
+        QTest::keyClick(dlg->Cell(0, 1), Qt::Key_Return); // commits, on to the next column
+        QTest::keyClicks(dlg->Cell(0, 2), QStringLiteral("301"));
+        QTest::keyClick(dlg->Cell(0, 2), Qt::Key_Return);
+        QTest::keyClicks(dlg->Cell(0, 3), QStringLiteral("1")); // commits at once
+        QTest::mouseClick(dlg->Control(1414), Qt::LeftButton);  // "Down": rows 21 to 40
+        QTest::mouseClick(dlg->Control(1414), Qt::LeftButton);  // rows 41 to 60
+        dlg->Cell(0, 0)->setFocus();
+        QTest::keyClick(dlg->Cell(0, 0), Qt::Key_Return); // empties table row 40's demand
+        QTest::mouseClick(dlg->Control(CSupportDialog::IDOK), Qt::LeftButton);
+    });
+    QCOMPARE(GetNodes(nullptr), 1);
+
+    std::string expected(46500, '\0');
+    std::memcpy(&expected[10], "-12.25", 6);
+    std::memcpy(&expected[20], "301", 3);
+    expected[30] = '1';
+    QVERIFY(std::string(InqDataNodes(nullptr), 46500) == expected);
+}
+
+void GridTest::okWithoutAnEntryStillWritesBackAndAnswersZero() {
+    // Paging stores typed text in the working copy; OK copies it back though nothing was
+    // committed.
+    qx::test::OnModalDialog([](QWidget* w) {
+        auto* dlg = qobject_cast<CElemsDlg*>(w);
+        dlg->Cell(0, 2)->setFocus();
+        QTest::keyClicks(dlg->Cell(0, 2), QStringLiteral("7"));
+        QTest::keyClick(dlg->Cell(0, 2), Qt::Key_PageDown);
+        QTest::mouseClick(dlg->Control(CSupportDialog::IDOK), Qt::LeftButton);
+    });
+    QCOMPARE(GetElems(nullptr), 0);
+    QCOMPARE(ElemsCell(InqDataElems(nullptr), 0, 2), std::string("7"));
+}
+
+void GridTest::cancelLeavesTheBufferAlone() {
+    const std::string before(InqDataElems(nullptr), 27000);
+    for (bool escape : {false, true}) {
+        qx::test::OnModalDialog([escape](QWidget* w) {
+            auto* dlg = qobject_cast<CElemsDlg*>(w);
+            QTest::keyClicks(dlg->Cell(0, 0), QStringLiteral("99"));
+            QTest::keyClick(dlg->Cell(0, 0), Qt::Key_Return);
+            QTest::keyClick(dlg->Cell(0, 1), Qt::Key_PageDown);
+            QTest::keyClicks(dlg->Cell(0, 1), QStringLiteral("5"));
+            QTest::keyClick(dlg->Cell(0, 1), Qt::Key_End);
+            QVERIFY(dlg->Modified());
+            if (escape) {
+                dlg->Control(CSupportDialog::IDCANCEL)->setFocus();
+                QTest::keyClick(dlg->Control(CSupportDialog::IDCANCEL), Qt::Key_Escape);
+            } else {
+                QTest::mouseClick(dlg->Control(CSupportDialog::IDCANCEL), Qt::LeftButton);
+            }
+        });
+        QCOMPARE(GetElems(nullptr), 0);
+        QVERIFY(std::string(InqDataElems(nullptr), 27000) == before);
+    }
+}
+
+void GridTest::helpAsksForTheDialogsTopic() {
+    qx::test::RecordingHelp help;
+    {
+        CElems1Dlg dlg;
+        dlg.InitDialog();
+        QVERIFY(qx::test::ShowActive(&dlg));
+        QTest::mouseClick(dlg.Control(CSupportDialog::IDHELP), Qt::LeftButton);
+        QCOMPARE(help.closes, 0);
+    }
+    QCOMPARE(help.topics, std::vector<uint32_t>{0x20084});
+    QCOMPARE(help.closes, 1);
+}
+
+QX_DIALOG_TEST_MAIN(GridTest)
+#include "grid_test.moc"
