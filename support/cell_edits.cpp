@@ -61,41 +61,33 @@ bool CEditAny::event(QEvent* e) {
     return QLineEdit::event(e);
 }
 
+namespace {
+
+// The keys that move around the grid, and what they ask of it.
+struct NavigationKey {
+    int key;
+    CellMessage message;
+};
+
+constexpr NavigationKey kNavigationKeys[] = {
+    {Qt::Key_Home, CellMessage::Home},     {Qt::Key_End, CellMessage::End},
+    {Qt::Key_PageUp, CellMessage::PageUp}, {Qt::Key_PageDown, CellMessage::PageDown},
+    {Qt::Key_Up, CellMessage::Up},         {Qt::Key_Down, CellMessage::Down},
+    {Qt::Key_Left, CellMessage::Left},     {Qt::Key_Right, CellMessage::Right},
+};
+
+} // namespace
+
 void CEditAny::keyPressEvent(QKeyEvent* e) {
     e->accept();
+    for (const NavigationKey& navigation : kNavigationKeys) {
+        if (e->key() == navigation.key) {
+            Send(navigation.message);
+            Restore();
+            return;
+        }
+    }
     switch (e->key()) {
-    case Qt::Key_Home:
-        Send(CellMessage::Home);
-        Restore();
-        return;
-    case Qt::Key_End:
-        Send(CellMessage::End);
-        Restore();
-        return;
-    case Qt::Key_PageUp:
-        Send(CellMessage::PageUp);
-        Restore();
-        return;
-    case Qt::Key_PageDown:
-        Send(CellMessage::PageDown);
-        Restore();
-        return;
-    case Qt::Key_Up:
-        Send(CellMessage::Up);
-        Restore();
-        return;
-    case Qt::Key_Down:
-        Send(CellMessage::Down);
-        Restore();
-        return;
-    case Qt::Key_Left:
-        Send(CellMessage::Left);
-        Restore();
-        return;
-    case Qt::Key_Right:
-        Send(CellMessage::Right);
-        Restore();
-        return;
     case Qt::Key_Insert:
         Send(CellMessage::ToggleDirection);
         return;

@@ -1,4 +1,5 @@
 // The typing, key, focus and mouse rules of the grid cells.
+#include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -67,6 +68,7 @@ private slots:
     void typingRules();
     void leavingWithTheMouseRestoresTheCommittedText();
     void onlyALeftClickGivesTheFocusAndTheWholeTextStaysSelected();
+    void pastingIsRefused();
 };
 
 void CellsTest::typingRules_data() {
@@ -220,6 +222,20 @@ void CellsTest::onlyALeftClickGivesTheFocusAndTheWholeTextStaysSelected() {
     QTest::mouseMove(cell, QPoint(20, 4));
     QCOMPARE(cell->selectedText(), QStringLiteral("123.25"));
     QCOMPARE(cell->text(), QStringLiteral("123.25"));
+}
+
+void CellsTest::pastingIsRefused() {
+    RecordingAlerts alerts;
+    QWidget host;
+    auto* cell = new CEditRealPos(1000, &host);
+    cell->SetWindowText(QStringLiteral("8"));
+    QVERIFY(qx::test::ShowActive(&host));
+    cell->setFocus();
+    QApplication::clipboard()->setText(QStringLiteral("123"));
+    QTest::keyClick(cell, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(cell, Qt::Key_Insert, Qt::ShiftModifier); // toggles, pastes nothing
+    QCOMPARE(cell->text(), QStringLiteral("8"));
+    QCOMPARE(alerts.beeps, 1);
 }
 
 QX_DIALOG_TEST_MAIN(CellsTest)

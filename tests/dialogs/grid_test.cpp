@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "support/dialogs.h"
@@ -11,6 +12,7 @@
 
 using qx::support::CellMessage;
 using qx::test::RecordingAlerts;
+using qx::test::Utf;
 
 namespace {
 
@@ -67,6 +69,8 @@ class GridTest : public QObject {
     Q_OBJECT
 private slots:
     void init() { FillElems(); }
+    void everyGridHasItsLayout_data();
+    void everyGridHasItsLayout();
     void pagingAndScrolling_data();
     void pagingAndScrolling();
     void diameterGridNeverPages();
@@ -79,8 +83,110 @@ private slots:
     void okWritesTheWorkingCopyBack();
     void okWithoutAnEntryStillWritesBackAndAnswersZero();
     void cancelLeavesTheBufferAlone();
-    void helpAsksForTheDialogsTopic();
+    void helpWindowClosesWithTheDialog();
 };
+
+void GridTest::everyGridHasItsLayout_data() {
+    QTest::addColumn<int>("table");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("firstCell");
+    QTest::addColumn<int>("firstLabel");
+    QTest::addColumn<QStringList>("cellClasses");
+    QTest::addColumn<QList<int>>("maxLengths");
+    QTest::addColumn<QStringList>("toolTips");
+    QTest::addColumn<int>("upButton"); // 0: none
+    QTest::addColumn<uint>("helpTopic");
+
+    const QString pos = QStringLiteral("CEditRealPos");
+    const QString real = QStringLiteral("CEditReal");
+    const QString node = QStringLiteral("CEditIntPos");
+    const QString one = QStringLiteral("CEditOne");
+    QTest::newRow("Tubes") << 0 << Utf("ΕΙΣΑΓΩΓΗ ΔΙΑΜΕΤΡΩΝ ΕΜΠΟΡΙΟΥ ") << 1021 << 1001
+                           << QStringList{pos, pos, pos, pos, pos} << QList<int>{9, 9, 9, 9, 9}
+                           << QStringList{Utf("Εσωτερική διάμετρος (mm)"), Utf("Κόστος (€/m)"),
+                                          Utf("Ελάχιστη επιτρεπομένη ταχύτητα (m/sec)"),
+                                          Utf("Μέγιστη επιτρεπομένη ταχύτητα (m/sec)"),
+                                          Utf("Τραχύτητα (mm)")}
+                           << 0 << 0x20082u;
+    QTest::newRow("Elems") << 1 << Utf("ΕΙΣΑΓΩΓΗ ΑΓΩΓΩΝ ΑΘΡ0ΙΣΤΙΚΗ ΠΑΡΟΧΗ") << 1143 << 1123
+                           << QStringList{node, node, pos} << QList<int>{4, 4, 10}
+                           << QStringList{Utf("Πρώτος κόμβος"), Utf("Δεύτερος κόμβος"),
+                                          Utf("Μήκος σωλήνα (m)")}
+                           << 1205 << 0x20083u;
+    QTest::newRow("Elems1") << 2 << Utf("ΕΙΣΑΓΩΓΗ ΑΓΩΓΩΝ ΠΙΘΑΝΟΛΟΓΙΚΗ ΠΑΡΟΧΗ") << 1227 << 1207
+                            << QStringList{node, node, pos, pos} << QList<int>{4, 4, 10, 10}
+                            << QStringList{Utf("Πρώτος κόμβος"), Utf("Δεύτερος κόμβος"),
+                                           Utf("Μήκος σωλήνα (m)"), Utf("Διαρρέουσα παροχή (l/s)")}
+                            << 1309 << 0x20084u;
+    QTest::newRow("Nodes") << 3 << Utf("ΕΙΣΑΓΩΓΗ ΚΟΜΒΩΝ ΑΘΡΟΙΣΤΙΚΗ ΠΑΡΟΧΗ") << 1331 << 1311
+                           << QStringList{pos, real, real, one} << QList<int>{10, 10, 10, 1}
+                           << QStringList{Utf("Επικόμβια παροχή (l/s)"),
+                                          Utf("Ελάχιστη απαιτούμενη πίεση (m)"),
+                                          Utf("Υψόμετρο εδάφους (m)"), Utf("Δέσμευση")}
+                           << 1413 << 0x20085u;
+    QTest::newRow("Nodes1") << 4 << Utf("ΕΙΣΑΓΩΓΗ ΚΟΜΒΩΝ ΠΙΘΑΝΟΛΟΓΙΚΗ ΠΑΡΟΧΗ") << 1435 << 1415
+                            << QStringList{real, real, one} << QList<int>{10, 10, 1}
+                            << QStringList{Utf("Ελάχιστη απαιτούμενη πίεση (m)"),
+                                           Utf("Υψόμετρο εδάφους (m)"), Utf("Δέσμευση")}
+                            << 1497 << 0x20086u;
+}
+
+void GridTest::everyGridHasItsLayout() {
+    QFETCH(int, table);
+    QFETCH(QString, caption);
+    QFETCH(int, firstCell);
+    QFETCH(int, firstLabel);
+    QFETCH(QStringList, cellClasses);
+    QFETCH(QList<int>, maxLengths);
+    QFETCH(QStringList, toolTips);
+    QFETCH(int, upButton);
+    QFETCH(uint, helpTopic);
+
+    std::unique_ptr<CGridDialog> dlg;
+    switch (table) {
+    case 0:
+        dlg = std::make_unique<CTubesDlg>();
+        break;
+    case 1:
+        dlg = std::make_unique<CElemsDlg>();
+        break;
+    case 2:
+        dlg = std::make_unique<CElems1Dlg>();
+        break;
+    case 3:
+        dlg = std::make_unique<CNodesDlg>();
+        break;
+    default:
+        dlg = std::make_unique<CNodes1Dlg>();
+        break;
+    }
+    qx::test::RecordingHelp help;
+    dlg->InitDialog();
+    QVERIFY(qx::test::ShowActive(dlg.get()));
+    QCOMPARE(dlg->windowTitle(), caption);
+    const int columns = static_cast<int>(cellClasses.size());
+    QCOMPARE(dlg->Columns(), columns);
+    // Cells run row by row from the first id; the first cell has the focus.
+    for (int p = 0; p < CGridDialog::kVisibleRows; ++p) {
+        QCOMPARE(dlg->Control(firstLabel + p), dlg->RowLabel(p));
+        for (int c = 0; c < columns; ++c) {
+            CEditAny* cell = dlg->Cell(p, c);
+            QCOMPARE(cell->ControlId(), firstCell + p * columns + c);
+            QCOMPARE(dlg->Control(cell->ControlId()), cell);
+            QCOMPARE(QString::fromLatin1(cell->metaObject()->className()), cellClasses[c]);
+            QCOMPARE(cell->MaxLength(), maxLengths[c]);
+            QCOMPARE(cell->toolTip(), toolTips[c]);
+        }
+    }
+    QVERIFY(dlg->Cell(0, 0)->hasFocus());
+    QVERIFY(qobject_cast<QRadioButton*>(dlg->Control(firstCell + 20 * columns))->isChecked());
+    QVERIFY(!qobject_cast<QRadioButton*>(dlg->Control(firstCell + 20 * columns + 1))->isChecked());
+    QCOMPARE(dlg->Control(firstCell + 20 * columns + 2) != nullptr, upButton != 0);
+    if (upButton)
+        QCOMPARE(firstCell + 20 * columns + 2, upButton);
+    QTest::mouseClick(dlg->Control(CSupportDialog::IDHELP), Qt::LeftButton);
+    QCOMPARE(help.topics, std::vector<uint32_t>{helpTopic});
+}
 
 void GridTest::pagingAndScrolling_data() {
     QTest::addColumn<int>("startTop");
@@ -334,16 +440,13 @@ void GridTest::cancelLeavesTheBufferAlone() {
     }
 }
 
-void GridTest::helpAsksForTheDialogsTopic() {
+void GridTest::helpWindowClosesWithTheDialog() {
     qx::test::RecordingHelp help;
     {
         CElems1Dlg dlg;
         dlg.InitDialog();
-        QVERIFY(qx::test::ShowActive(&dlg));
-        QTest::mouseClick(dlg.Control(CSupportDialog::IDHELP), Qt::LeftButton);
         QCOMPARE(help.closes, 0);
     }
-    QCOMPARE(help.topics, std::vector<uint32_t>{0x20084});
     QCOMPARE(help.closes, 1);
 }
 
