@@ -1,0 +1,222 @@
+#include "tools/study_generator.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "study/qxdoc.h"
+#include "support/support.h"
+#include "text/c_locale.h"
+#include "text/codepage.h"
+
+namespace qx::tools {
+
+namespace {
+
+// A small generator of our own, so that a seed gives the same study everywhere.
+class Rng {
+public:
+    explicit Rng(uint64_t seed) : m_state(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}
+    uint64_t Next() {
+        uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    double Uniform(double lo, double hi) {
+        return lo + (hi - lo) * static_cast<double>(Next() >> 11) * 0x1.0p-53;
+    }
+    int Int(int lo, int hi) { // inclusive
+        return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1));
+    }
+    bool Chance(double p) { return Uniform(0, 1) < p; }
+
+private:
+    uint64_t m_state;
+};
+
+double Round(double value, double unit) {
+    return std::round(value / unit) * unit;
+}
+
+// Writes text into a cell as the grid does: left-aligned, zero-filled, unterminated when full.
+void SetCell(char* data, const int32_t* widths, int columns, int row, int column,
+             const std::string& text) {
+    int rowBytes = 0, offset = 0;
+    for (int c = 0; c < columns; ++c) {
+        if (c < column)
+            offset += widths[c];
+        rowBytes += widths[c];
+    }
+    char* cell = data + row * rowBytes + offset;
+    const size_t width = static_cast<size_t>(widths[column]);
+    std::memset(cell, 0, width);
+    std::memcpy(cell, text.data(), std::min(text.size(), width));
+}
+
+// Outer diameters of a pressure-pipe range, mm; the inner diameter is a fixed share of them.
+constexpr std::array<double, 21> kOuter = {63,  75,  90,  110, 125, 140, 160, 180, 200, 225, 250,
+                                           280, 315, 355, 400, 450, 500, 560, 630, 710, 800};
+constexpr double kInnerShare = 0.915;
+constexpr double kPi = 3.141592653589793;
+
+} // namespace
+
+void FillStudy(CQxDoc& doc, const StudyOptions& options) {
+    Rng rng(options.seed * 7919u + static_cast<uint32_t>(options.pipes) * 31u +
+            (options.probabilistic ? 1u : 0u));
+    const int pipes = std::clamp(options.pipes, 1, 1500);
+    const int nodes = pipes + 1; // tree index 0 is the tank
+
+    // The tree: each node hangs from a recent node (long branches) or any node (forks).
+    std::vector<int> parent(static_cast<size_t>(nodes), -1);
+    std::vector<int> children(static_cast<size_t>(nodes), 0);
+    for (int i = 1; i < nodes; ++i) {
+        parent[static_cast<size_t>(i)] =
+            rng.Chance(0.6) ? rng.Int(std::max(0, i - 4), i - 1) : rng.Int(0, i - 1);
+        ++children[static_cast<size_t>(parent[static_cast<size_t>(i)])];
+    }
+    // Node numbers: the tank is 1; the others distinct, with gaps, in no particular order.
+    std::vector<int> number(static_cast<size_t>(nodes), 1);
+    {
+        const int range = std::min(9998, 3 * pipes + 10);
+        std::vector<int> pool(static_cast<size_t>(range));
+        for (int k = 0; k < range; ++k)
+            pool[static_cast<size_t>(k)] = k + 2;
+        for (int i = 1; i < nodes; ++i) {
+            const int pick = rng.Int(i - 1, range - 1);
+            std::swap(pool[static_cast<size_t>(i - 1)], pool[static_cast<size_t>(pick)]);
+            number[static_cast<size_t>(i)] = pool[static_cast<size_t>(i - 1)];
+        }
+    }
+
+    std::vector<double> length(static_cast<size_t>(nodes), 0), ground(static_cast<size_t>(nodes));
+    std::vector<double> pressure(static_cast<size_t>(nodes)), demand(static_cast<size_t>(nodes), 0);
+    std::vector<int> constraint(static_cast<size_t>(nodes), 0);
+    ground[0] = Round(rng.Uniform(80, 250), 0.01);
+    for (int i = 1; i < nodes; ++i) {
+        const size_t n = static_cast<size_t>(i);
+        length[n] = Round(rng.Uniform(20, 400), 0.1);
+        ground[n] = Round(
+            ground[static_cast<size_t>(parent[n])] + rng.Uniform(-0.03, 0.01) * length[n], 0.01);
+        pressure[n] = Round(ground[n] + rng.Uniform(15, 35), 0.01);
+        demand[n] =
+            children[n] == 0 ? rng.Uniform(0.5, 4) : (rng.Chance(0.5) ? rng.Uniform(0, 2) : 0);
+        if (children[n] > 0 && rng.Chance(options.constrained))
+            constraint[n] = 1;
+    }
+    // Demands in l/s, at most about 200 l/s in all, every branch end drawing some.
+    double total = 0;
+    for (double d : demand)
+        total += d;
+    const double scale = std::min(1.0, 200.0 / total);
+    for (int i = 1; i < nodes; ++i) {
+        const size_t n = static_cast<size_t>(i);
+        demand[n] = Round(demand[n] * scale, 0.001);
+        if (children[n] == 0)
+            demand[n] = std::max(demand[n], 0.01);
+    }
+    // Each pipe (tree index i: from parent[i] to i) carries the demand below it.
+    std::vector<double> flow(demand);
+    for (int i = nodes - 1; i > 0; --i)
+        flow[static_cast<size_t>(parent[static_cast<size_t>(i)])] += flow[static_cast<size_t>(i)];
+    if (options.probabilistic)
+        for (int i = 1; i < nodes; ++i)
+            flow[static_cast<size_t>(i)] =
+                std::max(0.01, Round(flow[static_cast<size_t>(i)] * rng.Uniform(0.6, 1.0), 0.001));
+    double largest = 0;
+    for (int i = 1; i < nodes; ++i)
+        largest = std::max(largest, flow[static_cast<size_t>(i)] / 1000);
+
+    // The catalogue: a run of consecutive sizes whose largest carries the largest flow at
+    // 1.5 m/s; the smallest has no lower velocity limit, so every smaller flow finds a size.
+    int top = 0;
+    while (top + 1 < static_cast<int>(kOuter.size()) &&
+           1.5 * kPi / 4 * std::pow(kOuter[static_cast<size_t>(top)] * kInnerShare / 1000, 2) <
+               largest * 1.05)
+        ++top;
+    top = std::min(static_cast<int>(kOuter.size()) - 1, top + rng.Int(0, 2));
+    const int count = std::clamp(options.diameters > 0 ? options.diameters : rng.Int(6, 20), 1, 20);
+    const int bottom = std::max(0, top - count + 1);
+
+    ResetBufferTubes();
+    ResetBufferElems();
+    ResetBufferElems1();
+    ResetBufferNodes();
+    ResetBufferNodes1();
+
+    char* tubes = InqDataTubes(nullptr);
+    double cost = 0;
+    for (int d = bottom, row = 0; d <= top; ++d, ++row) {
+        const double outer = kOuter[static_cast<size_t>(d)];
+        cost = std::max(Round(0.0012 * std::pow(outer, 1.9) * rng.Uniform(0.95, 1.05), 0.01),
+                        Round(cost * 1.05 + 0.01, 0.01));
+        cost = std::max(cost, 1.0);
+        const double minVelocity = d == bottom ? 0 : Round(rng.Uniform(0, 0.3), 0.01);
+        const std::array<std::string, 5> cells = {
+            FormatC("%.1f", Round(outer * kInnerShare, 0.1)), FormatC("%.2f", cost),
+            FormatC("%.2f", minVelocity), FormatC("%.2f", Round(rng.Uniform(1.5, 2.5), 0.01)),
+            FormatC("%.4f", Round(rng.Uniform(0.005, 0.02), 0.0001))};
+        for (int c = 0; c < 5; ++c)
+            SetCell(tubes, InqBytesTubes(), InqColumnsTubes(), row, c,
+                    cells[static_cast<size_t>(c)]);
+    }
+
+    // The pipes in a shuffled order, some entered from their downstream node.
+    std::vector<int> order(static_cast<size_t>(pipes));
+    for (int k = 0; k < pipes; ++k)
+        order[static_cast<size_t>(k)] = k + 1;
+    for (int k = pipes - 1; k > 0; --k)
+        std::swap(order[static_cast<size_t>(k)], order[static_cast<size_t>(rng.Int(0, k))]);
+    char* elems = options.probabilistic ? InqDataElems1(nullptr) : InqDataElems(nullptr);
+    const int32_t* elemBytes = options.probabilistic ? InqBytesElems1() : InqBytesElems();
+    const int elemColumns = options.probabilistic ? InqColumnsElems1() : InqColumnsElems();
+    for (int row = 0; row < pipes; ++row) {
+        const size_t i = static_cast<size_t>(order[static_cast<size_t>(row)]);
+        int first = number[static_cast<size_t>(parent[i])], second = number[i];
+        if (rng.Chance(0.2))
+            std::swap(first, second);
+        SetCell(elems, elemBytes, elemColumns, row, 0, FormatC("%d", first));
+        SetCell(elems, elemBytes, elemColumns, row, 1, FormatC("%d", second));
+        SetCell(elems, elemBytes, elemColumns, row, 2, FormatC("%.1f", length[i]));
+        if (options.probabilistic)
+            SetCell(elems, elemBytes, elemColumns, row, 3, FormatC("%.3f", flow[i]));
+    }
+
+    // The node table lists the nodes other than the tank by ascending number.
+    std::vector<int> byNumber(static_cast<size_t>(pipes));
+    for (int k = 0; k < pipes; ++k)
+        byNumber[static_cast<size_t>(k)] = k + 1;
+    std::sort(byNumber.begin(), byNumber.end(), [&](int a, int b) {
+        return number[static_cast<size_t>(a)] < number[static_cast<size_t>(b)];
+    });
+    char* nodeData = options.probabilistic ? InqDataNodes1(nullptr) : InqDataNodes(nullptr);
+    const int32_t* nodeBytes = options.probabilistic ? InqBytesNodes1() : InqBytesNodes();
+    const int nodeColumns = options.probabilistic ? InqColumnsNodes1() : InqColumnsNodes();
+    for (int row = 0; row < pipes; ++row) {
+        const size_t i = static_cast<size_t>(byNumber[static_cast<size_t>(row)]);
+        std::vector<std::string> cells;
+        if (!options.probabilistic)
+            cells.push_back(FormatC("%.3f", demand[i]));
+        cells.push_back(FormatC("%.2f", pressure[i]));
+        cells.push_back(FormatC("%.2f", ground[i]));
+        cells.push_back(constraint[i] ? "1" : "0");
+        for (size_t c = 0; c < cells.size(); ++c)
+            SetCell(nodeData, nodeBytes, nodeColumns, row, static_cast<int>(c), cells[c]);
+    }
+
+    doc.m_nFlowMode = options.probabilistic ? 1 : 0;
+    doc.m_strDescription =
+        Utf8ToCp1253(FormatC("Τυχαίο δίκτυο %d αγωγών (%s), σπόρος %u", pipes,
+                             options.probabilistic ? "πιθανοτική" : "αθροιστική", options.seed));
+}
+
+bool WriteStudy(const std::string& path, const StudyOptions& options) {
+    CQxDoc doc;
+    FillStudy(doc, options);
+    return doc.OnSaveDocument(path);
+}
+
+} // namespace qx::tools

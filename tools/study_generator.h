@@ -1,0 +1,31 @@
+// Realistic random studies for tests, benchmarks and examples: a branched network grown from
+// the tank at node 1, a plastic-pipe catalogue whose velocity limits admit every pipe's flow,
+// and the nodes' elevations and minimum pressures. The study goes into the support library's
+// table buffers (as the grid dialogs would leave them) and the document's scalar data.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace qx {
+class CQxDoc;
+}
+
+namespace qx::tools {
+
+struct StudyOptions {
+    int pipes = 50;             // 1 to 1500
+    bool probabilistic = false; // pipe flows instead of node demands
+    uint32_t seed = 1;
+    int diameters = 0;         // catalogue size, 0: chosen by the seed (at most 20)
+    double constrained = 0.03; // share of the inner nodes whose pressure is a constraint
+};
+
+// Fills the five table buffers (the unused ones emptied) and the document's description and
+// flow mode; the general data keep the document's values.
+void FillStudy(CQxDoc& doc, const StudyOptions& options);
+
+// Writes a study file at path; false when it cannot be written.
+bool WriteStudy(const std::string& path, const StudyOptions& options);
+
+} // namespace qx::tools
