@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "support/dialogs.h"
 #include "support/economic_data_dialog.h"
 #include "support/general_data_dialog.h"
+#include "support/table_dialogs.h"
 #include "support/tank_height_dialog.h"
 #include "tests/dialogs/dialog_test.h"
 #include "text/codepage.h"
@@ -49,8 +51,8 @@ template <typename T> T* ControlOf(QWidget* dialog, int id) {
 struct EconomicData {
     int32_t consider = 0;
     std::array<double, 14> v{};
-    int32_t Run() {
-        return GetOData(nullptr, &consider, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
+    int32_t Run(QWidget* parent = nullptr) {
+        return GetOData(parent, &consider, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
                         &v[8], &v[9], &v[10], &v[11], &v[12], &v[13]);
     }
 };
@@ -78,6 +80,7 @@ private slots:
     void checkNodesCancelledChangesNothing();
     void enterIsOkAndEscapeIsCancel();
     void helpAsksForTheDialogsTopic();
+    void everyExportOpensItsDialog();
 };
 
 void ParamsTest::basicParamsCancelledLeavesThePrompt() {
@@ -441,6 +444,42 @@ void ParamsTest::helpAsksForTheDialogsTopic() {
     QCOMPARE(help.closes, 0);
     dialogs.clear();
     QCOMPARE(help.closes, 5);
+}
+
+void ParamsTest::everyExportOpensItsDialog() {
+    char description[80] = "";
+    int32_t mode = 0;
+    double a = 0.0131, b = 0, c = 0, height = 50;
+    EconomicData economic;
+    tagCheckNode node{0, 1, 2, 10, 11, 5};
+    QWidget owner; // the program's main window
+    QWidget* const parent = &owner;
+    const struct {
+        const char* caption;
+        std::function<int32_t()> run;
+        int32_t okResult;
+    } exports[] = {
+        {"ΕΙΣΑΓΩΓΗ ΔΙΑΜΕΤΡΩΝ ΕΜΠΟΡΙΟΥ ", [parent] { return GetTubes(parent); }, 0},
+        {"ΕΙΣΑΓΩΓΗ ΑΓΩΓΩΝ ΑΘΡ0ΙΣΤΙΚΗ ΠΑΡΟΧΗ", [parent] { return GetElems(parent); }, 0},
+        {"ΕΙΣΑΓΩΓΗ ΑΓΩΓΩΝ ΠΙΘΑΝΟΛΟΓΙΚΗ ΠΑΡΟΧΗ", [parent] { return GetElems1(parent); }, 0},
+        {"ΕΙΣΑΓΩΓΗ ΚΟΜΒΩΝ ΑΘΡΟΙΣΤΙΚΗ ΠΑΡΟΧΗ", [parent] { return GetNodes(parent); }, 0},
+        {"ΕΙΣΑΓΩΓΗ ΚΟΜΒΩΝ ΠΙΘΑΝΟΛΟΓΙΚΗ ΠΑΡΟΧΗ", [parent] { return GetNodes1(parent); }, 0},
+        {"ΒΑΣΙΚΟΙ ΠΑΡΑΜΕΤΡΟΙ ΜΕΛΕΤΗΣ", [&] { return GetBasicParams(parent, description, &mode); },
+         1},
+        {"ΒΑΣΙΚΟΙ ΠΑΡΑΜΕΤΡΟΙ ΜΕΛΕΤΗΣ", [&] { return GetDescription(parent, description, 0); }, 1},
+        {"ΓΕΝΙΚΑ ΔΕΔΟΜΕΝΑ", [&] { return GetGenData(parent, &a, &b, &c); }, 1},
+        {"ΟΙΚΟΝΟΜΙΚΑ ΔΕΔΟΜΕΝΑ", [&] { return economic.Run(parent); }, 1},
+        {"ΥΨΟΜΕΤΡΟ ΔΕΞΑΜΕΝΗΣ", [&] { return GetTankHeight(parent, &height, 40); }, 1},
+        {"ΕΛΕΓΧΟΣ ΕΝΔΙΑΜΕΣΩΝ ΚΟΜΒΩΝ", [&] { return UserCheckNodes(parent, 0, &node, 1); }, 1},
+    };
+    for (const auto& e : exports) {
+        qx::test::OnModalDialog([&](QWidget* w) {
+            QCOMPARE(w->windowTitle(), Utf(e.caption));
+            QCOMPARE(w->parentWidget(), parent);
+            ClickOk(w);
+        });
+        QCOMPARE(e.run(), e.okResult);
+    }
 }
 
 QX_DIALOG_TEST_MAIN(ParamsTest)
