@@ -1,0 +1,60 @@
+// What the report's sections share.
+#include <algorithm>
+
+#include "report/report_helpers.h"
+#include "report/texts.h"
+#include "study/strings.h"
+
+namespace qx {
+
+namespace report {
+
+bool Aborted(CQxDoc7& doc) {
+    if (!doc.PumpMessages())
+        return false;
+    doc.WriteProgress(Text(2011), false); // "Διακοπή υπολογισμού"
+    return true;
+}
+
+int WriteFailed(CQxDoc7& doc) {
+    doc.WriteProgress(Text(IDS_REPORT_DISK_FULL), false);
+    return 0;
+}
+
+int FlushReport(CQxDoc7& doc, std::FILE* file) {
+    if (std::fflush(file) != 0 || std::ferror(file))
+        return WriteFailed(doc);
+    return 1;
+}
+
+std::vector<int32_t> FirstRowOfCandidates(const CQxDoc7& doc) {
+    const size_t pipes = doc.m_tubes.size();
+    const int32_t count = doc.m_candidateStart.size() > pipes ? doc.m_candidateStart[pipes] : 0;
+    std::vector<int32_t> rows(static_cast<size_t>(count > 0 ? count : 0), -1);
+    const size_t basicRows = std::min(doc.m_basis.size(), doc.m_basicValues.size());
+    for (size_t r = 0; r < basicRows; ++r) {
+        const int32_t v = doc.m_basis[r];
+        if (v >= 0 && v < count && rows[static_cast<size_t>(v)] < 0)
+            rows[static_cast<size_t>(v)] = static_cast<int32_t>(r);
+    }
+    return rows;
+}
+
+CandidateRange CandidatesOf(const CQxDoc7& doc, size_t pipe) {
+    if (doc.m_candidateStart.size() <= pipe + 1)
+        return {0, 0};
+    const int32_t first = doc.m_candidateStart[pipe];
+    const int32_t last = std::min<int32_t>(doc.m_candidateStart[pipe + 1],
+                                           static_cast<int32_t>(doc.m_candidates.size()));
+    return {first, std::max(first, last)};
+}
+
+const tagNode& NodeRecord(const CQxDoc7& doc, int32_t node) {
+    static const tagNode kNone{};
+    const auto it = doc.m_nodes.find(node);
+    return it != doc.m_nodes.end() ? it->second : kNone;
+}
+
+} // namespace report
+
+} // namespace qx

@@ -1,0 +1,103 @@
+// The optimal sizing: one line per pipe with its one or two segments, the network's cost,
+// and one line per node with its grade-line level and pressures.
+#include <numbers>
+#include <vector>
+
+#include "report/report_helpers.h"
+#include "report/texts.h"
+#include "support/support.h"
+
+namespace qx {
+
+namespace {
+
+// A segment shorter than this, beside another, is a rounding remnant and is not shown.
+constexpr double kNegligibleSegment = 0.05; // m
+
+struct Segment {
+    double diameter; // mm
+    double length;   // m
+    double velocity; // m/s, signed as the pipe's flow
+};
+
+} // namespace
+
+int CQxDoc7::WriteSizingTables(std::FILE* file, double z) {
+    if (!WriteReportLine(file, IDS_REPORT_SIZING_TITLE, z) ||
+        !WriteReportLine(file, IDS_REPORT_PIPE_HEADINGS) ||
+        !WriteReportLine(file, IDS_REPORT_PIPE_UNITS))
+        return 0;
+
+    const std::vector<int32_t> rowOf = report::FirstRowOfCandidates(*this);
+    std::vector<Segment> segments;
+    for (size_t l = 0; l < m_tubes.size(); ++l) {
+        if (report::Aborted(*this))
+            return 0;
+        const tagTube& tube = m_tubes[l];
+        segments.clear();
+        const report::CandidateRange range = report::CandidatesOf(*this, l);
+        for (int32_t v = range.first; v < range.last; ++v) {
+            const int32_t row = rowOf[static_cast<size_t>(v)];
+            if (row < 0)
+                continue;
+            const double d = m_candidates[static_cast<size_t>(v)].diameter;
+            segments.push_back({d * 1000.0, m_basicValues[static_cast<size_t>(row)],
+                                4.0 * tube.flow / (std::numbers::pi * d * d)});
+        }
+        if (segments.size() == 2) {
+            if (segments[0].length <= kNegligibleSegment)
+                segments.erase(segments.begin());
+            else if (segments[1].length <= kNegligibleSegment)
+                segments.pop_back();
+        }
+        if (!WriteReportLine(file, IDS_REPORT_PIPE_ROW, static_cast<int>(l + 1), tube.firstNode,
+                             tube.secondNode, tube.flow * 1000.0))
+            return 0;
+        for (const Segment& s : segments)
+            if (!WriteReportLine(file, IDS_REPORT_PIPE_SEGMENT, s.diameter, s.length, s.velocity))
+                return 0;
+    }
+
+    if (!WriteReportLine(file, IDS_REPORT_TOTAL_COST, Commas(m_dCost)) ||
+        !WriteReportLine(file, IDS_REPORT_NODE_HEADINGS) ||
+        !WriteReportLine(file, IDS_REPORT_NODE_UNITS))
+        return 0;
+
+    // The nodes other than node 1 by ascending number: the numbers 2, 3, ... are tried in
+    // turn until every node of the node list has been met.
+    int32_t highest = 0;
+    for (size_t i = 1; i < m_nodeList.size(); ++i)
+        highest = std::max(highest, m_nodeList[i]);
+    std::vector<bool> listed(static_cast<size_t>(highest) + 1, false);
+    size_t remaining = 0;
+    for (size_t i = 1; i < m_nodeList.size(); ++i) {
+        const int32_t n = m_nodeList[i];
+        if (n >= 2 && !listed[static_cast<size_t>(n)]) {
+            listed[static_cast<size_t>(n)] = true;
+            ++remaining;
+        }
+    }
+    const bool cumulative = m_nFlowMode == 0;
+    for (int32_t n = 2; remaining > 0; ++n) {
+        if (report::Aborted(*this))
+            return 0;
+        if (!listed[static_cast<size_t>(n)])
+            continue;
+        --remaining;
+        const tagNode& node = report::NodeRecord(*this, n);
+        const double available = node.computedHead - node.ground;
+        const double staticHead = z - node.ground;
+        const int written =
+            cumulative
+                ? WriteReportLine(file, IDS_REPORT_NODE_ROW_CUMULATIVE, n, node.demand * 1000.0,
+                                  node.computedHead, node.minPressure, node.ground, available,
+                                  staticHead)
+                : WriteReportLine(file, IDS_REPORT_NODE_ROW_PROBABILISTIC, n, node.computedHead,
+                                  node.minPressure, node.ground, available, staticHead);
+        if (!written)
+            return 0;
+    }
+    return 1;
+}
+
+} // namespace qx
