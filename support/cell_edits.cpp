@@ -6,7 +6,7 @@
 
 #include "support/alerts.h"
 
-using qx::support::CellMessage;
+using namespace qx::support; // the cell messages
 
 CEditAny::CEditAny(int controlId, QWidget* parent) : QLineEdit(parent), m_nControlId(controlId) {
     // The cell takes the focus from the keyboard and from a left click it handles itself,
@@ -70,10 +70,10 @@ struct NavigationKey {
 };
 
 constexpr NavigationKey kNavigationKeys[] = {
-    {Qt::Key_Home, CellMessage::Home},     {Qt::Key_End, CellMessage::End},
-    {Qt::Key_PageUp, CellMessage::PageUp}, {Qt::Key_PageDown, CellMessage::PageDown},
-    {Qt::Key_Up, CellMessage::Up},         {Qt::Key_Down, CellMessage::Down},
-    {Qt::Key_Left, CellMessage::Left},     {Qt::Key_Right, CellMessage::Right},
+    {Qt::Key_Home, WM_CELL_HOME},     {Qt::Key_End, WM_CELL_END},
+    {Qt::Key_PageUp, WM_CELL_PAGEUP}, {Qt::Key_PageDown, WM_CELL_PAGEDOWN},
+    {Qt::Key_Up, WM_CELL_UP},         {Qt::Key_Down, WM_CELL_DOWN},
+    {Qt::Key_Left, WM_CELL_LEFT},     {Qt::Key_Right, WM_CELL_RIGHT},
 };
 
 } // namespace
@@ -89,7 +89,7 @@ void CEditAny::keyPressEvent(QKeyEvent* e) {
     }
     switch (e->key()) {
     case Qt::Key_Insert:
-        Send(CellMessage::ToggleDirection);
+        Send(WM_CELL_TOGGLEDIR);
         return;
     case Qt::Key_Delete:
         return;
@@ -136,7 +136,7 @@ void CEditAny::OnCharacter(QChar ch) {
     }
     if (ch == u'\r') {
         SetWindowText(m_strTyped);
-        Send(CellMessage::Commit);
+        Send(WM_CELL_COMMIT);
         Restore();
         return;
     }
@@ -150,7 +150,7 @@ void CEditAny::OnCharacter(QChar ch) {
         return;
     }
     SetWindowText(m_strTyped);
-    Send(CellMessage::Commit);
+    Send(WM_CELL_COMMIT);
     Restore();
 }
 

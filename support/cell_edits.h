@@ -17,17 +17,17 @@
 namespace qx::support {
 
 // The messages a cell sends to its dialog, with their traditional numbers.
-enum class CellMessage {
-    Home = 0x465,
-    End = 0x466,
-    PageUp = 0x467,
-    PageDown = 0x468,
-    Up = 0x469,
-    Down = 0x46A,
-    Left = 0x46B,
-    Right = 0x46C,
-    ToggleDirection = 0x46D,
-    Commit = 0x46E,
+enum CellMessage {
+    WM_CELL_HOME = 0x465,      // Home
+    WM_CELL_END = 0x466,       // End
+    WM_CELL_PAGEUP = 0x467,    // Page Up
+    WM_CELL_PAGEDOWN = 0x468,  // Page Down
+    WM_CELL_UP = 0x469,        // Up arrow
+    WM_CELL_DOWN = 0x46A,      // Down arrow
+    WM_CELL_LEFT = 0x46B,      // Left arrow
+    WM_CELL_RIGHT = 0x46C,     // Right arrow
+    WM_CELL_TOGGLEDIR = 0x46D, // Insert: the entry direction changes
+    WM_CELL_COMMIT = 0x46E,    // Enter, or the typed text reached the maximum length
 };
 
 } // namespace qx::support

@@ -16,7 +16,7 @@
 #include "support/widget_text.h"
 
 using qx::support::CellKind;
-using qx::support::CellMessage;
+using namespace qx::support; // the cell messages
 using qx::support::Text;
 
 namespace {
@@ -237,25 +237,25 @@ void CGridDialog::OnCellMessage(CellMessage message, int controlId) {
     const int p = index / columns;
     const int c = index % columns;
     switch (message) {
-    case CellMessage::Home:
+    case WM_CELL_HOME:
         if (m_nTop > 0)
             MoveWindow(0);
         else
             qx::support::Beep();
         break;
-    case CellMessage::End:
+    case WM_CELL_END:
         if (m_nTop < HighestTop())
             MoveWindow(HighestTop());
         else
             qx::support::Beep();
         break;
-    case CellMessage::PageUp:
+    case WM_CELL_PAGEUP:
         OnPageUp();
         break;
-    case CellMessage::PageDown:
+    case WM_CELL_PAGEDOWN:
         OnPageDown();
         break;
-    case CellMessage::Up:
+    case WM_CELL_UP:
         if (p > 0)
             FocusCell(p - 1, c);
         else if (m_nTop > 0)
@@ -263,7 +263,7 @@ void CGridDialog::OnCellMessage(CellMessage message, int controlId) {
         else
             qx::support::Beep();
         break;
-    case CellMessage::Down:
+    case WM_CELL_DOWN:
         if (p < kVisibleRows - 1)
             FocusCell(p + 1, c);
         else if (m_nTop < HighestTop())
@@ -271,16 +271,16 @@ void CGridDialog::OnCellMessage(CellMessage message, int controlId) {
         else
             qx::support::Beep();
         break;
-    case CellMessage::Left:
+    case WM_CELL_LEFT:
         FocusCell(p, c > 0 ? c - 1 : columns - 1);
         break;
-    case CellMessage::Right:
+    case WM_CELL_RIGHT:
         FocusCell(p, c < columns - 1 ? c + 1 : 0);
         break;
-    case CellMessage::ToggleDirection:
+    case WM_CELL_TOGGLEDIR:
         SetDirection(!m_bDirection);
         break;
-    case CellMessage::Commit:
+    case WM_CELL_COMMIT:
         m_bModified = true;
         EntryStep(p, c);
         break;

@@ -8,7 +8,7 @@
 #include "support/cell_edits.h"
 #include "tests/dialogs/dialog_test.h"
 
-using qx::support::CellMessage;
+using namespace qx::support; // the cell messages
 using qx::test::RecordingAlerts;
 
 namespace {
@@ -82,7 +82,7 @@ void CellsTest::typingRules_data() {
     QTest::addColumn<bool>("focusStays");
 
     const QString old = QStringLiteral("77");
-    const int commit = static_cast<int>(CellMessage::Commit);
+    const int commit = static_cast<int>(WM_CELL_COMMIT);
     auto& (*row)(const char*) = QTest::newRow;
     const auto S = [](const char* s) { return QString::fromLatin1(s); };
 

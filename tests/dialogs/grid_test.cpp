@@ -10,7 +10,7 @@
 #include "support/table_dialogs.h"
 #include "tests/dialogs/dialog_test.h"
 
-using qx::support::CellMessage;
+using namespace qx::support; // the cell messages
 using qx::test::RecordingAlerts;
 using qx::test::Utf;
 
@@ -58,9 +58,9 @@ void ScrollTo(CGridDialog& dlg, int top) {
     while (dlg.Top() + CGridDialog::kVisibleRows <= top)
         dlg.OnPageDown();
     while (dlg.Top() < top)
-        dlg.OnCellMessage(CellMessage::Down, CellId(dlg, 19, 0));
+        dlg.OnCellMessage(WM_CELL_DOWN, CellId(dlg, 19, 0));
     while (dlg.Top() > top)
-        dlg.OnCellMessage(CellMessage::Up, CellId(dlg, 0, 0));
+        dlg.OnCellMessage(WM_CELL_UP, CellId(dlg, 0, 0));
 }
 
 } // namespace
