@@ -1,0 +1,76 @@
+#include "bench/lp_reference.h"
+
+#include <ClpSimplex.hpp>
+#include <CoinPackedMatrix.hpp>
+
+#include "study/qxdoc.h"
+
+namespace qx::bench {
+
+LpReference::LpReference(CQxDoc& doc) : m_doc(doc) {
+    const int pipes = static_cast<int>(doc.m_tubes.size());
+    const int ends = static_cast<int>(doc.m_ends.size());
+    // Column-wise: candidate v of pipe l is 1 in row l and J(v) in the row of every end
+    // whose path holds l; the slack of end j is 1 in row pipes + j.
+    for (int l = 0; l < pipes; ++l) {
+        for (int v = doc.m_candidateStart[static_cast<size_t>(l)];
+             v < doc.m_candidateStart[static_cast<size_t>(l) + 1]; ++v) {
+            m_columnStarts.push_back(static_cast<int>(m_rowIndex.size()));
+            m_rowIndex.push_back(l);
+            m_elements.push_back(1);
+            for (int j = 0; j < ends; ++j)
+                if (doc.IsOnPath(doc.m_ends[static_cast<size_t>(j)], l)) {
+                    m_rowIndex.push_back(pipes + j);
+                    m_elements.push_back(doc.m_candidates[static_cast<size_t>(v)].unitLoss);
+                }
+            m_cost.push_back(doc.m_candidates[static_cast<size_t>(v)].cost);
+        }
+    }
+    for (int j = 0; j < ends; ++j) {
+        m_columnStarts.push_back(static_cast<int>(m_rowIndex.size()));
+        m_rowIndex.push_back(pipes + j);
+        m_elements.push_back(1);
+        m_cost.push_back(0);
+        m_minPressure.push_back(doc.m_nodes[doc.m_ends[static_cast<size_t>(j)]].minPressure);
+    }
+    m_columnStarts.push_back(static_cast<int>(m_rowIndex.size()));
+}
+
+LpSolution LpReference::Solve(double z) const {
+    const int pipes = static_cast<int>(m_doc.m_tubes.size());
+    const int ends = static_cast<int>(m_minPressure.size());
+    const int rows = pipes + ends;
+    const int columns = static_cast<int>(m_cost.size());
+    std::vector<double> rhs(static_cast<size_t>(rows));
+    for (int l = 0; l < pipes; ++l)
+        rhs[static_cast<size_t>(l)] = m_doc.m_tubes[static_cast<size_t>(l)].length;
+    for (int j = 0; j < ends; ++j)
+        rhs[static_cast<size_t>(pipes + j)] = z - m_minPressure[static_cast<size_t>(j)];
+    std::vector<int> lengths(static_cast<size_t>(columns));
+    for (int c = 0; c < columns; ++c)
+        lengths[static_cast<size_t>(c)] =
+            m_columnStarts[static_cast<size_t>(c) + 1] - m_columnStarts[static_cast<size_t>(c)];
+    const CoinPackedMatrix matrix(true, rows, columns, static_cast<int>(m_elements.size()),
+                                  m_elements.data(), m_rowIndex.data(), m_columnStarts.data(),
+                                  lengths.data());
+    const std::vector<double> lower(static_cast<size_t>(columns), 0.0);
+    const std::vector<double> upper(static_cast<size_t>(columns), COIN_DBL_MAX);
+
+    ClpSimplex model;
+    model.setLogLevel(0);
+    model.loadProblem(matrix, lower.data(), upper.data(), m_cost.data(), rhs.data(), rhs.data());
+    model.setPrimalTolerance(1e-10);
+    model.setDualTolerance(1e-10);
+    model.dual();
+
+    LpSolution solution;
+    solution.optimal = model.isProvenOptimal();
+    solution.cost = model.objectiveValue();
+    const double* x = model.primalColumnSolution();
+    const int candidates = columns - ends;
+    solution.lengths.assign(x, x + candidates);
+    solution.spare.assign(x + candidates, x + columns);
+    return solution;
+}
+
+} // namespace qx::bench

@@ -1,0 +1,39 @@
+// The sizing problem of a checked study as a general linear programme, solved by COIN-OR
+// CLP: the independent answer the tree Simplex is measured against.
+//
+// Columns: one length per candidate diameter of every pipe, one spare head per network end,
+// all at least 0. Rows: the lengths of each pipe add up to the pipe's length; along the path
+// of each end the head losses plus the spare head equal the tank elevation less the end's
+// minimum pressure. Objective: the network cost.
+#pragma once
+
+#include <vector>
+
+namespace qx {
+class CQxDoc;
+}
+
+namespace qx::bench {
+
+struct LpSolution {
+    bool optimal = false;
+    double cost = 0;
+    std::vector<double> lengths; // per candidate
+    std::vector<double> spare;   // per end
+};
+
+// Builds the programme from the document's check products (pipes, ends, path codes,
+// candidates, node minimum pressures) for the tank elevation z.
+class LpReference {
+public:
+    explicit LpReference(CQxDoc& doc);
+    LpSolution Solve(double z) const;
+
+private:
+    CQxDoc& m_doc;
+    std::vector<int> m_columnStarts, m_rowIndex;
+    std::vector<double> m_elements, m_cost;
+    std::vector<double> m_minPressure;
+};
+
+} // namespace qx::bench

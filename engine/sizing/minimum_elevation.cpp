@@ -1,0 +1,27 @@
+// The lowest tank elevation at which the sizing problem has a solution.
+#include <algorithm>
+
+#include "engine/sizing/steps.h"
+
+namespace qx {
+
+double CQxDoc7::MinimumTankElevation() {
+    const sizing::PathIndex& paths = sizing::Paths(*this, true);
+    double highest = 0;
+    for (size_t j = 0; j < m_ends.size(); ++j) {
+        double loss = 0;
+        for (int32_t l : paths.PathOf(static_cast<int>(j))) {
+            const size_t pipe = static_cast<size_t>(l);
+            double smallest = sizing::UnitLoss(*this, m_candidateStart[pipe]);
+            for (int32_t v = m_candidateStart[pipe] + 1; v < m_candidateStart[pipe + 1]; ++v)
+                smallest = std::min(smallest, sizing::UnitLoss(*this, v));
+            loss += smallest * m_tubes[pipe].length;
+        }
+        const double level = m_nodes[m_ends[j]].minPressure + loss;
+        if (level > highest)
+            highest = level;
+    }
+    return highest + 0.1;
+}
+
+} // namespace qx

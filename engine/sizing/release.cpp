@@ -1,0 +1,108 @@
+// Releasing a binding end whose spare head would lower the cost.
+#include <algorithm>
+
+#include "engine/sizing/steps.h"
+
+namespace qx {
+
+namespace sizing {
+
+int Release(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths) {
+    if (doc.m_nPairs == 0)
+        return 0;
+    const int pipes = static_cast<int>(doc.m_tubes.size());
+    const int pairs = doc.m_nPairs;
+    IndexPairs(doc, s);
+    IndexOrder(doc, s);
+    ClearCoefficients(doc, s);
+    std::fill_n(doc.m_coeffs.begin(), pairs, 0);
+
+    // The dual value of every binding end: what one metre more of spare head there saves.
+    const auto a = [&](int k) {
+        return doc.m_basis[static_cast<size_t>(doc.m_pairPipes[static_cast<size_t>(k)])];
+    };
+    const auto b = [&](int k) {
+        return doc.m_basis[static_cast<size_t>(pipes + doc.m_pairEnds[static_cast<size_t>(k)])];
+    };
+    // An end whose path holds the pipe of another pair is released only when no other end
+    // qualifies: left binding, its positive dual value would keep the cost above the least.
+    double best = 0, bestNested = 0;
+    int chosen = 0, chosenNested = 0;
+    for (int i = 0; i < pairs; ++i) {
+        const int32_t end = doc.m_orderEnds[static_cast<size_t>(i)];
+        const int32_t pipe = doc.m_pairPipes[static_cast<size_t>(i)];
+        const auto path = paths.PathOf(end);
+        const bool nested = std::any_of(path.begin(), path.end(), [&](int32_t l) {
+            return l != pipe && s.pipePosition[static_cast<size_t>(l)] >= 0;
+        });
+        SolveForPosition(doc, s, paths, i);
+        double mu = 0;
+        for (int32_t k : s.nonzero)
+            mu += doc.m_coeffs[static_cast<size_t>(k)] * (Cost(doc, a(k)) - Cost(doc, b(k))) /
+                  (UnitLoss(doc, a(k)) - UnitLoss(doc, b(k)));
+        if (!nested && mu > best) {
+            best = mu;
+            chosen = i;
+        } else if (nested && mu > bestNested) {
+            bestNested = mu;
+            chosenNested = i;
+        }
+    }
+    if (best == 0) {
+        best = bestNested;
+        chosen = chosenNested;
+    }
+    if (best == 0)
+        return 0;
+
+    std::fill(doc.m_direction.begin(), doc.m_direction.end(), 0.0);
+    SolveForPosition(doc, s, paths, chosen);
+    for (int32_t k : s.nonzero) {
+        const size_t q = static_cast<size_t>(doc.m_pairPipes[static_cast<size_t>(k)]);
+        const size_t r = static_cast<size_t>(pipes + doc.m_pairEnds[static_cast<size_t>(k)]);
+        doc.m_direction[q] =
+            doc.m_coeffs[static_cast<size_t>(k)] / (UnitLoss(doc, a(k)) - UnitLoss(doc, b(k)));
+        doc.m_direction[r] = -doc.m_direction[q];
+    }
+    int o = RatioTest(doc, 0);
+    int32_t t;
+    if (o < pipes) {
+        const int k = FirstPairOfPipe(doc, o);
+        const int r = pipes + doc.m_pairEnds[static_cast<size_t>(k)];
+        SwapRows(doc, static_cast<size_t>(o), static_cast<size_t>(r), true);
+        t = o;
+        o = r;
+    } else {
+        t = doc.m_pairPipes[static_cast<size_t>(FirstPairOfEnd(doc, o - pipes))];
+    }
+    // The slack of the released end enters.
+    const int32_t u = doc.m_orderEnds[static_cast<size_t>(chosen)];
+    doc.m_basis[static_cast<size_t>(o)] = static_cast<int32_t>(doc.m_candidates.size()) + u;
+    PivotOnRow(doc, o);
+
+    // Back to the basis shape: the slack to its own end's row, the candidate found there to
+    // the row the slack entered.
+    const int k = FirstPairOfPipe(doc, t);
+    const int k2 = FirstPairOfEnd(doc, u);
+    SwapRows(doc, static_cast<size_t>(pipes + doc.m_pairEnds[static_cast<size_t>(k)]),
+             static_cast<size_t>(pipes + doc.m_pairEnds[static_cast<size_t>(k2)]), false);
+    std::swap(doc.m_pairEnds[static_cast<size_t>(k2)], doc.m_pairEnds[static_cast<size_t>(k)]);
+
+    --doc.m_nPairs;
+    if (doc.m_nPairs > 0) {
+        const int gone = FirstPosition(doc.m_pairPipes, pairs, t);
+        for (int m = gone; m >= 0 && m + 1 < pairs; ++m) {
+            doc.m_pairPipes[static_cast<size_t>(m)] = doc.m_pairPipes[static_cast<size_t>(m + 1)];
+            doc.m_pairEnds[static_cast<size_t>(m)] = doc.m_pairEnds[static_cast<size_t>(m + 1)];
+        }
+    }
+    return 1;
+}
+
+} // namespace sizing
+
+int CQxDoc7::ReleaseBindingEnd() {
+    return sizing::Release(*this, sizing::Scratch(), sizing::Paths(*this, false));
+}
+
+} // namespace qx

@@ -1,0 +1,51 @@
+// The Simplex's starting basis: every pipe wholly of its candidate with the smallest unit
+// loss, every end free.
+#include "engine/sizing/steps.h"
+#include "engine/sizing/texts.h"
+
+namespace qx {
+
+int CQxDoc7::PrepareSimplex() {
+    WriteProgress(Text(IDS_PREPARE_SIMPLEX), false);
+    const sizing::PathIndex& paths = sizing::Paths(*this, true);
+    const size_t pipes = m_tubes.size();
+    const size_t ends = m_ends.size();
+    const int32_t slack0 = static_cast<int32_t>(m_candidates.size());
+    for (size_t j = 0; j < ends; ++j) {
+        if (sizing::AbortRequested(*this))
+            return 0;
+        m_basis[pipes + j] = slack0 + static_cast<int32_t>(j);
+    }
+    for (size_t l = 0; l < pipes; ++l) {
+        if (sizing::AbortRequested(*this))
+            return 0;
+        // Among equal smallest unit losses the last in the list wins.
+        int32_t best = m_candidateStart[l];
+        for (int32_t v = best + 1; v < m_candidateStart[l + 1]; ++v)
+            if (sizing::UnitLoss(*this, v) <= sizing::UnitLoss(*this, best))
+                best = v;
+        m_basis[l] = best;
+    }
+    for (size_t l = 0; l < pipes; ++l) {
+        if (sizing::AbortRequested(*this))
+            return 0;
+        m_basicValues[l] = m_rhs[l];
+    }
+    for (size_t j = 0; j < ends; ++j) {
+        if (sizing::AbortRequested(*this))
+            return 0;
+        double spare = m_rhs[pipes + j];
+        for (int32_t l : paths.PathOf(static_cast<int>(j))) {
+            if (sizing::AbortRequested(*this))
+                return 0;
+            spare -= sizing::UnitLoss(*this, m_basis[static_cast<size_t>(l)]) *
+                     m_rhs[static_cast<size_t>(l)];
+        }
+        m_basicValues[pipes + j] = spare;
+    }
+    m_nPairs = 0;
+    WriteProgress(Text(IDS_PREPARE_SIMPLEX_OK), true);
+    return 1;
+}
+
+} // namespace qx

@@ -1,0 +1,74 @@
+// The tree Simplex against a general LP solver (CLP) on the same programme, on generated
+// studies of 2 to 300 pipes in both flow modes, at the minimum tank elevation and above it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "bench/lp_reference.h"
+#include "tests/sizing/sizing_fixture.h"
+
+namespace qx::test {
+namespace {
+
+constexpr int kShards = 8;
+constexpr int kStudiesPerShard = 26; // 208 studies in all
+
+// Shard k, study i: sizes spread over 2 to 300 pipes, the flow mode alternating.
+tools::StudyOptions Study(int shard, int i) {
+    const int n = shard * kStudiesPerShard + i;
+    tools::StudyOptions options;
+    options.pipes = 2 + (n * 89) % 299;
+    options.probabilistic = n % 2 == 1;
+    options.seed = static_cast<uint32_t>(1000 + n);
+    return options;
+}
+
+// What the basis says of each pipe: its candidates' lengths add up to the pipe's length, at
+// most two of them are used, and no length is negative.
+void ExpectPipesBuiltWhole(const CQxDoc& doc) {
+    for (size_t l = 0; l < doc.m_tubes.size(); ++l) {
+        double total = 0;
+        int used = 0;
+        for (int32_t v = doc.m_candidateStart[l]; v < doc.m_candidateStart[l + 1]; ++v) {
+            const double length = LengthOf(doc, v);
+            EXPECT_GE(length, -1e-9) << "pipe " << l + 1;
+            total += length;
+            used += length != 0;
+        }
+        EXPECT_LE(used, 2) << "pipe " << l + 1;
+        EXPECT_NEAR(total, doc.m_tubes[l].length, 1e-9 * doc.m_tubes[l].length) << "pipe " << l + 1;
+    }
+}
+
+class SimplexAgainstClp : public ::testing::TestWithParam<int> {};
+
+TEST_P(SimplexAgainstClp, SameLeastCostAndEveryEndServed) {
+    for (int i = 0; i < kStudiesPerShard; ++i) {
+        const tools::StudyOptions options = Study(GetParam(), i);
+        SCOPED_TRACE(testing::Message() << options.pipes << " pipes, seed " << options.seed
+                                        << (options.probabilistic ? ", probabilistic" : ""));
+        GeneratedStudy s(options);
+        ASSERT_EQ(s.doc.m_bDataOK, 1);
+        const bench::LpReference reference(s.doc);
+        const double lowest = s.doc.MinimumTankElevation();
+        for (const double z : {lowest, lowest + 1.5, lowest + 12.0}) {
+            SCOPED_TRACE(testing::Message() << "tank at " << z);
+            ASSERT_TRUE(Solve(s.doc, z));
+            const bench::LpSolution lp = reference.Solve(z);
+            ASSERT_TRUE(lp.optimal);
+            EXPECT_NEAR(s.doc.m_dCost, lp.cost, 1e-9 * lp.cost);
+            EXPECT_DOUBLE_EQ(s.doc.m_dCost, s.doc.NetworkCost());
+            ExpectPipesBuiltWhole(s.doc);
+            ASSERT_TRUE(s.doc.ComputeNodeHeads(z, -1, -1));
+            for (int32_t end : s.doc.m_ends) {
+                const tagNode& node = s.doc.m_nodes[end];
+                EXPECT_GE(node.computedHead, node.minPressure - 1e-6) << "end " << end;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, SimplexAgainstClp, ::testing::Range(0, kShards));
+
+} // namespace
+} // namespace qx::test
