@@ -3,14 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
 
 #include "tests/check/check_fixture.h"
-#include "tests/tabread/table_fixture.h"
+#include "tests/common/run_program.h"
 
 namespace qx::test {
 namespace {
@@ -21,19 +18,10 @@ struct Output {
 };
 
 Output RunCheck(const std::string& study, const std::string& options = "") {
-    Output o;
-    const std::string command =
-        std::string(QXBATCH_PATH) + " check '" + study + "' " + options + " 2>&1";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return o;
-    std::string text;
-    char buffer[4096];
-    for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-        text.append(buffer, n);
-    const int status = pclose(pipe);
-    o.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream in(text);
+    const ProgramOutput run =
+        RunProgram(std::string(QXBATCH_PATH) + " check '" + study + "' " + options);
+    Output o{run.status, {}};
+    std::istringstream in(run.out);
     for (std::string line; std::getline(in, line);)
         o.lines.push_back(line);
     return o;
@@ -52,16 +40,8 @@ std::vector<std::string> After(const Output& o, const std::string& header) {
 
 class BatchCheckTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/qx-check-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        dir = pattern;
-        ResetAllTables();
-    }
-    void TearDown() override {
-        ResetAllTables();
-        std::filesystem::remove_all(dir);
-    }
+    void SetUp() override { ResetAllTables(); }
+    void TearDown() override { ResetAllTables(); }
 
     // Diameters 100, 150, 200 mm at 20, 35, 50 per metre; velocities 0 (100 mm) or 0.3 (the
     // others) to maxVelocity m/s.
@@ -72,7 +52,7 @@ protected:
     }
 
     std::string Save(const char* name, int32_t flowMode) {
-        const std::string path = dir + "/" + name;
+        const std::string path = dir / name;
         CQxDoc doc;
         doc.m_strDescription = "check";
         doc.m_nFlowMode = flowMode;
@@ -81,7 +61,7 @@ protected:
         return path;
     }
 
-    std::string dir;
+    TempFolder dir;
 };
 
 // Pipes 1-2, 2-3 and 4-2 with demands 4, 3 and 2 l/s at nodes 2, 3 and 4: 9, 3 and -2 l/s.
@@ -183,10 +163,10 @@ TEST_F(BatchCheckTest, WithoutADiameterTableTheCheckDoesNotRun) {
 }
 
 TEST_F(BatchCheckTest, AFileThatIsNoStudy) {
-    const std::string path = dir + "/other.qx";
+    const std::string path = dir / "other.qx";
     std::ofstream(path) << "not a study";
     EXPECT_EQ(RunCheck(path).status, 2);
-    EXPECT_EQ(RunCheck(dir + "/missing.qx").status, 2);
+    EXPECT_EQ(RunCheck(dir / "missing.qx").status, 2);
     EXPECT_EQ(RunCheck(path, "--bogus").status, 2);
 }
 

@@ -1,5 +1,6 @@
 // A study document on the bench: the network set straight into its numeric tables, the
-// processing run and the error view recorded (texts back in UTF-8).
+// processing run (RecordingRun: abortAfter n answers the abort tests after the n-th with
+// true) and the error view recorded, texts back in UTF-8.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,34 +10,10 @@
 
 #include "study/qxdoc.h"
 #include "study/strings.h"
+#include "tests/study/study_fixture.h"
 #include "text/codepage.h"
 
 namespace qx::test {
-
-// The processing dialog: keeps the lines with the dialog's replace-last rule; answers the
-// abortAt-th abort test with true.
-class RecordingRun : public CProcessRun {
-public:
-    void OutputLine(const char* text, bool replaceLast) override {
-        if (replaceLast && !lines.empty())
-            lines.back() = Cp1253ToUtf8(text);
-        else
-            lines.push_back(Cp1253ToUtf8(text));
-    }
-    bool PumpMessages() override { return ++polls == abortAt; }
-
-    std::vector<std::string> lines;
-    int polls = 0;
-    int abortAt = -1;
-};
-
-class RecordingErrors : public CErrorViewLink {
-public:
-    void AddLine(const char* text) override { lines.push_back(Cp1253ToUtf8(text)); }
-    void Clear() override { lines.clear(); }
-
-    std::vector<std::string> lines;
-};
 
 // The program's text id in UTF-8.
 inline std::string T(int id) {
@@ -56,7 +33,7 @@ protected:
         doc.m_tubes = pipes;
         ASSERT_EQ(doc.CheckTopology(), 0);
         run.lines.clear();
-        run.polls = 0;
+        run.pumps = 0;
     }
     // A node row: demand m3/s, minimum pressure, ground, constraint.
     void SetNode(int32_t node, double demand, int32_t constraint = 0) {
@@ -66,12 +43,12 @@ protected:
     void FindEnds() {
         ASSERT_EQ(doc.FindAccountingEnds(), 1);
         run.lines.clear();
-        run.polls = 0;
+        run.pumps = 0;
     }
 
     CQxDoc doc;
     RecordingRun run;
-    RecordingErrors errors;
+    TestErrorView errors;
 };
 
 } // namespace qx::test

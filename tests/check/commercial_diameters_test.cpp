@@ -112,7 +112,7 @@ TEST_F(CommercialDiametersTest, AbortDropsTheCandidates) {
     SetPipes({{1, 2, 100, 0.01}, {2, 3, 100, 0.01}});
     FindEnds();
     doc.m_diameters = {{0.1, 20, 0, 5, 0.0001}};
-    run.abortAt = 2;
+    run.abortAfter = 1;
     EXPECT_EQ(doc.CheckCommercialDiameters(), 0);
     EXPECT_EQ(run.lines, (std::vector<std::string>{T(2019), T(2011)}));
     EXPECT_TRUE(doc.m_candidates.empty());
@@ -244,11 +244,12 @@ TEST_F(NetworkCheckTest, AVelocityFailureDropsEndsAndPathCodesButKeepsTheFlows) 
 TEST_F(NetworkCheckTest, AnAbortWhileRankingDropsTheCandidates) {
     // The ranking polls last, once per pipe: count the polls of a whole run, then abort at
     // the last one.
+    run.abortAfter = 1 << 30; // counts the polls, never aborts
     ASSERT_EQ(doc.RunNetworkCheck(), 1);
-    const int polls = run.polls;
+    const int polls = run.pumps;
     run.lines.clear();
-    run.polls = 0;
-    run.abortAt = polls;
+    run.pumps = 0;
+    run.abortAfter = polls - 1;
     EXPECT_EQ(doc.RunNetworkCheck(), 0);
     EXPECT_EQ(run.lines.end()[-2], T(2023));
     EXPECT_EQ(run.lines.back(), T(2011));
@@ -261,9 +262,9 @@ TEST_F(NetworkCheckTest, AnAbortWhileRankingDropsTheCandidates) {
 TEST_F(NetworkCheckTest, AnAbortWhileCodingPathsDropsTheEnds) {
     ASSERT_EQ(doc.RunNetworkCheck(), 1);
     run.lines.clear();
-    run.polls = 0;
+    run.pumps = 0;
     // Finding the ends polls once per pipe and once per node after the tank.
-    run.abortAt = 3 + 3 + 1;
+    run.abortAfter = 3 + 3;
     EXPECT_EQ(doc.RunNetworkCheck(), 0);
     EXPECT_EQ(run.lines.end()[-2], T(2016));
     EXPECT_EQ(run.lines.back(), T(2011));

@@ -87,7 +87,7 @@ TEST_F(DesignFlowsTest, AbortLeavesFlowsOpen) {
     SetPipes({{1, 2, 10, 0}, {2, 3, 10, 0}});
     SetNode(2, 0.005);
     SetNode(3, 0.003);
-    run.abortAt = 1;
+    run.abortAfter = 0;
     EXPECT_EQ(doc.ComputeDesignFlows(), 0);
     EXPECT_EQ(run.lines, (std::vector<std::string>{T(2017), T(2011)}));
     EXPECT_EQ(doc.m_tubes[0].flow, 1.25e25);
@@ -165,7 +165,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DesignFlowsTest, CorrectionAbort) {
     SetPipes({{1, 2, 10, 0.006}, {2, 3, 10, 0.005}});
     FindEnds();
-    run.abortAt = 1;
+    run.abortAfter = 0;
     EXPECT_EQ(doc.CorrectFlows(), 0);
     EXPECT_EQ(run.lines, (std::vector<std::string>{T(2018), T(2011)}));
 }

@@ -80,7 +80,7 @@ TEST_F(PathCodesTest, SetAndFreeBits) {
 TEST_F(PathCodesTest, AbortFreesThePathCodes) {
     SetPipes({{1, 2, 10, 0}, {2, 3, 10, 0}, {2, 4, 10, 0}});
     FindEnds();
-    run.abortAt = 1;
+    run.abortAfter = 0;
     EXPECT_EQ(doc.CodePaths(), 0);
     EXPECT_TRUE(doc.m_endPaths.empty());
     EXPECT_EQ(run.lines, (std::vector<std::string>{T(2016), T(2011)}));
