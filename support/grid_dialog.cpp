@@ -64,7 +64,7 @@ CGridDialog::CGridDialog(const qx::support::GridLayout& layout, QWidget* parent)
         heading->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         grid->addWidget(heading, 0, c + 1);
     }
-    // Cells first, in id order: they open the tab order.
+    // Cells in id order, then the controls on the right: the order of the tab order.
     for (int p = 0; p < kVisibleRows; ++p) {
         auto* label = new QLabel(QString::number(p + 1), gridBox);
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -101,8 +101,6 @@ CGridDialog::CGridDialog(const qx::support::GridLayout& layout, QWidget* parent)
     connect(m_pRow, &QRadioButton::clicked, this, [this] { m_bDirection = m_pRow->isChecked(); });
     connect(m_pCol, &QRadioButton::clicked, this, [this] { m_bDirection = !m_pCol->isChecked(); });
     side->addWidget(enter);
-    QList<QWidget*> tabOrder(m_cells.begin(), m_cells.end());
-    tabOrder << m_pRow << m_pCol;
     if (layout.upButtonId != 0) {
         auto* page = new QGroupBox(Text(qx::support::IDT_GRID_PAGE), this);
         auto* pageLayout = new QVBoxLayout(page);
@@ -117,21 +115,17 @@ CGridDialog::CGridDialog(const qx::support::GridLayout& layout, QWidget* parent)
         connect(m_pUp, &QPushButton::clicked, this, &CGridDialog::OnPageUp);
         connect(m_pDown, &QPushButton::clicked, this, &CGridDialog::OnPageDown);
         side->addWidget(page);
-        tabOrder << m_pUp << m_pDown;
     }
     side->addSpacing(DialogUnitsY(8));
-    for (CBitmapButton1* button : {OkButton(), CancelButton(), HelpButton()}) {
+    CreateButtons();
+    for (CBitmapButton1* button : {OkButton(), CancelButton(), HelpButton()})
         side->addWidget(button, 0, Qt::AlignHCenter);
-        tabOrder << button;
-    }
     side->addStretch(1);
 
     auto* main = new QHBoxLayout(this);
     main->addWidget(gridBox);
     main->addLayout(side);
     main->setSizeConstraint(QLayout::SetFixedSize);
-    for (qsizetype i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
 }
 
 CEditAny* CGridDialog::Cell(int visibleRow, int column) const {

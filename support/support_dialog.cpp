@@ -104,9 +104,17 @@ void CheckStandardRange(CDataExchange* pDX, double* value, double minimum, doubl
 CSupportDialog::CSupportDialog(int dialogId, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      m_nDialogId(dialogId), m_pOk(new CBitmapButton1(this)), m_pCancel(new CBitmapButton1(this)),
-      m_pHelp(new CBitmapButton1(this)) {
+      m_nDialogId(dialogId) {
     setCursor(qx::support::DragCursor());
+}
+
+// Made after the dialog's own controls, so that the tab order starts with those.
+void CSupportDialog::CreateButtons() {
+    if (m_pOk)
+        return;
+    m_pOk = new CBitmapButton1(this);
+    m_pCancel = new CBitmapButton1(this);
+    m_pHelp = new CBitmapButton1(this);
     m_pOk->LoadBitmaps(QStringLiteral("OK"));
     m_pCancel->LoadBitmaps(QStringLiteral("Cancel"));
     m_pHelp->LoadBitmaps(QStringLiteral("Help"));
@@ -127,6 +135,7 @@ void CSupportDialog::RegisterControl(int id, QWidget* control) {
 }
 
 QLayout* CSupportDialog::MakeButtonRow() {
+    CreateButtons();
     auto* row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(m_pOk);
@@ -144,23 +153,8 @@ void CSupportDialog::InitDialog() {
     if (m_bInitialised)
         return;
     m_bInitialised = true;
-    PutButtonsLastInTabOrder();
+    CreateButtons();
     OnInitDialog();
-}
-
-// The buttons are made before the dialog's own controls; the tab order starts with those.
-void CSupportDialog::PutButtonsLastInTabOrder() {
-    QWidget* last = nullptr;
-    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain()) {
-        const bool button = w == m_pOk || w == m_pCancel || w == m_pHelp;
-        if (!button && isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus))
-            last = w;
-    }
-    if (!last)
-        return;
-    setTabOrder(last, m_pOk);
-    setTabOrder(m_pOk, m_pCancel);
-    setTabOrder(m_pCancel, m_pHelp);
 }
 
 int CSupportDialog::DoModal() {

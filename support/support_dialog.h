@@ -87,9 +87,11 @@ protected:
     virtual void DoDataExchange(CDataExchange* pDX);
 
     void RegisterControl(int id, QWidget* control);
-    // OK, Cancel and Help side by side, right-aligned, for the foot of a dialog.
+    // Makes the OK, Cancel and Help buttons with their images, registered as 1, 2 and 9. A
+    // dialog makes them after its own controls (its tab order follows the order of making).
+    void CreateButtons();
+    // CreateButtons, then the three side by side, right-aligned, for the foot of a dialog.
     QLayout* MakeButtonRow();
-    // The OK, Cancel and Help buttons with their images, registered as 1, 2 and 9.
     CBitmapButton1* OkButton() const { return m_pOk; }
     CBitmapButton1* CancelButton() const { return m_pCancel; }
     CBitmapButton1* HelpButton() const { return m_pHelp; }
@@ -100,14 +102,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
-    void PutButtonsLastInTabOrder();
-
     int m_nDialogId;
     bool m_bInitialised = false;
     std::map<int, QWidget*> m_controls;
-    CBitmapButton1* m_pOk;
-    CBitmapButton1* m_pCancel;
-    CBitmapButton1* m_pHelp;
+    CBitmapButton1* m_pOk = nullptr;
+    CBitmapButton1* m_pCancel = nullptr;
+    CBitmapButton1* m_pHelp = nullptr;
     bool m_bDragging = false;
     QPoint m_dragOffset;
 };

@@ -81,6 +81,7 @@ private slots:
     void enterIsOkAndEscapeIsCancel();
     void helpAsksForTheDialogsTopic();
     void everyExportOpensItsDialog();
+    void focusStartsOnTheFirstControl();
 };
 
 void ParamsTest::basicParamsCancelledLeavesThePrompt() {
@@ -479,6 +480,23 @@ void ParamsTest::everyExportOpensItsDialog() {
             ClickOk(w);
         });
         QCOMPARE(e.run(), e.okResult);
+    }
+}
+
+void ParamsTest::focusStartsOnTheFirstControl() {
+    std::vector<std::pair<std::unique_ptr<CSupportDialog>, int>> dialogs;
+    dialogs.emplace_back(std::make_unique<CStartMeleti>(), 1509);
+    dialogs.emplace_back(std::make_unique<CGData>(), 1520);
+    dialogs.emplace_back(std::make_unique<CGetTankHeight>(), 1527);
+    dialogs.emplace_back(std::make_unique<CCheckNodes>(), 1529);
+    dialogs.emplace_back(std::make_unique<COData>(), 1531);
+    for (auto& [dlg, first] : dialogs) {
+        dlg->InitDialog();
+        QVERIFY(qx::test::ShowActive(dlg.get()));
+        QWidget* focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(focus == dlg->Control(first) || focus->parentWidget() == dlg->Control(first),
+                 focus->metaObject()->className());
     }
 }
 
