@@ -1,0 +1,125 @@
+// The whole sizing run: its steps and their lines, the report, and the ways it ends early.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "tests/sizing/sizing_fixture.h"
+
+namespace qx::test {
+namespace {
+
+bool Contains(const std::vector<std::string>& lines, const std::string& text) {
+    return std::find(lines.begin(), lines.end(), text) != lines.end();
+}
+
+struct SizingStudy : GeneratedStudy {
+    explicit SizingStudy(const tools::StudyOptions& options) : GeneratedStudy(options) {
+        doc.NewResultsFile();
+    }
+    int Size(double z) {
+        doc.m_pProcessDlg = &run;
+        const int result = doc.RunSizing(z);
+        doc.m_pProcessDlg = nullptr;
+        return result;
+    }
+    RecordingRun run;
+};
+
+tools::StudyOptions Small(bool probabilistic) {
+    tools::StudyOptions options;
+    options.pipes = 25;
+    options.seed = 77;
+    options.probabilistic = probabilistic;
+    options.constrained = 0;
+    return options;
+}
+
+TEST(SizingRun, WritesTheReportAndComputesTheHeadsAgainAfterTheCorrection) {
+    for (const bool probabilistic : {false, true}) {
+        SizingStudy s(Small(probabilistic));
+        ASSERT_EQ(s.doc.m_bDataOK, 1);
+        const double z = s.doc.MinimumTankElevation();
+        ASSERT_EQ(s.Size(z), 1);
+        EXPECT_GT(CQxDoc::QueryFileLength(s.doc.m_strResultsFile), 0);
+        EXPECT_TRUE(Contains(s.run.lines, "Επανυπολογισμός πιεζομέτρων κόμβων OK"));
+        const std::vector<std::string> steps = {
+            "Υπολογισμός διαθεσίμων πιεζομετρικών φορτίων στα πέρατα OK",
+            "Προετοιμασία μεθόδου Simplex OK",
+            "Περιορισμός κόστους με την μέθοδο Simplex ...",
+            "Περιορισμός κόστους με την μέθοδο Simplex OK",
+            "Υπολογισμός πιεζομέτρων κόμβων OK",
+            "Ελεγχος ενδιαμέσων κόμβων OK",
+            "Διόρθωση μηκών σωλήνων OK",
+            "Επανυπολογισμός πιεζομέτρων κόμβων OK"};
+        auto at = s.run.lines.begin();
+        for (const std::string& step : steps) {
+            at = std::find(at, s.run.lines.end(), step);
+            EXPECT_NE(at, s.run.lines.end()) << step;
+        }
+        // After the correction no segment is shorter than the minimum, unless its pipe is.
+        for (size_t l = 0; l < s.doc.m_tubes.size(); ++l) {
+            if (s.doc.m_tubes[l].length <= s.doc.m_dMinPipeLength)
+                continue;
+            for (int32_t v = s.doc.m_candidateStart[l]; v < s.doc.m_candidateStart[l + 1]; ++v) {
+                const double length = LengthOf(s.doc, v);
+                EXPECT_TRUE(length == 0 || length >= s.doc.m_dMinPipeLength) << length;
+            }
+        }
+    }
+}
+
+TEST(SizingRun, WithoutAMinimumLengthTheHeadsAreComputedOnce) {
+    SizingStudy s(Small(false));
+    s.doc.m_dMinPipeLength = 0;
+    ASSERT_EQ(s.Size(s.doc.MinimumTankElevation() + 1), 1);
+    EXPECT_TRUE(Contains(s.run.lines, "Υπολογισμός πιεζομέτρων κόμβων OK"));
+    for (const std::string& line : s.run.lines) {
+        EXPECT_EQ(line.find("Επανυπολογισμός"), std::string::npos);
+        EXPECT_EQ(line.find("Διόρθωση μηκών"), std::string::npos);
+    }
+}
+
+TEST(SizingRun, AFloatingPointFaultEndsTheRunWithCode701) {
+    TestStudy s;
+    // A unit loss so large that the head loss of the pipe overflows.
+    ASSERT_TRUE(InstallNetwork(s.doc, {{1, 2, 100, {{45, 1e307}}}}, {{2, 0}}));
+    s.doc.NewResultsFile();
+    RecordingRun run;
+    s.doc.m_pProcessDlg = &run;
+    EXPECT_EQ(s.doc.RunSizing(50), 0);
+    s.doc.m_pProcessDlg = nullptr;
+    ASSERT_EQ(s.errors.lines.size(), 1u);
+    EXPECT_EQ(s.errors.lines[0].rfind("701: ", 0), 0u);
+    EXPECT_EQ("701: " + run.lines.back(), s.errors.lines[0]);
+    EXPECT_EQ(CQxDoc::QueryFileLength(s.doc.m_strResultsFile), 0);
+    // The guard is gone: the same overflow is quiet again.
+    volatile double big = 1e307;
+    EXPECT_TRUE(std::isinf(big * 100));
+}
+
+TEST(SizingRun, RejectedNodesEndTheRunWithoutAReport) {
+    TestStudy s;
+    class TickAll : public TestUi {
+        int UserCheckNodes(int32_t, tagCheckNode* nodes, int32_t count) override {
+            for (int32_t i = 0; i < count; ++i)
+                nodes[i].ticked = 1;
+            return 1;
+        }
+    } ui;
+    s.doc.SetStudyUi(&ui);
+    ASSERT_TRUE(InstallNetwork(
+        s.doc, {{1, 2, 100, {{45, 0.01}}}, {2, 3, 100, {{45, 0.01}}}, {2, 4, 100, {{45, 0.01}}}},
+        {{2, 99.9}, {3, 0}, {4, 0}}));
+    s.doc.NewResultsFile();
+    EXPECT_EQ(s.doc.RunSizing(100), 0);
+    EXPECT_EQ(
+        s.errors.lines,
+        std::vector<std::string>{"601: Κόμβος 2 Υπολογισμένο 99.00 Απαιτούμενο 99.90 Εδαφος 0.00"});
+    EXPECT_EQ(CQxDoc::QueryFileLength(s.doc.m_strResultsFile), 0);
+    EXPECT_EQ(s.doc.m_bDataOK, 0);
+    EXPECT_EQ(s.doc.m_nodes[2].constraint, 1);
+}
+
+} // namespace
+} // namespace qx::test
