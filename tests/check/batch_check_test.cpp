@@ -114,6 +114,36 @@ TEST_F(BatchCheckTest, CumulativeStudyPasses) {
     }
 }
 
+// The same study opened in-process: the check runs after the load in its own processing run,
+// and the check command runs it again with the error list emptied first.
+TEST_F(BatchCheckTest, TheCheckRunsAfterOpenAndOnCommand) {
+    Catalogue("3");
+    CumulativeNetwork();
+    const std::string path = Save("open.qx", 0);
+    TestStudy study;
+    ASSERT_TRUE(study.Open(path));
+    ASSERT_EQ(study.ui.runs.size(), 2u);
+    EXPECT_EQ(study.ui.runs[1].kind, ProcessKind::NetworkCheck);
+    EXPECT_EQ(study.ui.runs[1].caption, "ΕΛΕΓΧΟΣ ΔΙΚΤΥΟΥ");
+    EXPECT_EQ(study.ui.runs[1].result, 1);
+    EXPECT_EQ(study.doc.m_bDataOK, 1);
+    EXPECT_EQ(study.doc.m_candidateStart, (std::vector<int32_t>{0, 2, 3, 4}));
+
+    // Slower limits fail the first pipe; the old candidates and ends go.
+    for (tagDiam& d : study.doc.m_diameters)
+        d.maxVelocity = 0.5;
+    study.errors.lines = {"an old line"};
+    const size_t shown = study.text.shown.size();
+    study.doc.CheckNetwork(false);
+    EXPECT_EQ(study.doc.m_bDataOK, 0);
+    EXPECT_EQ(study.errors.lines,
+              std::vector<std::string>{"501: Σωλήνας 1 Παροχή 9.0 (l/s) Αποτυχία περιορισμού "
+                                       "ταχύτητας"});
+    EXPECT_GT(study.text.shown.size(), shown) << "the old results were emptied first";
+    EXPECT_TRUE(study.doc.m_candidates.empty());
+    EXPECT_TRUE(study.doc.m_ends.empty());
+}
+
 TEST_F(BatchCheckTest, ProbabilisticStudyPasses) {
     Catalogue("3");
     Elems1Row(0, {"1", "2", "100", "20"});
