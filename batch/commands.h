@@ -17,5 +17,6 @@ struct Command {
 int RunTables(std::span<char*> args);
 int RunInfo(std::span<char*> args);
 int RunCheck(std::span<char*> args);
+int RunSize(std::span<char*> args);
 
 } // namespace qx::batch

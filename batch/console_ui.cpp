@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "support/support.h"
 #include "text/codepage.h"
 
 namespace qx::batch {
@@ -57,6 +58,18 @@ int ConsoleUi::RunProcess(ProcessKind, const std::string& caption, CProcessRun*&
     log.push_back(caption);
     log.insert(log.end(), run.lines.begin(), run.lines.end());
     return result;
+}
+
+int ConsoleUi::UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count) {
+    offendingNodes.assign(nodes, nodes + count);
+    if (!constrainOffending)
+        return 0;
+    for (int32_t i = 0; i < count; ++i) {
+        nodes[i].ticked = 1;
+        PutConstraint(nodes[i].row, probabilistic, 1);
+    }
+    offendingNodes.assign(nodes, nodes + count);
+    return 1;
 }
 
 // The console asks nothing: a new study keeps what the document gave it.

@@ -26,11 +26,16 @@ public:
     int RunProcess(ProcessKind kind, const std::string& caption, CProcessRun*& slot,
                    const std::function<int()>& work) override;
     void AskBasicParameters(std::string& description, int32_t& flowMode) override;
+    // Keeps the offered nodes; with constrainOffending ticks them all and sets their
+    // constraint cells, as a user ticking every node would, else answers Cancel.
+    int UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count) override;
 
     std::vector<std::string> messages; // code page text, as shown
     // The log of every run so far, in order, captions included.
     std::vector<std::string> log;
     bool echoMessages = true;
+    bool constrainOffending = false;
+    std::vector<tagCheckNode> offendingNodes; // as offered by the last question
 };
 
 class ConsoleErrorView : public CErrorViewLink {

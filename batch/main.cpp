@@ -15,6 +15,8 @@ const Command kCommands[] = {
      qx::batch::RunCheck},
     {"info", "STUDY", "open a study and list what it holds, with every error line",
      qx::batch::RunInfo},
+    {"size", "STUDY [--elevation Z] [--output FILE] [--constrain-offending]",
+     "check, then size at Z (default the proposed elevation); the report", qx::batch::RunSize},
     {"tables", "", "print the geometry of the five study tables", qx::batch::RunTables},
 };
 

@@ -1,0 +1,166 @@
+// qxbatch size STUDY [--elevation Z] [--output FILE] [--constrain-offending]: the optimal
+// sizing for a tank elevation, as the program's command runs it after the network check.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "batch/commands.h"
+#include "batch/study_session.h"
+#include "study/strings.h"
+#include "text/c_locale.h"
+
+namespace qx::batch {
+
+namespace {
+
+constexpr char kUsage[] =
+    "usage: qxbatch size STUDY [--elevation Z] [--output FILE] [--constrain-offending]\n";
+
+bool ReadBytes(const std::string& path, std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    char buffer[8192];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, n);
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    return ok;
+}
+
+bool WriteBytes(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
+// UTF-8 with plain line ends.
+std::string ForConsole(const std::string& report) {
+    std::string text;
+    text.reserve(report.size());
+    for (size_t i = 0; i < report.size(); ++i)
+        if (!(report[i] == '\r' && i + 1 < report.size() && report[i + 1] == '\n'))
+            text += report[i];
+    return Out(text);
+}
+
+} // namespace
+
+int RunSize(std::span<char*> args) {
+    std::string path, output;
+    double elevation = 0;
+    bool hasElevation = false, constrain = false, wrong = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a(args[i]);
+        if (a == "--elevation" && i + 1 < args.size()) {
+            char* end = nullptr;
+            elevation = StrtodC(args[++i], &end);
+            hasElevation = true;
+            wrong = wrong || end == args[i] || *end != '\0';
+        } else if (a == "--output" && i + 1 < args.size()) {
+            output = args[++i];
+        } else if (a == "--constrain-offending") {
+            constrain = true;
+        } else if (path.empty() && !a.starts_with("-")) {
+            path = a;
+        } else {
+            wrong = true;
+        }
+    }
+    if (path.empty() || wrong) {
+        std::fprintf(stderr, "%s", kUsage);
+        return 2;
+    }
+
+    StudySession session;
+    session.ui.constrainOffending = constrain;
+    if (!session.Open(path))
+        return 2;
+    CQxDoc& doc = session.doc;
+    const auto printLog = [&session] {
+        for (const std::string& line : session.ui.log)
+            std::fprintf(stderr, "%s\n", Out(line).c_str());
+        for (const std::string& line : session.errors.lines)
+            std::fprintf(stderr, "%s\n", Out(line).c_str());
+        session.ui.log.clear();
+    };
+    if (!doc.HasAllTables()) {
+        printLog();
+        std::fprintf(stderr, "qxbatch: %s: the study has no usable %s\n", path.c_str(),
+                     doc.m_diameters.empty() ? "diameter table"
+                     : doc.m_tubes.empty()   ? "pipe table"
+                                             : "node table");
+        return 2;
+    }
+    if (!doc.m_bDataOK) {
+        printLog();
+        std::fprintf(stderr, "qxbatch: %s: the network check did not pass\n", path.c_str());
+        return 1;
+    }
+
+    const double lowest = doc.MinimumTankElevation();
+    const double z = hasElevation ? elevation : doc.DefaultTankElevation();
+    if (z < lowest) {
+        printLog();
+        std::fprintf(stderr, "%s",
+                     FormatC("qxbatch: a tank at %g m cannot serve every network end: the "
+                             "lowest tank elevation for this network is %.3f m\n",
+                             z, lowest)
+                         .c_str());
+        return 2;
+    }
+
+    const int ok = session.ui.RunProcess(ProcessKind::Sizing, FormatC(Text(2052), z),
+                                         doc.m_pProcessDlg, [&doc, z] { return doc.RunSizing(z); });
+    if (ok)
+        doc.ShowResults();
+    else
+        doc.InvalidateResults();
+    printLog();
+
+    const std::vector<tagCheckNode>& offending = session.ui.offendingNodes;
+    if (!offending.empty()) {
+        std::fprintf(stderr, "Intermediate nodes below their minimum pressure (%s):\n",
+                     constrain ? "all made constraints" : "left as they are");
+        for (const tagCheckNode& n : offending)
+            std::fprintf(stderr, "%s",
+                         FormatC("  node %d: grade line %.2f m, minimum pressure %.2f m, ground "
+                                 "%.2f m\n",
+                                 n.node, n.computedHead, n.requiredHead, n.groundLevel)
+                             .c_str());
+    }
+    if (constrain && !offending.empty() && doc.IsModified()) {
+        // The nodes the user ticked are constraints now: the study keeps them.
+        if (!doc.OnSaveDocument(path)) {
+            std::fprintf(stderr, "qxbatch: %s: cannot be saved\n", path.c_str());
+            return 1;
+        }
+        std::fprintf(stderr, "qxbatch: %s saved with %zu more constrained nodes; size it again\n",
+                     path.c_str(), offending.size());
+        return 1;
+    }
+    if (!ok)
+        return 1;
+
+    std::string report;
+    if (!ReadBytes(doc.m_strResultsFile, report)) {
+        std::fprintf(stderr, "qxbatch: the results file cannot be read\n");
+        return 1;
+    }
+    if (output.empty()) {
+        const std::string text = ForConsole(report);
+        std::fputs(text.c_str(), stdout);
+        if (!text.empty() && text.back() != '\n')
+            std::fputs("\n", stdout);
+    } else if (!WriteBytes(output, report)) {
+        std::fprintf(stderr, "qxbatch: %s: cannot be written\n", output.c_str());
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace qx::batch
