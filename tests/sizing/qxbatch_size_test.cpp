@@ -1,0 +1,87 @@
+// qxbatch size, run as a user runs it.
+#include <gtest/gtest.h>
+
+#include "tests/common/run_program.h"
+#include "tests/sizing/sizing_fixture.h"
+
+namespace qx::test {
+namespace {
+
+std::string Size(const std::string& arguments, bool withErrors = true) {
+    return std::string(QXBATCH) + " size " + arguments + (withErrors ? "" : " 2>/dev/null");
+}
+
+struct StudyFile {
+    explicit StudyFile(int pipes, bool probabilistic = false) {
+        tools::StudyOptions options;
+        options.pipes = pipes;
+        options.probabilistic = probabilistic;
+        options.seed = 11;
+        EXPECT_TRUE(tools::WriteStudy(path, options));
+    }
+    TempFolder folder;
+    std::string path = folder / "net.qx";
+};
+
+TEST(QxbatchSize, TheFileGetsTheResultsBytesAndTheConsoleTheSameTextInUtf8) {
+    StudyFile study(20, true);
+    const std::string report = study.folder / "report.txt";
+    const ProgramOutput toFile =
+        RunProgram("(" + Size(study.path + " --output " + report, false) + ")");
+    ASSERT_EQ(toFile.status, 0) << toFile.out;
+    EXPECT_EQ(toFile.out, "");
+    const ProgramOutput toConsole = RunProgram("(" + Size(study.path, false) + ")");
+    ASSERT_EQ(toConsole.status, 0);
+
+    const std::string bytes = ReadBytes(report);
+    ASSERT_FALSE(bytes.empty());
+    std::string plain;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') {
+            ASSERT_TRUE(i > 0 && bytes[i - 1] == '\r') << "a line end without CR at " << i;
+        }
+        if (bytes[i] != '\r')
+            plain += bytes[i];
+    }
+    if (plain.back() != '\n')
+        plain += '\n';
+    EXPECT_EQ(toConsole.out, Cp1253ToUtf8(plain));
+    EXPECT_NE(toConsole.out.find("Τυχαίο δίκτυο 20 αγωγών"), std::string::npos);
+}
+
+TEST(QxbatchSize, RefusesATankBelowTheMinimumElevation) {
+    StudyFile study(10);
+    const ProgramOutput o = RunProgram(Size(study.path + " --elevation -5"));
+    EXPECT_EQ(o.status, 2);
+    EXPECT_NE(o.out.find("the lowest tank elevation for this network is"), std::string::npos)
+        << o.out;
+}
+
+TEST(QxbatchSize, ConstrainedOffendingNodesAreSavedAndTheNextRunIsClean) {
+    StudyFile study(20);
+    const ProgramOutput first = RunProgram(Size(study.path + " --constrain-offending"));
+    ASSERT_EQ(first.status, 1) << first.out;
+    EXPECT_NE(first.out.find("Intermediate nodes below their minimum pressure (all made "
+                             "constraints)"),
+              std::string::npos);
+    EXPECT_NE(first.out.find("601: Κόμβος"), std::string::npos);
+    // The flags are in the study now: the check counts the nodes as ends.
+    TestStudy s;
+    ASSERT_TRUE(s.Open(study.path));
+    int constrained = 0;
+    for (const auto& [number, node] : s.doc.m_nodes)
+        constrained += node.constraint;
+    EXPECT_GT(constrained, 0);
+    const ProgramOutput second = RunProgram(Size(study.path));
+    EXPECT_EQ(second.status, 0) << second.out;
+}
+
+TEST(QxbatchSize, WrongArgumentsAndUnusableFiles) {
+    TempFolder folder;
+    EXPECT_EQ(RunProgram(Size("")).status, 2);
+    EXPECT_EQ(RunProgram(Size("a.qx --elevation x")).status, 2);
+    EXPECT_EQ(RunProgram(Size(folder / "missing.qx")).status, 2);
+}
+
+} // namespace
+} // namespace qx::test
