@@ -1,6 +1,7 @@
 // gen-study: writes a realistic random study.
 //
 //     gen-study OUTPUT.qx [--pipes N] [--probabilistic] [--seed S] [--diameters D]
+//               [--description TEXT]
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
             options.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (std::strcmp(argv[i], "--diameters") == 0 && more)
             options.diameters = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--description") == 0 && more)
+            options.description = argv[++i];
         else if (std::strcmp(argv[i], "--probabilistic") == 0)
             options.probabilistic = true;
         else if (argv[i][0] != '-' && output.empty())
@@ -30,7 +33,7 @@ int main(int argc, char** argv) {
     }
     if (output.empty() || options.pipes < 1 || options.pipes > 1500) {
         std::fprintf(stderr, "usage: gen-study OUTPUT.qx [--pipes N (1-1500)] [--probabilistic] "
-                             "[--seed S] [--diameters D (1-20)]\n");
+                             "[--seed S] [--diameters D (1-20)] [--description TEXT]\n");
         return 2;
     }
     if (!qx::tools::WriteStudy(output, options)) {

@@ -209,8 +209,12 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options) {
 
     doc.m_nFlowMode = options.probabilistic ? 1 : 0;
     doc.m_strDescription =
-        Utf8ToCp1253(FormatC("Τυχαίο δίκτυο %d αγωγών (%s), σπόρος %u", pipes,
-                             options.probabilistic ? "πιθανοτική" : "αθροιστική", options.seed));
+        Utf8ToCp1253(!options.description.empty()
+                         ? options.description
+                         : FormatC("Τυχαίο δίκτυο %d αγωγών (%s), σπόρος %u", pipes,
+                                   options.probabilistic ? "πιθανοτική" : "αθροιστική",
+                                   options.seed))
+            .substr(0, 79);
 }
 
 bool WriteStudy(const std::string& path, const StudyOptions& options) {

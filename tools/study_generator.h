@@ -19,6 +19,7 @@ struct StudyOptions {
     uint32_t seed = 1;
     int diameters = 0;         // catalogue size, 0: chosen by the seed (at most 20)
     double constrained = 0.03; // share of the inner nodes whose pressure is a constraint
+    std::string description;   // UTF-8, at most 79 characters; empty: one that names the study
 };
 
 // Fills the five table buffers (the unused ones emptied) and the document's description and
