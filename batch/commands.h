@@ -18,5 +18,6 @@ int RunTables(std::span<char*> args);
 int RunInfo(std::span<char*> args);
 int RunCheck(std::span<char*> args);
 int RunSize(std::span<char*> args);
+int RunCharacteristic(std::span<char*> args);
 
 } // namespace qx::batch

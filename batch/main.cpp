@@ -11,6 +11,8 @@ namespace {
 using qx::batch::Command;
 
 const Command kCommands[] = {
+    {"characteristic", "STUDY [--output FILE] [--csv FILE]",
+     "the least network cost as the tank rises; report and points", qx::batch::RunCharacteristic},
     {"check", "STUDY [--candidates]", "run the network check; with its candidate diameters",
      qx::batch::RunCheck},
     {"info", "STUDY", "open a study and list what it holds, with every error line",

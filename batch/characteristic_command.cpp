@@ -1,0 +1,121 @@
+// qxbatch characteristic STUDY [--output FILE] [--csv FILE]: the network characteristic from
+// the lowest feasible tank elevation, as the program's command runs it.
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "batch/commands.h"
+#include "batch/study_session.h"
+#include "study/strings.h"
+#include "text/c_locale.h"
+
+namespace qx::batch {
+
+namespace {
+
+constexpr char kUsage[] = "usage: qxbatch characteristic STUDY [--output FILE] [--csv FILE]\n";
+
+bool ReadFile(const std::string& path, std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return false;
+    char buffer[8192];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, n);
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    return ok;
+}
+
+bool WriteFile(const std::string& path, const std::string& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file)
+        return false;
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
+    return std::fclose(file) == 0 && written;
+}
+
+// The points for plotting: elevation (m), network cost and present-worth cost (Euro).
+std::string PointsCsv(const CQxDoc& doc) {
+    std::string csv = "elevation_m,network_cost_eur,present_worth_cost_eur\n";
+    for (const tagHarEpik& p : doc.m_characteristic)
+        csv += FormatC("%.3f,%.2f,%.2f\n", p.elevation, p.cost, p.presentWorthCost);
+    return csv;
+}
+
+// The report for the console: UTF-8 with plain line ends.
+std::string ForConsole(const std::string& report) {
+    std::string text;
+    text.reserve(report.size());
+    for (size_t i = 0; i < report.size(); ++i)
+        if (!(report[i] == '\r' && i + 1 < report.size() && report[i + 1] == '\n'))
+            text += report[i];
+    return Out(text);
+}
+
+} // namespace
+
+int RunCharacteristic(std::span<char*> args) {
+    std::string path, output, csv;
+    bool wrong = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a(args[i]);
+        if ((a == "--output" || a == "--csv") && i + 1 < args.size())
+            (a == "--output" ? output : csv) = args[++i];
+        else if (path.empty() && !a.starts_with("-"))
+            path = a;
+        else
+            wrong = true;
+    }
+    if (path.empty() || wrong) {
+        std::fprintf(stderr, "%s", kUsage);
+        return 2;
+    }
+    StudySession session;
+    if (!session.Open(path))
+        return 2;
+    CQxDoc& doc = session.doc;
+    const auto printLog = [&session] {
+        for (const std::string& line : session.ui.log)
+            std::fprintf(stderr, "%s\n", Out(line).c_str());
+        for (const std::string& line : session.errors.lines)
+            std::fprintf(stderr, "%s\n", Out(line).c_str());
+    };
+    if (!doc.m_bDataOK) {
+        printLog();
+        std::fprintf(stderr, "qxbatch: %s: the network check did not pass\n", path.c_str());
+        return 1;
+    }
+
+    const double z = doc.MinimumTankElevation();
+    const int ok = session.ui.RunProcess(ProcessKind::Characteristic, Text(2114), doc.m_pProcessDlg,
+                                         [&doc, z] { return doc.RunCharacteristic(z); });
+    if (ok)
+        doc.ShowResults();
+    else
+        doc.InvalidateResults();
+    printLog();
+    if (!ok)
+        return 1;
+
+    std::string report;
+    if (!ReadFile(doc.m_strResultsFile, report)) {
+        std::fprintf(stderr, "qxbatch: the results file cannot be read\n");
+        return 1;
+    }
+    if (output.empty()) {
+        std::fputs(ForConsole(report).c_str(), stdout);
+        std::fputs("\n", stdout);
+    } else if (!WriteFile(output, report)) {
+        std::fprintf(stderr, "qxbatch: %s: cannot be written\n", output.c_str());
+        return 2;
+    }
+    if (!csv.empty() && !WriteFile(csv, PointsCsv(doc))) {
+        std::fprintf(stderr, "qxbatch: %s: cannot be written\n", csv.c_str());
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace qx::batch

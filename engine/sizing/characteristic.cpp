@@ -1,0 +1,346 @@
+// The network characteristic: the least network cost as the tank rises.
+//
+// The programme is solved once, at the start elevation; then the optimal basis is followed
+// upwards. While the basis stands, raising the tank moves length, in every split pipe whose
+// end is bound by that pipe alone (a leaf position), from the segment with the smaller unit
+// loss to the other one, and the cost falls linearly. A breakpoint is where the first such
+// segment is used up: there either another candidate takes its place (the end stays
+// binding) or the end is released. Every breakpoint is one point of the characteristic.
+#include <algorithm>
+#include <cmath>
+#include <fcntl.h>
+#include <limits>
+#include <new>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include "engine/sizing/steps.h"
+#include "engine/sizing/texts.h"
+#include "except/except.h"
+#include "support/support.h"
+#include "text/c_locale.h"
+
+namespace qx {
+
+namespace {
+
+using sizing::Cost;
+using sizing::UnitLoss;
+
+constexpr double kLargest = std::numeric_limits<double>::max();
+
+// Pair couples of position k, as the steps name them.
+int32_t PairPipe(const CQxDoc7& doc, int k) {
+    return doc.m_pairPipes[static_cast<size_t>(k)];
+}
+size_t EndRow(const CQxDoc7& doc, int k) {
+    return doc.m_tubes.size() + static_cast<size_t>(doc.m_pairEnds[static_cast<size_t>(k)]);
+}
+// a(k), the candidate of the pipe row, and b(k), the candidate of the end row.
+int32_t PipeRowCandidate(const CQxDoc7& doc, int k) {
+    return doc.m_basis[static_cast<size_t>(PairPipe(doc, k))];
+}
+int32_t EndRowCandidate(const CQxDoc7& doc, int k) {
+    return doc.m_basis[EndRow(doc, k)];
+}
+
+// Position i is a leaf position when the path of the end ordered there holds no pair pipe
+// but its own. Needs s.pipePosition for the present pairs.
+bool IsLeafPosition(const CQxDoc7& doc, const sizing::SimplexScratch& s,
+                    const sizing::PathIndex& paths, int i) {
+    const int32_t own = PairPipe(doc, i);
+    for (int32_t l : paths.PathOf(doc.m_orderEnds[static_cast<size_t>(i)]))
+        if (l != own && s.pipePosition[static_cast<size_t>(l)] >= 0)
+            return false;
+    return true;
+}
+
+// The sum over the nonzero coefficients of y[k] (c(a(k)) - c(b(k))) / (J(a(k)) - J(b(k))),
+// times sign: +1 gives the dual value of a binding end, -1 the price of head on a pipe.
+double CoefficientSum(const CQxDoc7& doc, const sizing::SimplexScratch& s, double sign) {
+    double sum = 0;
+    for (int32_t k : s.nonzero) {
+        const int32_t a = PipeRowCandidate(doc, k), b = EndRowCandidate(doc, k);
+        sum += doc.m_coeffs[static_cast<size_t>(k)] * (Cost(doc, a) - Cost(doc, b)) /
+               (sign * (UnitLoss(doc, a) - UnitLoss(doc, b)));
+    }
+    return sum;
+}
+
+// The coefficient solves of the public operations, on the scratch the caller indexed.
+void StartSolves(CQxDoc7& doc, sizing::SimplexScratch& s) {
+    sizing::IndexPairs(doc, s);
+    sizing::IndexOrder(doc, s);
+    sizing::ClearCoefficients(doc, s);
+    std::fill_n(doc.m_coeffs.begin(), doc.m_nPairs, 0);
+}
+
+// The results file for writing, emptied, held exclusively; null when it cannot be had.
+std::FILE* OpenResultsFile(const std::string& path) {
+    if (path.empty())
+        return nullptr;
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return nullptr;
+    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    std::FILE* file = fdopen(fd, "wb");
+    if (!file)
+        ::close(fd);
+    return file;
+}
+
+} // namespace
+
+void CQxDoc7::NextElevationStep() {
+    const sizing::PathIndex& paths = sizing::Paths(*this, false);
+    sizing::SimplexScratch& s = sizing::Scratch();
+    sizing::IndexPairs(*this, s);
+    m_dElevationStep = kLargest;
+    for (int i = 0; i < m_nPairs; ++i) {
+        if (!IsLeafPosition(*this, s, paths, i))
+            continue;
+        const size_t q = static_cast<size_t>(PairPipe(*this, i)), r = EndRow(*this, i);
+        // The pipe row keeps the candidate with the smaller unit loss: its segment is the
+        // one that the rising tank uses up.
+        if (UnitLoss(*this, m_basis[r]) < UnitLoss(*this, m_basis[q]))
+            sizing::SwapRows(*this, q, r, false);
+        const double t =
+            (UnitLoss(*this, m_basis[r]) - UnitLoss(*this, m_basis[q])) * m_basicValues[q];
+        if (t < m_dElevationStep) {
+            m_dElevationStep = t;
+            m_nBreakRow = static_cast<int32_t>(q);
+            m_nBreakPair = i;
+        }
+    }
+}
+
+void CQxDoc7::ApplyElevationStep() {
+    const sizing::PathIndex& paths = sizing::Paths(*this, false);
+    sizing::SimplexScratch& s = sizing::Scratch();
+    sizing::IndexPairs(*this, s);
+    const double delta = m_dElevationStep;
+    // The extra head goes into the split pipes of the leaf positions.
+    for (int i = 0; i < m_nPairs; ++i) {
+        if (!IsLeafPosition(*this, s, paths, i))
+            continue;
+        const size_t q = static_cast<size_t>(PairPipe(*this, i)), r = EndRow(*this, i);
+        const double x = delta / (UnitLoss(*this, m_basis[r]) - UnitLoss(*this, m_basis[q]));
+        m_basicValues[q] -= x;
+        if (m_basicValues[q] <= 1e-8)
+            m_basicValues[q] = 0;
+        m_basicValues[r] += x;
+    }
+    // Free ends below no split pipe keep it as spare head.
+    const size_t pipes = m_tubes.size();
+    for (size_t j = 0; j < m_ends.size(); ++j) {
+        if (s.endPosition[j] >= 0)
+            continue;
+        bool belowPair = false;
+        for (int32_t l : paths.PathOf(static_cast<int>(j)))
+            if (s.pipePosition[static_cast<size_t>(l)] >= 0) {
+                belowPair = true;
+                break;
+            }
+        if (!belowPair)
+            m_basicValues[pipes + j] += delta;
+    }
+}
+
+void CQxDoc7::BreakpointPivot() {
+    const sizing::PathIndex& paths = sizing::Paths(*this, false);
+    sizing::SimplexScratch& s = sizing::Scratch();
+    StartSolves(*this, s);
+    const int i = m_nBreakPair;
+    const int32_t q = m_nBreakRow;
+    const int32_t e = m_orderEnds[static_cast<size_t>(i)];
+    const size_t P = m_tubes.size();
+    const int32_t S = static_cast<int32_t>(m_candidates.size());
+    const int32_t p = m_basis[static_cast<size_t>(q)];
+    const int32_t b = m_basis[EndRow(*this, i)];
+    const double D = UnitLoss(*this, p) - UnitLoss(*this, b);
+
+    // What keeping end e binding is worth per metre of head.
+    sizing::SolveForPosition(*this, s, paths, i);
+    const double T = CoefficientSum(*this, s, 1) * D;
+
+    // The cheapest candidate to take the used-up segment's place on the path of e. Only
+    // candidates that lose more head per metre qualify: one with the same unit loss (all
+    // the candidates of a pipe without flow) spends no head, so it has no ratio to measure.
+    double best = kLargest;
+    int32_t enterPipe = -1, enterVar = -1;
+    for (int32_t l : paths.PathOf(e)) {
+        const int32_t first = m_candidateStart[static_cast<size_t>(l)];
+        const int32_t last = m_candidateStart[static_cast<size_t>(l) + 1];
+        if (l == q) {
+            const double lambda =
+                (Cost(*this, p) - Cost(*this, b)) / (UnitLoss(*this, b) - UnitLoss(*this, p));
+            for (int32_t v = first; v < last; ++v) {
+                if (v == p || v == b || UnitLoss(*this, v) <= UnitLoss(*this, b))
+                    continue;
+                const double ratio = ((UnitLoss(*this, p) - UnitLoss(*this, v)) * lambda +
+                                      Cost(*this, p) - Cost(*this, v)) /
+                                     ((UnitLoss(*this, v) - UnitLoss(*this, b)) / D);
+                if (ratio < best) {
+                    best = ratio;
+                    enterPipe = l;
+                    enterVar = v;
+                }
+            }
+        } else {
+            const int32_t a = m_basis[static_cast<size_t>(l)];
+            sizing::SolveForPipe(*this, s, paths, l);
+            const double lambda = CoefficientSum(*this, s, -1);
+            for (int32_t v = first; v < last; ++v) {
+                if (v == a || UnitLoss(*this, v) <= UnitLoss(*this, a))
+                    continue;
+                const double ratio = ((UnitLoss(*this, a) - UnitLoss(*this, v)) * lambda +
+                                      Cost(*this, a) - Cost(*this, v)) /
+                                     ((UnitLoss(*this, v) - UnitLoss(*this, a)) / D);
+                if (ratio < best) {
+                    best = ratio;
+                    enterPipe = l;
+                    enterVar = v;
+                }
+            }
+        }
+    }
+
+    const size_t qRow = static_cast<size_t>(q);
+    if (best < T) {
+        // The end stays binding: pipe q is built wholly with b, the entering candidate
+        // takes the end row.
+        const size_t r = EndRow(*this, i);
+        m_basicValues[qRow] = m_tubes[qRow].length;
+        m_basicValues[r] = 0;
+        m_basis[qRow] = b;
+        m_basis[r] = enterVar;
+        m_pairPipes[static_cast<size_t>(i)] = enterPipe;
+        return;
+    }
+
+    // End e is released.
+    const int32_t a = m_pairEnds[static_cast<size_t>(i)];
+    sizing::SwapRows(*this, P + static_cast<size_t>(a), P + static_cast<size_t>(e), false);
+    const int pairs = m_nPairs;
+    const int k = sizing::FirstPosition(m_pairEnds, pairs, e);
+    m_pairEnds[static_cast<size_t>(k)] = a;
+    m_pairEnds[static_cast<size_t>(i)] = e;
+    const size_t eRow = P + static_cast<size_t>(e);
+    m_basis[qRow] = m_basis[eRow];
+    m_basicValues[qRow] = m_tubes[qRow].length;
+    m_basis[eRow] = S + e;
+    m_basicValues[eRow] = 0;
+    --m_nPairs;
+    if (m_nPairs > 0) {
+        const int gone = sizing::FirstPosition(m_pairPipes, pairs, q);
+        for (int m = gone; m >= 0 && m + 1 < pairs; ++m) {
+            m_pairPipes[static_cast<size_t>(m)] = m_pairPipes[static_cast<size_t>(m + 1)];
+            m_pairEnds[static_cast<size_t>(m)] = m_pairEnds[static_cast<size_t>(m + 1)];
+        }
+    }
+}
+
+double CQxDoc7::TankOutflow() const {
+    double flow = 0;
+    for (const tagTube& t : m_tubes)
+        if (t.firstNode == 1 || t.secondNode == 1)
+            flow += std::fabs(t.flow);
+    return 1000 * flow;
+}
+
+double CQxDoc7::PresentWorthCost(double tankOutflow, double z) const {
+    // Items of the economic data, numbered from 1.
+    const auto item = [this](int n) { return m_economic[static_cast<size_t>(n - 1)]; };
+    const double head = z - item(5) + item(6);
+    const double power = head * tankOutflow * 1.15 / 75 / item(10);
+    return item(8) * std::pow(power, item(9)) * item(3) + (m_dCost + item(7)) * item(2) +
+           item(14) * item(13) * item(12) * head / 367 / item(11) * item(4);
+}
+
+int CQxDoc7::CharacteristicSweep(double z0, double tankOutflow) {
+    double z = z0, prev = z0;
+    for (;;) {
+        if (sizing::AbortRequested(*this))
+            return 0;
+        if (m_nPairs == 0)
+            return 1; // no end is binding: a higher tank lowers the cost no further
+        NextElevationStep();
+        z += m_dElevationStep;
+        ApplyElevationStep();
+        BreakpointPivot();
+        m_dCost = NetworkCost();
+        if (std::fabs(z - prev) >= 0.001) {
+            WriteProgress(FormatC(Text(IDS_CHARACTERISTIC_POINT), z, Commas(m_dCost)).c_str(),
+                          true);
+            prev = z;
+            try {
+                m_characteristic.push_back(
+                    {z, m_dCost, m_bEconomic ? PresentWorthCost(tankOutflow, z) : 0});
+            } catch (const std::bad_alloc&) {
+                WriteProgress(Text(2022), false);
+                ReportError(701, Text(2022));
+                return 0;
+            }
+        }
+        TriangularizePairs();
+    }
+}
+
+int CQxDoc7::RunCharacteristic(double startElevation) {
+    ClearErrorList();
+    {
+        C87 guard(SetFaultTranslator(QxFaultTranslator));
+        try {
+            // The start elevation to the millimetre.
+            const double z = StrtodC(FormatC("%.3f", startElevation).c_str(), nullptr);
+            WriteProgress(Text(IDS_CHARACTERISTIC), false);
+            ClearCharacteristic();
+            const double tankOutflow = TankOutflow();
+            if (!ComputeAvailableHeads(z) || !PrepareSimplex() || !RunSimplex())
+                return 0;
+            WriteProgress(FormatC(Text(IDS_CHARACTERISTIC_POINT), z, Commas(m_dCost)).c_str(),
+                          false);
+            m_characteristic.push_back(
+                {z, m_dCost, m_bEconomic ? PresentWorthCost(tankOutflow, z) : 0});
+            if (!CharacteristicSweep(z, tankOutflow)) {
+                ClearCharacteristic();
+                return 0;
+            }
+            std::FILE* file = OpenResultsFile(m_strResultsFile);
+            if (!file) {
+                ClearCharacteristic();
+                return 0;
+            }
+            const int written = WriteCharacteristicReport(file);
+            const bool closed = std::fclose(file) == 0;
+            if (!written || !closed) {
+                // No partial report stays behind.
+                TruncateFile(m_strResultsFile);
+                ClearCharacteristic();
+                return 0;
+            }
+        } catch (CExcept* e) {
+            char text[512];
+            e->GetErrorMessage(text, sizeof text);
+            e->Delete();
+            WriteProgress(text, false);
+            ReportError(701, text);
+            ClearCharacteristic();
+            return 0;
+        } catch (const std::bad_alloc&) {
+            WriteProgress(Text(2022), false);
+            ReportError(701, Text(2022));
+            ClearCharacteristic();
+            return 0;
+        }
+    }
+    // The graphs are drawn outside the guard: painting may raise faults of its own.
+    BuildGraphs(m_bEconomic != 0, m_characteristic);
+    WriteProgress(Text(IDS_CHARACTERISTIC_OK), false);
+    return 1;
+}
+
+} // namespace qx

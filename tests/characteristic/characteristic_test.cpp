@@ -1,0 +1,319 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "bench/lp_reference.h"
+#include "support/support.h"
+#include "tests/characteristic/characteristic_fixture.h"
+#include "text/c_locale.h"
+#include "tools/study_generator.h"
+
+namespace {
+
+using namespace qx;
+using namespace qx::test;
+
+tagNode Node(double minPressure) {
+    return tagNode{0, minPressure, 0, 0, 0, 0};
+}
+
+std::string ReadBytes(const std::string& path) {
+    std::string bytes;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+            bytes.append(buffer, n);
+        std::fclose(f);
+    }
+    return bytes;
+}
+
+void ExpectRelativelyEqual(double actual, double expected, const std::string& what) {
+    EXPECT_LE(std::fabs(actual - expected), 1e-9 * std::max(1.0, std::fabs(expected)))
+        << what << ": " << FormatC("%.17g", actual) << " against " << FormatC("%.17g", expected);
+}
+
+// The one-pipe network: 100 m from the tank to node 2 (minimum pressure 0), candidates
+// (45, 0.001), (30, 0.004), (19, 0.01).
+void OnePipe(CharacteristicDoc& d) {
+    d.SetNetwork({{1, 2, 100, 0.01}}, {{2, Node(0)}}, {{{45, 0.001}, {30, 0.004}, {19, 0.01}}});
+}
+
+// Two candidates whose cheaper one already fits at the lowest tank elevation.
+void NeverBinding(CharacteristicDoc& d) {
+    d.SetNetwork({{1, 2, 100, 0.01}}, {{2, Node(0)}}, {{{45, 0.001}, {19, 0.0015}}});
+}
+
+TEST(Characteristic, OnePipeBreakpointsAndRelease) {
+    CharacteristicDoc d;
+    OnePipe(d);
+    const double z0 = d.doc.MinimumTankElevation();
+    EXPECT_NEAR(z0, 0.2, 1e-12);
+    ASSERT_EQ(d.RunCharacteristic(z0), 1) << ::testing::PrintToString(d.Run().lines);
+    const std::vector<tagHarEpik> expected = {{0.2, 4000, 0}, {0.4, 3000, 0}, {1.0, 1900, 0}};
+    ASSERT_EQ(d.doc.m_characteristic.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(d.doc.m_characteristic[i].elevation, expected[i].elevation, 1e-9) << i;
+        EXPECT_NEAR(d.doc.m_characteristic[i].cost, expected[i].cost, 1e-7) << i;
+        EXPECT_EQ(d.doc.m_characteristic[i].presentWorthCost, 0) << i;
+    }
+    EXPECT_EQ(d.doc.m_nPairs, 0);
+
+    // The log: the run's own lines around the Simplex and the report; the point line is
+    // replaced by every later point.
+    const std::vector<std::string>& lines = d.Run().lines;
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines.front(), "Υπολογισμός χαρακτηριστικής δικτύου ...");
+    const std::vector<std::string> tail(lines.end() - 3, lines.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"Υψόμετρο δεξαμενής 1.000 m Κόστος 1,900 Euro",
+                                              "Εκτύπωση αποτελεσμάτων OK",
+                                              "Υπολογισμός χαρακτηριστικής δικτύου OK"}));
+    EXPECT_TRUE(d.errors.lines.empty());
+
+    // The report in the results file and the graphs.
+    // The report in the results file (money as Commas gives it: 3999.99... is "3,999")
+    // and the graphs.
+    const std::string report = ReadBytes(d.doc.m_strResultsFile);
+    for (const tagHarEpik& p : d.doc.m_characteristic)
+        EXPECT_NE(report.find(FormatC("\r\n     %15.3f%20s", p.elevation, Commas(p.cost))),
+                  std::string::npos)
+            << report;
+    EXPECT_TRUE(d.graphs.drawn);
+    EXPECT_FALSE(d.graphs.withPresentWorth);
+    EXPECT_EQ(d.graphs.points.size(), 3u);
+    // Without economic data the sizing command proposes the lowest elevation.
+    EXPECT_EQ(d.doc.DefaultTankElevation(), d.doc.MinimumTankElevation());
+}
+
+// A pipe without flow loses no head with any of its candidates. On the path of the binding
+// end it is offered no place at a breakpoint (its ratio would divide by zero) and simply
+// stays with its cheapest candidate.
+TEST(Characteristic, PipeWithoutFlowOnTheBindingPath) {
+    CharacteristicDoc d;
+    d.SetNetwork({{1, 2, 100, 0.01}, {2, 3, 100, 0}}, {{2, Node(0)}, {3, Node(0)}},
+                 {{{45, 0.001}, {30, 0.004}, {19, 0.01}}, {{20, 0}, {10, 0}}});
+    ASSERT_EQ(d.RunCharacteristic(d.doc.MinimumTankElevation()), 1)
+        << ::testing::PrintToString(d.errors.lines);
+    const std::vector<tagHarEpik> expected = {{0.2, 5000, 0}, {0.4, 4000, 0}, {1.0, 2900, 0}};
+    ASSERT_EQ(d.doc.m_characteristic.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(d.doc.m_characteristic[i].elevation, expected[i].elevation, 1e-9) << i;
+        EXPECT_NEAR(d.doc.m_characteristic[i].cost, expected[i].cost, 1e-7) << i;
+    }
+}
+
+TEST(Characteristic, NetworkNeverBindingHasOnePointAtTheStartRoundedToMillimetres) {
+    const struct {
+        double start;
+        double recorded;
+        const char* line;
+    } cases[] = {
+        {0.2, 0.2, "Υψόμετρο δεξαμενής 0.200 m Κόστος 1,900 Euro"},
+        {123.45678, 123.457, "Υψόμετρο δεξαμενής 123.457 m Κόστος 1,900 Euro"},
+        {50.0004999, 50.0, "Υψόμετρο δεξαμενής 50.000 m Κόστος 1,900 Euro"},
+    };
+    for (const auto& c : cases) {
+        CharacteristicDoc d;
+        NeverBinding(d);
+        ASSERT_EQ(d.RunCharacteristic(c.start), 1);
+        ASSERT_EQ(d.doc.m_characteristic.size(), 1u) << c.start;
+        EXPECT_EQ(d.doc.m_characteristic[0].elevation, c.recorded);
+        EXPECT_NEAR(d.doc.m_characteristic[0].cost, 1900, 1e-9);
+        EXPECT_NE(std::find(d.Run().lines.begin(), d.Run().lines.end(), c.line),
+                  d.Run().lines.end())
+            << ::testing::PrintToString(d.Run().lines);
+    }
+}
+
+TEST(PresentWorth, PumpingStationTermAlone) {
+    CQxDoc doc;
+    doc.m_economic = {50, 0, 1, 0, 0, 0, 6000, 10, 1, 0.8, 0.8, 0.07, 8000, 800};
+    for (double networkCost : {0.0, 12345.0, 1e7}) {
+        doc.m_dCost = networkCost;
+        EXPECT_DOUBLE_EQ(doc.PresentWorthCost(75, 100), 1437.5) << networkCost;
+    }
+}
+
+TEST(PresentWorth, EveryTermWithItsFactor) {
+    // Defaults: factors 1.1 (network), 2.1 (station), 2.3 (energy); suction 10 m, station
+    // loss 10 m, structural part 6000, A = 10, beta = 1, efficiencies 0.9 and 0.8, 0.07
+    // Euro/kWh, 8000 m3 per stremma on 800 stremmata. At z = 110 and Q = 20 l/s the pumping
+    // head is 110 m and the installed power 110 * 20 * 1.15 / 75 / 0.9 = 37.48148... HP:
+    //   station  10 * 37.48148148148148 * 2.1                  =     787.1111111111111
+    //   network  (50000 + 6000) * 1.1                          =   61600
+    //   energy   800 * 8000 * 0.07 * 110 / 367 / 0.8 * 2.3     =  386049.0463215259
+    CQxDoc doc;
+    doc.m_dCost = 50000;
+    EXPECT_NEAR(doc.PresentWorthCost(20, 110), 787.1111111111111 + 61600 + 386049.0463215259, 1e-8);
+    // beta = 0.5: the equipment grows with the square root of the power.
+    doc.m_economic[8] = 0.5;
+    EXPECT_NEAR(doc.PresentWorthCost(20, 110),
+                10 * std::sqrt(37.48148148148148) * 2.1 + 61600 + 386049.0463215259, 1e-8);
+}
+
+TEST(PresentWorth, TankOutflowIsWhatLeavesTheTank) {
+    CQxDoc doc;
+    doc.m_tubes = {{1, 2, 10, 0.012}, {3, 1, 10, -0.004}, {2, 4, 10, 0.005}, {5, 2, 10, 0.001}};
+    EXPECT_NEAR(doc.TankOutflow(), 16.0, 1e-12);
+}
+
+TEST(Characteristic, PresentWorthAtEveryPointAndLifeOfWorksLeftOut) {
+    std::vector<std::vector<tagHarEpik>> runs;
+    for (double life : {50.0, 5.0}) {
+        CharacteristicDoc d;
+        OnePipe(d);
+        d.doc.m_bEconomic = 1;
+        d.doc.m_economic[0] = life;
+        d.doc.m_economic[4] = -50; // suction well below the tank
+        ASSERT_EQ(d.RunCharacteristic(d.doc.MinimumTankElevation()), 1);
+        const double q = d.doc.TankOutflow();
+        ASSERT_NEAR(q, 10.0, 1e-12);
+        for (const tagHarEpik& p : d.doc.m_characteristic) {
+            d.doc.m_dCost = p.cost;
+            EXPECT_DOUBLE_EQ(p.presentWorthCost, d.doc.PresentWorthCost(q, p.elevation));
+        }
+        EXPECT_TRUE(d.graphs.withPresentWorth);
+        // The sizing command proposes the first point of least present-worth cost.
+        const auto least =
+            std::min_element(d.doc.m_characteristic.begin(), d.doc.m_characteristic.end(),
+                             [](const tagHarEpik& a, const tagHarEpik& b) {
+                                 return a.presentWorthCost < b.presentWorthCost;
+                             });
+        EXPECT_EQ(d.doc.DefaultTankElevation(), least->elevation);
+        runs.push_back(d.doc.m_characteristic);
+    }
+    ASSERT_EQ(runs[0].size(), runs[1].size());
+    for (size_t i = 0; i < runs[0].size(); ++i)
+        EXPECT_EQ(runs[0][i].presentWorthCost, runs[1][i].presentWorthCost);
+}
+
+TEST(Characteristic, AbortInTheSweepClearsThePoints) {
+    CharacteristicDoc d;
+    OnePipe(d);
+    d.Run().abortWhen = [](const std::vector<std::string>& lines) {
+        return !lines.empty() && lines.back().starts_with("Υψόμετρο δεξαμενής");
+    };
+    d.doc.m_pProcessDlg = &d.ui.run;
+    EXPECT_EQ(d.doc.RunCharacteristic(d.doc.MinimumTankElevation()), 0);
+    EXPECT_EQ(d.Run().lines.back(), "Διακοπή υπολογισμού");
+    EXPECT_TRUE(d.doc.m_characteristic.empty());
+    EXPECT_FALSE(d.graphs.drawn);
+    EXPECT_TRUE(d.errors.lines.empty());
+}
+
+TEST(Characteristic, FloatingPointFaultEndsTheRunWithError701) {
+    CharacteristicDoc d;
+    OnePipe(d);
+    d.doc.m_bEconomic = 1;
+    d.doc.m_economic[9] = 0; // pump efficiency 0: the installed power divides by zero
+    EXPECT_EQ(d.RunCharacteristic(d.doc.MinimumTankElevation()), 0);
+    ASSERT_EQ(d.errors.lines.size(), 1u);
+    EXPECT_TRUE(d.errors.lines[0].starts_with("701: ")) << d.errors.lines[0];
+    EXPECT_EQ(d.errors.lines[0].substr(5), d.Run().lines.back());
+    EXPECT_TRUE(d.doc.m_characteristic.empty());
+    EXPECT_FALSE(d.graphs.drawn);
+    // The guard is gone: the same division now quietly gives infinity.
+    volatile double zero = 0;
+    EXPECT_TRUE(std::isinf(1 / zero));
+}
+
+TEST(Characteristic, ResultsFileThatCannotBeWrittenFailsTheRun) {
+    CharacteristicDoc d;
+    OnePipe(d);
+    const std::string kept = d.doc.m_strResultsFile;
+    d.doc.m_strResultsFile = "/nonexistent-folder/results";
+    EXPECT_EQ(d.RunCharacteristic(d.doc.MinimumTankElevation()), 0);
+    EXPECT_TRUE(d.doc.m_characteristic.empty());
+    EXPECT_FALSE(d.graphs.drawn);
+    d.doc.m_strResultsFile = kept;
+}
+
+// What every characteristic must satisfy, against a fresh Simplex (and CLP) at every point.
+void CheckSweep(CharacteristicDoc& d, const std::string& name) {
+    const double z0 = d.doc.MinimumTankElevation();
+    ASSERT_EQ(d.RunCharacteristic(z0), 1) << name;
+    EXPECT_EQ(d.doc.m_nPairs, 0) << name << ": the last point has no binding end";
+    const std::vector<tagHarEpik> points = d.doc.m_characteristic;
+    ASSERT_FALSE(points.empty()) << name;
+    EXPECT_EQ(points[0].elevation, StrtodC(FormatC("%.3f", z0).c_str(), nullptr)) << name;
+    for (size_t i = 1; i < points.size(); ++i) {
+        EXPECT_GE(points[i].elevation - points[i - 1].elevation, 0.001) << name << " point " << i;
+        EXPECT_LE(points[i].cost, points[i - 1].cost) << name << " point " << i;
+    }
+    for (size_t i = 0; i < points.size(); ++i) {
+        const std::string what = name + " point " + std::to_string(i);
+        ExpectRelativelyEqual(points[i].cost, d.FreshSimplexCost(points[i].elevation),
+                              what + ", fresh Simplex");
+        const bench::LpSolution clp = bench::LpReference(d.doc).Solve(points[i].elevation);
+        EXPECT_TRUE(clp.optimal) << what;
+        ExpectRelativelyEqual(points[i].cost, clp.cost, what + ", CLP");
+    }
+    // Above the last point a higher tank saves nothing.
+    ExpectRelativelyEqual(d.FreshSimplexCost(points.back().elevation + 10), points.back().cost,
+                          name + ", 10 m above the last point");
+}
+
+// Random trees with random candidate lists: costs fall and unit losses rise down each list.
+TEST(Characteristic, RandomTreesAgreeWithFreshSolves) {
+    std::mt19937 rng(20261215);
+    for (int n = 0; n < 20; ++n) {
+        const int pipes = 1 + static_cast<int>(rng() % 25);
+        std::vector<tagTube> tubes;
+        MNodes nodes;
+        std::vector<std::vector<Choice>> candidates;
+        std::uniform_real_distribution<double> unit(0, 1);
+        for (int k = 2; k <= pipes + 1; ++k) {
+            const int parent = 1 + static_cast<int>(rng() % static_cast<unsigned>(k - 1));
+            tubes.push_back({parent, k, 20 + 300 * unit(rng), 0.01});
+            nodes[k] = Node(20 * unit(rng) - 5);
+            nodes[k].constraint = unit(rng) < 0.15 ? 1 : 0;
+            std::vector<Choice> list;
+            const int count = 1 + static_cast<int>(rng() % 5);
+            double cost = 40 + 40 * unit(rng), loss = 0.0005 + 0.002 * unit(rng);
+            for (int c = 0; c < count; ++c) {
+                list.push_back({cost, loss});
+                cost *= 0.5 + 0.4 * unit(rng);
+                loss *= 1.5 + 3 * unit(rng);
+            }
+            candidates.push_back(list);
+        }
+        CharacteristicDoc d;
+        d.SetNetwork(tubes, nodes, candidates);
+        CheckSweep(d, "random tree " + std::to_string(n));
+    }
+}
+
+// Generated studies checked as the program checks them, in both flow modes.
+TEST(Characteristic, GeneratedStudiesAgreeWithFreshSolves) {
+    const struct {
+        int pipes;
+        bool probabilistic;
+        uint32_t seed;
+    } cases[] = {{12, false, 1}, {40, false, 2}, {90, false, 3}, {150, false, 4},
+                 {12, true, 5},  {40, true, 6},  {90, true, 7},  {150, true, 8}};
+    for (const auto& c : cases) {
+        CharacteristicDoc d;
+        tools::StudyOptions options;
+        options.pipes = c.pipes;
+        options.probabilistic = c.probabilistic;
+        options.seed = c.seed;
+        options.constrained = 0.0;
+        tools::FillStudy(d.doc, options);
+        d.doc.LoadDiameters(false);
+        d.doc.LoadPipes(false);
+        d.doc.LoadNodes(false);
+        d.doc.CheckNetwork(false);
+        const std::string name = FormatC("%d pipes %s seed %u", c.pipes,
+                                         c.probabilistic ? "probabilistic" : "cumulative", c.seed);
+        ASSERT_TRUE(d.doc.m_bDataOK) << name << ::testing::PrintToString(d.errors.lines);
+        CheckSweep(d, name);
+    }
+}
+
+} // namespace
