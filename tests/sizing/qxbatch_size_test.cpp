@@ -76,6 +76,20 @@ TEST(QxbatchSize, ConstrainedOffendingNodesAreSavedAndTheNextRunIsClean) {
     EXPECT_EQ(second.status, 0) << second.out;
 }
 
+TEST(QxbatchSize, SizesEverySampleStudyCleanly) {
+    for (const char* name : {"small-cumulative.qx", "small-probabilistic.qx", "network-100.qx"}) {
+        // A copy: sizing must not touch the sample beside it.
+        TempFolder folder;
+        const std::string copy = folder / name;
+        WriteBytes(copy, ReadBytes(std::string(QX_EXAMPLES) + "/" + name));
+        const ProgramOutput o = RunProgram(Size(copy));
+        EXPECT_EQ(o.status, 0) << name << "\n" << o.out;
+        EXPECT_NE(o.out.find("Δέσμευση μνήμης γιά Simplex διανύσματα OK"), std::string::npos);
+        EXPECT_EQ(o.out.find("Intermediate nodes"), std::string::npos) << name;
+        EXPECT_NE(o.out.find("ΠΡΟΜΕΤΡΗΣΗ ΔΙΚΤΥΟΥ"), std::string::npos) << name;
+    }
+}
+
 TEST(QxbatchSize, WrongArgumentsAndUnusableFiles) {
     TempFolder folder;
     EXPECT_EQ(RunProgram(Size("")).status, 2);
