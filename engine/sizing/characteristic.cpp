@@ -171,40 +171,31 @@ void CQxDoc7::BreakpointPivot() {
     // the candidates of a pipe without flow) spends no head, so it has no ratio to measure.
     double best = kLargest;
     int32_t enterPipe = -1, enterVar = -1;
+    // Offers the candidates of pipe l against the one priced with head price lambda, the
+    // head spent measured from base.
+    const auto offer = [&](int32_t l, int32_t priced, int32_t base, double lambda) {
+        for (int32_t v = m_candidateStart[static_cast<size_t>(l)];
+             v < m_candidateStart[static_cast<size_t>(l) + 1]; ++v) {
+            if (v == priced || v == base || UnitLoss(*this, v) <= UnitLoss(*this, base))
+                continue;
+            const double ratio = ((UnitLoss(*this, priced) - UnitLoss(*this, v)) * lambda +
+                                  Cost(*this, priced) - Cost(*this, v)) /
+                                 ((UnitLoss(*this, v) - UnitLoss(*this, base)) / D);
+            if (ratio < best) {
+                best = ratio;
+                enterPipe = l;
+                enterVar = v;
+            }
+        }
+    };
     for (int32_t l : paths.PathOf(e)) {
-        const int32_t first = m_candidateStart[static_cast<size_t>(l)];
-        const int32_t last = m_candidateStart[static_cast<size_t>(l) + 1];
         if (l == q) {
-            const double lambda =
-                (Cost(*this, p) - Cost(*this, b)) / (UnitLoss(*this, b) - UnitLoss(*this, p));
-            for (int32_t v = first; v < last; ++v) {
-                if (v == p || v == b || UnitLoss(*this, v) <= UnitLoss(*this, b))
-                    continue;
-                const double ratio = ((UnitLoss(*this, p) - UnitLoss(*this, v)) * lambda +
-                                      Cost(*this, p) - Cost(*this, v)) /
-                                     ((UnitLoss(*this, v) - UnitLoss(*this, b)) / D);
-                if (ratio < best) {
-                    best = ratio;
-                    enterPipe = l;
-                    enterVar = v;
-                }
-            }
+            offer(l, p, b,
+                  (Cost(*this, p) - Cost(*this, b)) / (UnitLoss(*this, b) - UnitLoss(*this, p)));
         } else {
-            const int32_t a = m_basis[static_cast<size_t>(l)];
             sizing::SolveForPipe(*this, s, paths, l);
-            const double lambda = CoefficientSum(*this, s, -1);
-            for (int32_t v = first; v < last; ++v) {
-                if (v == a || UnitLoss(*this, v) <= UnitLoss(*this, a))
-                    continue;
-                const double ratio = ((UnitLoss(*this, a) - UnitLoss(*this, v)) * lambda +
-                                      Cost(*this, a) - Cost(*this, v)) /
-                                     ((UnitLoss(*this, v) - UnitLoss(*this, a)) / D);
-                if (ratio < best) {
-                    best = ratio;
-                    enterPipe = l;
-                    enterVar = v;
-                }
-            }
+            const int32_t a = m_basis[static_cast<size_t>(l)];
+            offer(l, a, a, CoefficientSum(*this, s, -1));
         }
     }
 

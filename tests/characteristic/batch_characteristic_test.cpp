@@ -21,18 +21,6 @@ ProgramOutput Qxbatch(const std::string& arguments) {
     return RunProgram(std::string(QXBATCH_PATH) + " " + arguments);
 }
 
-std::string ReadBytes(const std::string& path) {
-    std::string bytes;
-    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-            bytes.append(buffer, n);
-        std::fclose(f);
-    }
-    return bytes;
-}
-
 class Folder {
 public:
     Folder() {

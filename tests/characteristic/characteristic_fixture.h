@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,6 +75,19 @@ public:
 
 inline std::string T(int id) {
     return Cp1253ToUtf8(Text(id));
+}
+
+// A file's bytes; empty when it cannot be read.
+inline std::string ReadBytes(const std::string& path) {
+    std::string bytes;
+    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+            bytes.append(buffer, n);
+        std::fclose(f);
+    }
+    return bytes;
 }
 
 // One candidate diameter of a hand-made network: cost per metre and unit loss.

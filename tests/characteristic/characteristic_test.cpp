@@ -22,18 +22,6 @@ tagNode Node(double minPressure) {
     return tagNode{0, minPressure, 0, 0, 0, 0};
 }
 
-std::string ReadBytes(const std::string& path) {
-    std::string bytes;
-    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        size_t n;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-            bytes.append(buffer, n);
-        std::fclose(f);
-    }
-    return bytes;
-}
-
 void ExpectRelativelyEqual(double actual, double expected, const std::string& what) {
     EXPECT_LE(std::fabs(actual - expected), 1e-9 * std::max(1.0, std::fabs(expected)))
         << what << ": " << FormatC("%.17g", actual) << " against " << FormatC("%.17g", expected);
