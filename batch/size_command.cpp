@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "batch/commands.h"
+#include "batch/report_output.h"
 #include "batch/study_session.h"
 #include "study/strings.h"
 #include "text/c_locale.h"
@@ -16,37 +17,6 @@ namespace {
 
 constexpr char kUsage[] =
     "usage: qxbatch size STUDY [--elevation Z] [--output FILE] [--constrain-offending]\n";
-
-bool ReadBytes(const std::string& path, std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    char buffer[8192];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, n);
-    const bool ok = !std::ferror(file);
-    std::fclose(file);
-    return ok;
-}
-
-bool WriteBytes(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
-}
-
-// UTF-8 with plain line ends.
-std::string ForConsole(const std::string& report) {
-    std::string text;
-    text.reserve(report.size());
-    for (size_t i = 0; i < report.size(); ++i)
-        if (!(report[i] == '\r' && i + 1 < report.size() && report[i + 1] == '\n'))
-            text += report[i];
-    return Out(text);
-}
 
 } // namespace
 

@@ -10,9 +10,8 @@
 
 namespace qx {
 
-namespace {
+namespace sizing {
 
-// The results file for writing, emptied, held exclusively; null when it cannot be had.
 std::FILE* OpenResultsFile(const std::string& path) {
     if (path.empty())
         return nullptr;
@@ -29,7 +28,7 @@ std::FILE* OpenResultsFile(const std::string& path) {
     return file;
 }
 
-} // namespace
+} // namespace sizing
 
 int CQxDoc7::RunSizing(double z) {
     ClearErrorList();
@@ -40,7 +39,7 @@ int CQxDoc7::RunSizing(double z) {
             return 0;
         if (m_dMinPipeLength > 0 && (!CorrectPipeLengths() || !ComputeNodeHeads(z, 2059, 2060)))
             return 0;
-        std::FILE* file = OpenResultsFile(m_strResultsFile);
+        std::FILE* file = sizing::OpenResultsFile(m_strResultsFile);
         if (!file)
             return 0;
         const int written = WriteSizingReport(file, z);

@@ -2,6 +2,9 @@
 // work on a path index the caller already holds.
 #pragma once
 
+#include <cstdio>
+#include <string>
+
 #include "engine/sizing/path_index.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
@@ -46,6 +49,9 @@ int RatioTest(const CQxDoc7& doc, int leave);
 
 // Pivots on row o: the entering variable already stands in m_basis[o].
 void PivotOnRow(CQxDoc7& doc, int o);
+
+// The results file for writing, emptied, held exclusively; null when it cannot be had.
+std::FILE* OpenResultsFile(const std::string& path);
 
 // Swaps two rows of the basis and the basic values (and of the direction when asked).
 void SwapRows(CQxDoc7& doc, size_t a, size_t b, bool direction);
