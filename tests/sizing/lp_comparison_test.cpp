@@ -38,6 +38,14 @@ void ExpectPipesBuiltWhole(const CQxDoc& doc) {
         EXPECT_LE(used, 2) << "pipe " << l + 1;
         EXPECT_NEAR(total, doc.m_tubes[l].length, 1e-9 * doc.m_tubes[l].length) << "pipe " << l + 1;
     }
+    // A split pipe's own row holds the candidate with the smaller unit loss of its two.
+    const size_t pipes = doc.m_tubes.size();
+    for (int k = 0; k < doc.m_nPairs; ++k) {
+        const size_t q = static_cast<size_t>(doc.m_pairPipes[static_cast<size_t>(k)]);
+        const size_t r = pipes + static_cast<size_t>(doc.m_pairEnds[static_cast<size_t>(k)]);
+        EXPECT_LE(doc.m_candidates[static_cast<size_t>(doc.m_basis[q])].unitLoss,
+                  doc.m_candidates[static_cast<size_t>(doc.m_basis[r])].unitLoss);
+    }
 }
 
 class SimplexAgainstClp : public ::testing::TestWithParam<int> {};
