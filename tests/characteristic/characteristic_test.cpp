@@ -119,6 +119,95 @@ TEST(Characteristic, NetworkNeverBindingHasOnePointAtTheStartRoundedToMillimetre
     }
 }
 
+// The three steps of one breakpoint on a basis set by hand. Pipes 1-2, 2-4, 2-5 and 1-3,
+// 100 m each; pipe 1-2 is split for end 4, ends 5 and 3 are free.
+class BreakpointSteps : public ::testing::Test {
+protected:
+    // secondPipe: the candidates of pipe 2-4.
+    void SetBasis(const std::vector<Choice>& secondPipe) {
+        const std::vector<Choice> three = {{45, 0.001}, {30, 0.004}, {19, 0.01}};
+        d.SetNetwork({{1, 2, 100, 0.01}, {2, 4, 100, 0.01}, {2, 5, 100, 0.01}, {1, 3, 100, 0.01}},
+                     {{2, Node(0)}, {3, Node(0)}, {4, Node(0)}, {5, Node(0)}},
+                     {three, secondPipe, three, three});
+        CQxDoc& doc = d.doc;
+        const auto end = [&](int32_t node) {
+            return static_cast<int32_t>(std::find(doc.m_ends.begin(), doc.m_ends.end(), node) -
+                                        doc.m_ends.begin());
+        };
+        e4 = end(4), e5 = end(5), e3 = end(3);
+        ASSERT_EQ(doc.m_ends.size(), 3u);
+        const int32_t s = static_cast<int32_t>(doc.m_candidates.size());
+        const int32_t third = doc.m_candidateStart[2];
+        // Pipe 1-2: 60 m of (19, 0.01) in its row, 40 m of (30, 0.004) in the row of end 4.
+        doc.m_basis = {2, doc.m_candidateStart[2] - 1, third + 2, third + 5, 0, 0, 0};
+        doc.m_basicValues = {60, 100, 100, 100, 0, 0, 0};
+        doc.m_basis[static_cast<size_t>(4 + e4)] = 1;
+        doc.m_basicValues[static_cast<size_t>(4 + e4)] = 40;
+        doc.m_basis[static_cast<size_t>(4 + e5)] = s + e5;
+        doc.m_basicValues[static_cast<size_t>(4 + e5)] = 0.7;
+        doc.m_basis[static_cast<size_t>(4 + e3)] = s + e3;
+        doc.m_basicValues[static_cast<size_t>(4 + e3)] = 1.3;
+        doc.m_nPairs = 1;
+        doc.m_pairEnds[0] = e4;
+        doc.m_pairPipes[0] = 0;
+        doc.TriangularizePairs();
+    }
+
+    CharacteristicDoc d;
+    int32_t e4 = 0, e5 = 0, e3 = 0;
+};
+
+TEST_F(BreakpointSteps, SegmentUsedUpAndEndReleased) {
+    SetBasis({{45, 0.001}, {30, 0.004}, {19, 0.01}});
+    CQxDoc& doc = d.doc;
+    doc.NextElevationStep();
+    // The pipe row now holds the smaller unit loss; its 40 m last 0.006 * 40 m of head.
+    EXPECT_EQ(doc.m_basis[0], 1);
+    EXPECT_EQ(doc.m_basicValues[0], 40);
+    EXPECT_EQ(doc.m_basis[static_cast<size_t>(4 + e4)], 2);
+    EXPECT_NEAR(doc.m_dElevationStep, 0.24, 1e-12);
+    EXPECT_EQ(doc.m_nBreakRow, 0);
+    EXPECT_EQ(doc.m_nBreakPair, 0);
+
+    doc.ApplyElevationStep();
+    EXPECT_EQ(doc.m_basicValues[0], 0);
+    EXPECT_NEAR(doc.m_basicValues[static_cast<size_t>(4 + e4)], 100, 1e-9);
+    EXPECT_EQ(doc.m_basicValues[static_cast<size_t>(4 + e5)], 0.7); // below the split pipe
+    EXPECT_NEAR(doc.m_basicValues[static_cast<size_t>(4 + e3)], 1.54, 1e-12);
+
+    // Pipe 2-4 already has its cheapest candidate: nothing enters, end 4 is released.
+    doc.BreakpointPivot();
+    EXPECT_EQ(doc.m_nPairs, 0);
+    EXPECT_EQ(doc.m_basis[0], 2);
+    EXPECT_EQ(doc.m_basicValues[0], 100);
+    EXPECT_EQ(doc.m_basis[static_cast<size_t>(4 + e4)],
+              static_cast<int32_t>(doc.m_candidates.size()) + e4);
+    EXPECT_EQ(doc.m_basicValues[static_cast<size_t>(4 + e4)], 0);
+    EXPECT_NEAR(doc.NetworkCost(), 4 * 1900, 1e-9);
+}
+
+TEST_F(BreakpointSteps, SegmentUsedUpAndAnotherCandidateTakesItsPlace) {
+    // Pipe 2-4 holds (30, 0.004) and may still go down to (19, 0.01).
+    SetBasis({{30, 0.004}, {19, 0.01}});
+    CQxDoc& doc = d.doc;
+    const int32_t cheaper = doc.m_candidateStart[1] + 1;
+    doc.m_basis[1] = cheaper - 1;
+    doc.NextElevationStep();
+    doc.ApplyElevationStep();
+    doc.BreakpointPivot();
+    // End 4 stays binding, now with pipe 2-4 split: its row keeps (30, 0.004) for the whole
+    // pipe, the end row holds (19, 0.01) at 0 m; pipe 1-2 is wholly (19, 0.01).
+    EXPECT_EQ(doc.m_nPairs, 1);
+    EXPECT_EQ(doc.m_pairPipes[0], 1);
+    EXPECT_EQ(doc.m_pairEnds[0], e4);
+    EXPECT_EQ(doc.m_basis[0], 2);
+    EXPECT_EQ(doc.m_basicValues[0], 100);
+    EXPECT_EQ(doc.m_basis[1], cheaper - 1);
+    EXPECT_EQ(doc.m_basis[static_cast<size_t>(4 + e4)], cheaper);
+    EXPECT_EQ(doc.m_basicValues[static_cast<size_t>(4 + e4)], 0);
+    EXPECT_NEAR(doc.NetworkCost(), 1900 + 3000 + 1900 + 1900, 1e-9);
+}
+
 TEST(PresentWorth, PumpingStationTermAlone) {
     CQxDoc doc;
     doc.m_economic = {50, 0, 1, 0, 0, 0, 6000, 10, 1, 0.8, 0.8, 0.07, 8000, 800};
