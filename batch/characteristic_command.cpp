@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "batch/commands.h"
+#include "batch/report_output.h"
 #include "batch/study_session.h"
 #include "study/strings.h"
 #include "text/c_locale.h"
@@ -15,43 +16,12 @@ namespace {
 
 constexpr char kUsage[] = "usage: qxbatch characteristic STUDY [--output FILE] [--csv FILE]\n";
 
-bool ReadFile(const std::string& path, std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return false;
-    char buffer[8192];
-    size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        bytes.append(buffer, n);
-    const bool ok = !std::ferror(file);
-    std::fclose(file);
-    return ok;
-}
-
-bool WriteFile(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
-}
-
 // The points for plotting: elevation (m), network cost and present-worth cost (Euro).
 std::string PointsCsv(const CQxDoc& doc) {
     std::string csv = "elevation_m,network_cost_eur,present_worth_cost_eur\n";
     for (const tagHarEpik& p : doc.m_characteristic)
         csv += FormatC("%.3f,%.2f,%.2f\n", p.elevation, p.cost, p.presentWorthCost);
     return csv;
-}
-
-// The report for the console: UTF-8 with plain line ends.
-std::string ForConsole(const std::string& report) {
-    std::string text;
-    text.reserve(report.size());
-    for (size_t i = 0; i < report.size(); ++i)
-        if (!(report[i] == '\r' && i + 1 < report.size() && report[i + 1] == '\n'))
-            text += report[i];
-    return Out(text);
 }
 
 } // namespace
@@ -100,18 +70,18 @@ int RunCharacteristic(std::span<char*> args) {
         return 1;
 
     std::string report;
-    if (!ReadFile(doc.m_strResultsFile, report)) {
+    if (!ReadBytes(doc.m_strResultsFile, report)) {
         std::fprintf(stderr, "qxbatch: the results file cannot be read\n");
         return 1;
     }
     if (output.empty()) {
         std::fputs(ForConsole(report).c_str(), stdout);
         std::fputs("\n", stdout);
-    } else if (!WriteFile(output, report)) {
+    } else if (!WriteBytes(output, report)) {
         std::fprintf(stderr, "qxbatch: %s: cannot be written\n", output.c_str());
         return 2;
     }
-    if (!csv.empty() && !WriteFile(csv, PointsCsv(doc))) {
+    if (!csv.empty() && !WriteBytes(csv, PointsCsv(doc))) {
         std::fprintf(stderr, "qxbatch: %s: cannot be written\n", csv.c_str());
         return 2;
     }

@@ -8,11 +8,8 @@
 // binding) or the end is released. Every breakpoint is one point of the characteristic.
 #include <algorithm>
 #include <cmath>
-#include <fcntl.h>
 #include <limits>
 #include <new>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include "engine/sizing/steps.h"
 #include "engine/sizing/texts.h"
@@ -73,23 +70,6 @@ void StartSolves(CQxDoc7& doc, sizing::SimplexScratch& s) {
     sizing::IndexOrder(doc, s);
     sizing::ClearCoefficients(doc, s);
     std::fill_n(doc.m_coeffs.begin(), doc.m_nPairs, 0);
-}
-
-// The results file for writing, emptied, held exclusively; null when it cannot be had.
-std::FILE* OpenResultsFile(const std::string& path) {
-    if (path.empty())
-        return nullptr;
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return nullptr;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
-        return nullptr;
-    }
-    std::FILE* file = fdopen(fd, "wb");
-    if (!file)
-        ::close(fd);
-    return file;
 }
 
 } // namespace
@@ -300,7 +280,7 @@ int CQxDoc7::RunCharacteristic(double startElevation) {
                 ClearCharacteristic();
                 return 0;
             }
-            std::FILE* file = OpenResultsFile(m_strResultsFile);
+            std::FILE* file = sizing::OpenResultsFile(m_strResultsFile);
             if (!file) {
                 ClearCharacteristic();
                 return 0;

@@ -13,25 +13,10 @@
 
 #include "study/qxdoc.h"
 #include "study/strings.h"
+#include "tests/common/recording_run.h"
 #include "text/codepage.h"
 
 namespace qx::test {
-
-// The processing dialog: the lines with the dialog's replace-last rule; asks for an abort
-// at the first poll after abortWhen has become true.
-class RecordingRun : public CProcessRun {
-public:
-    void OutputLine(const char* text, bool replaceLast) override {
-        if (replaceLast && !lines.empty())
-            lines.back() = Cp1253ToUtf8(text);
-        else
-            lines.push_back(Cp1253ToUtf8(text));
-    }
-    bool PumpMessages() override { return abortWhen && abortWhen(lines); }
-
-    std::vector<std::string> lines;
-    std::function<bool(const std::vector<std::string>&)> abortWhen;
-};
 
 class RecordingErrors : public CErrorViewLink {
 public:

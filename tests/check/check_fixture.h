@@ -33,7 +33,7 @@ protected:
         doc.m_tubes = pipes;
         ASSERT_EQ(doc.CheckTopology(), 0);
         run.lines.clear();
-        run.pumps = 0;
+        run.polls = 0;
     }
     // A node row: demand m3/s, minimum pressure, ground, constraint.
     void SetNode(int32_t node, double demand, int32_t constraint = 0) {
@@ -43,7 +43,7 @@ protected:
     void FindEnds() {
         ASSERT_EQ(doc.FindAccountingEnds(), 1);
         run.lines.clear();
-        run.pumps = 0;
+        run.polls = 0;
     }
 
     CQxDoc doc;

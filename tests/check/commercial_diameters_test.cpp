@@ -246,9 +246,9 @@ TEST_F(NetworkCheckTest, AnAbortWhileRankingDropsTheCandidates) {
     // the last one.
     run.abortAfter = 1 << 30; // counts the polls, never aborts
     ASSERT_EQ(doc.RunNetworkCheck(), 1);
-    const int polls = run.pumps;
+    const int polls = run.polls;
     run.lines.clear();
-    run.pumps = 0;
+    run.polls = 0;
     run.abortAfter = polls - 1;
     EXPECT_EQ(doc.RunNetworkCheck(), 0);
     EXPECT_EQ(run.lines.end()[-2], T(2023));
@@ -262,7 +262,7 @@ TEST_F(NetworkCheckTest, AnAbortWhileRankingDropsTheCandidates) {
 TEST_F(NetworkCheckTest, AnAbortWhileCodingPathsDropsTheEnds) {
     ASSERT_EQ(doc.RunNetworkCheck(), 1);
     run.lines.clear();
-    run.pumps = 0;
+    run.polls = 0;
     // Finding the ends polls once per pipe and once per node after the tank.
     run.abortAfter = 3 + 3;
     EXPECT_EQ(doc.RunNetworkCheck(), 0);

@@ -12,25 +12,9 @@
 
 #include "study/qxdoc.h"
 #include "tests/common/cp.h"
+#include "tests/common/recording_run.h"
 
 namespace qx::test {
-
-// The processing dialog as the report sees it: lines kept in UTF-8, an abort on a chosen
-// poll.
-class RecordingRun : public CProcessRun {
-public:
-    void OutputLine(const char* text, bool replaceLast) override {
-        if (replaceLast && !lines.empty())
-            lines.back() = Utf8(text);
-        else
-            lines.push_back(Utf8(text));
-    }
-    bool PumpMessages() override { return ++polls == abortAtPoll; }
-
-    std::vector<std::string> lines;
-    int polls = 0;
-    int abortAtPoll = 0; // 0: never
-};
 
 // Right-aligned in a field of width columns (the text is single-byte in the file; the
 // texts passed here are ASCII).

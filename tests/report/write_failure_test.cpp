@@ -147,7 +147,7 @@ void PrintTo(const AbortCase& c, std::ostream* os) {
 class AbortDuringReport : public ReportFixture, public ::testing::TestWithParam<AbortCase> {};
 
 TEST_P(AbortDuringReport, ReportEndsWithTheAbortLine) {
-    run.abortAtPoll = GetParam().poll;
+    run.abortAfter = GetParam().poll - 1;
     int result = -1;
     WriteToFile([&](std::FILE* f) { return WriteReport(doc, GetParam().kind, f); }, &result);
     EXPECT_EQ(result, 0);

@@ -70,12 +70,12 @@ TEST(SizingSimplex, AbortDuringThePivotsEndsTheRun) {
     ASSERT_TRUE(s.doc.ComputeAvailableHeads(100));
     ASSERT_TRUE(s.doc.PrepareSimplex());
     run.abortAfter = 3; // the outer loop's poll and two pivots, then abort
-    run.pumps = 0;
+    run.polls = 0;
     EXPECT_EQ(s.doc.RunSimplex(), 0);
     s.doc.m_pProcessDlg = nullptr;
     ASSERT_GE(run.lines.size(), 3u);
     EXPECT_EQ(run.lines.back(), "Διακοπή υπολογισμού");
-    EXPECT_EQ(run.pumps, 4);
+    EXPECT_EQ(run.polls, 4);
 }
 
 TEST(SizingSimplex, ProgressLinesOfARun) {

@@ -11,27 +11,11 @@
 #include "framework/study_messages.h"
 #include "study/qxdoc.h"
 #include "study/study_message_handler.h"
+#include "tests/common/recording_run.h"
 #include "tests/tabread/table_fixture.h"
 #include "text/codepage.h"
 
 namespace qx::test {
-
-// A processing dialog's log with its replace-last rule; asks to abort after a number of
-// pump calls when told to.
-class RecordingRun : public CProcessRun {
-public:
-    void OutputLine(const char* text, bool replaceLast) override {
-        if (replaceLast && !lines.empty())
-            lines.back() = Cp1253ToUtf8(text);
-        else
-            lines.push_back(Cp1253ToUtf8(text));
-    }
-    bool PumpMessages() override { return abortAfter >= 0 && ++pumps > abortAfter; }
-
-    std::vector<std::string> lines; // UTF-8
-    int abortAfter = -1;
-    int pumps = 0;
-};
 
 struct RunRecord {
     ProcessKind kind;
