@@ -69,18 +69,8 @@ int RunCharacteristic(std::span<char*> args) {
     if (!ok)
         return 1;
 
-    std::string report;
-    if (!ReadBytes(doc.m_strResultsFile, report)) {
-        std::fprintf(stderr, "qxbatch: the results file cannot be read\n");
-        return 1;
-    }
-    if (output.empty()) {
-        std::fputs(ForConsole(report).c_str(), stdout);
-        std::fputs("\n", stdout);
-    } else if (!WriteBytes(output, report)) {
-        std::fprintf(stderr, "qxbatch: %s: cannot be written\n", output.c_str());
-        return 2;
-    }
+    if (const int status = SendReport(doc.m_strResultsFile, output))
+        return status;
     if (!csv.empty() && !WriteBytes(csv, PointsCsv(doc))) {
         std::fprintf(stderr, "qxbatch: %s: cannot be written\n", csv.c_str());
         return 2;

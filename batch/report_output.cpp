@@ -37,3 +37,25 @@ std::string ForConsole(const std::string& report) {
 }
 
 } // namespace qx::batch
+
+namespace qx::batch {
+
+int SendReport(const std::string& resultsFile, const std::string& output) {
+    std::string report;
+    if (!ReadBytes(resultsFile, report)) {
+        std::fprintf(stderr, "qxbatch: the results file cannot be read\n");
+        return 1;
+    }
+    if (output.empty()) {
+        const std::string text = ForConsole(report);
+        std::fputs(text.c_str(), stdout);
+        if (!text.empty() && text.back() != '\n')
+            std::fputs("\n", stdout);
+    } else if (!WriteBytes(output, report)) {
+        std::fprintf(stderr, "qxbatch: %s: cannot be written\n", output.c_str());
+        return 2;
+    }
+    return 0;
+}
+
+} // namespace qx::batch

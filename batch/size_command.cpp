@@ -116,21 +116,7 @@ int RunSize(std::span<char*> args) {
     if (!ok)
         return 1;
 
-    std::string report;
-    if (!ReadBytes(doc.m_strResultsFile, report)) {
-        std::fprintf(stderr, "qxbatch: the results file cannot be read\n");
-        return 1;
-    }
-    if (output.empty()) {
-        const std::string text = ForConsole(report);
-        std::fputs(text.c_str(), stdout);
-        if (!text.empty() && text.back() != '\n')
-            std::fputs("\n", stdout);
-    } else if (!WriteBytes(output, report)) {
-        std::fprintf(stderr, "qxbatch: %s: cannot be written\n", output.c_str());
-        return 2;
-    }
-    return 0;
+    return SendReport(doc.m_strResultsFile, output);
 }
 
 } // namespace qx::batch

@@ -280,16 +280,8 @@ int CQxDoc7::RunCharacteristic(double startElevation) {
                 ClearCharacteristic();
                 return 0;
             }
-            std::FILE* file = sizing::OpenResultsFile(m_strResultsFile);
-            if (!file) {
-                ClearCharacteristic();
-                return 0;
-            }
-            const int written = WriteCharacteristicReport(file);
-            const bool closed = std::fclose(file) == 0;
-            if (!written || !closed) {
-                // No partial report stays behind.
-                TruncateFile(m_strResultsFile);
+            if (!sizing::WriteResultsFile(
+                    *this, [this](std::FILE* file) { return WriteCharacteristicReport(file); })) {
                 ClearCharacteristic();
                 return 0;
             }

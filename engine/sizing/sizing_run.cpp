@@ -12,20 +12,24 @@ namespace qx {
 
 namespace sizing {
 
-std::FILE* OpenResultsFile(const std::string& path) {
+bool WriteResultsFile(CQxDoc7& doc, const std::function<int(std::FILE*)>& write) {
+    const std::string& path = doc.m_strResultsFile;
     if (path.empty())
-        return nullptr;
+        return false;
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return nullptr;
-    if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        return false;
+    std::FILE* file = flock(fd, LOCK_EX | LOCK_NB) == 0 ? fdopen(fd, "wb") : nullptr;
+    if (!file) {
         ::close(fd);
-        return nullptr;
+        return false;
     }
-    std::FILE* file = fdopen(fd, "wb");
-    if (!file)
-        ::close(fd);
-    return file;
+    const int written = write(file);
+    const bool closed = std::fclose(file) == 0;
+    if (written && closed)
+        return true;
+    CQxDoc7::TruncateFile(path);
+    return false;
 }
 
 } // namespace sizing
@@ -39,17 +43,10 @@ int CQxDoc7::RunSizing(double z) {
             return 0;
         if (m_dMinPipeLength > 0 && (!CorrectPipeLengths() || !ComputeNodeHeads(z, 2059, 2060)))
             return 0;
-        std::FILE* file = sizing::OpenResultsFile(m_strResultsFile);
-        if (!file)
-            return 0;
-        const int written = WriteSizingReport(file, z);
-        const bool closed = std::fclose(file) == 0;
-        if (!written || !closed) {
-            // No partial report stays behind.
-            TruncateFile(m_strResultsFile);
-            return 0;
-        }
-        return 1;
+        return sizing::WriteResultsFile(*this,
+                                        [&](std::FILE* file) { return WriteSizingReport(file, z); })
+                   ? 1
+                   : 0;
     } catch (CExcept* e) {
         char text[512];
         e->GetErrorMessage(text, sizeof text);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "engine/sizing/path_index.h"
@@ -50,8 +51,10 @@ int RatioTest(const CQxDoc7& doc, int leave);
 // Pivots on row o: the entering variable already stands in m_basis[o].
 void PivotOnRow(CQxDoc7& doc, int o);
 
-// The results file for writing, emptied, held exclusively; null when it cannot be had.
-std::FILE* OpenResultsFile(const std::string& path);
+// Writes the document's results file (emptied first, held exclusively) with write. When the
+// file cannot be opened, written or closed, no partial report stays behind and the result is
+// false.
+bool WriteResultsFile(CQxDoc7& doc, const std::function<int(std::FILE*)>& write);
 
 // Swaps two rows of the basis and the basic values (and of the direction when asked).
 void SwapRows(CQxDoc7& doc, size_t a, size_t b, bool direction);
