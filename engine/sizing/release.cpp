@@ -48,7 +48,10 @@ int Release(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths) {
             chosenNested = i;
         }
     }
-    if (best == 0) {
+    // The fallback asks for a gain above rounding noise, as the pricing does, so that it can
+    // never release and take back the same end over and over.
+    constexpr double kLeastGain = 1e-8;
+    if (best == 0 && bestNested > kLeastGain) {
         best = bestNested;
         chosen = chosenNested;
     }
