@@ -1,20 +1,18 @@
 // Sizing time on generated networks, with the general LP solver CLP on the same programme as
 // the baseline. Built with the project, run by hand:
 //
-//     build/bin/sizing_bench [--benchmark_filter=...]
+//     build/bin/qx_bench [--benchmark_filter=...]
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>
 
+#include "bench/bench_studies.h"
 #include "bench/lp_reference.h"
 #include "study/qxdoc.h"
 #include "tools/study_generator.h"
 
-namespace {
-
-// A generated study of that size and flow mode, loaded and checked; made once per size.
-qx::CQxDoc& Study(int pipes, bool probabilistic) {
+qx::CQxDoc& qx::bench::Study(int pipes, bool probabilistic) {
     static std::map<std::pair<int, bool>, std::unique_ptr<qx::CQxDoc>> studies;
     auto& doc = studies[{pipes, probabilistic}];
     if (!doc) {
@@ -29,8 +27,10 @@ qx::CQxDoc& Study(int pipes, bool probabilistic) {
     return *doc;
 }
 
+namespace {
+
 void TreeSimplex(benchmark::State& state) {
-    qx::CQxDoc& doc = Study(static_cast<int>(state.range(0)), state.range(1) != 0);
+    qx::CQxDoc& doc = qx::bench::Study(static_cast<int>(state.range(0)), state.range(1) != 0);
     if (!doc.m_bDataOK) {
         state.SkipWithError("the generated study did not pass the check");
         return;
@@ -48,7 +48,7 @@ void TreeSimplex(benchmark::State& state) {
 }
 
 void ClpBaseline(benchmark::State& state) {
-    qx::CQxDoc& doc = Study(static_cast<int>(state.range(0)), state.range(1) != 0);
+    qx::CQxDoc& doc = qx::bench::Study(static_cast<int>(state.range(0)), state.range(1) != 0);
     if (!doc.m_bDataOK) {
         state.SkipWithError("the generated study did not pass the check");
         return;

@@ -1,0 +1,13 @@
+// The generated studies the benchmarks share.
+#pragma once
+
+namespace qx {
+class CQxDoc;
+}
+
+namespace qx::bench {
+
+// A generated study of that size and flow mode, loaded and checked; made once per size.
+qx::CQxDoc& Study(int pipes, bool probabilistic);
+
+} // namespace qx::bench
