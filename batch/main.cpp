@@ -24,12 +24,11 @@ const Command kCommands[] = {
 
 void PrintHelp(std::FILE* out) {
     std::fprintf(out, "usage: qxbatch COMMAND [ARGUMENTS]\n\ncommands:\n");
-    for (const Command& c : kCommands) {
-        const int width = static_cast<int>(c.name.size() + 1 + c.usage.size());
-        std::fprintf(out, "  %.*s %.*s%*s%.*s\n", static_cast<int>(c.name.size()), c.name.data(),
-                     static_cast<int>(c.usage.size()), c.usage.data(), width < 40 ? 40 - width : 1,
-                     "", static_cast<int>(c.summary.size()), c.summary.data());
-    }
+    // Each command with its arguments, then what it does on the line below.
+    for (const Command& c : kCommands)
+        std::fprintf(out, "  qxbatch %.*s%s%.*s\n      %.*s\n", static_cast<int>(c.name.size()),
+                     c.name.data(), c.usage.empty() ? "" : " ", static_cast<int>(c.usage.size()),
+                     c.usage.data(), static_cast<int>(c.summary.size()), c.summary.data());
     std::fprintf(out, "\nExit status: 0 success, 1 the study has errors or the run failed,\n"
                       "2 wrong arguments or a file that cannot be used.\n");
 }
