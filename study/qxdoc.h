@@ -267,6 +267,9 @@ public:
     std::string m_strResultsFile; // the temporary results file of this study
     std::vector<tagHarEpik> m_characteristic;
 
+    // A document that goes without being closed leaves no temporary results file behind.
+    ~CQxDoc7() override;
+
     void DeleteContents() override;
     bool OnNewDocument() override;
     bool OnOpenDocument(const std::string& path) override;

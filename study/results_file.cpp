@@ -65,6 +65,11 @@ bool CQxDoc7::ResultsTextPath(const std::string& path, std::string& out) {
     return true;
 }
 
+CQxDoc7::~CQxDoc7() {
+    if (!m_strResultsFile.empty())
+        ::unlink(m_strResultsFile.c_str());
+}
+
 void CQxDoc7::NewResultsFile() {
     char path[QX_MAX_PATH];
     m_strResultsFile = GetTmpFileName(path) ? path : "";

@@ -133,6 +133,17 @@ TEST_F(Document, ResultTextFollowsTheStudyFile) {
     EXPECT_FALSE(std::filesystem::exists(temporary));
 }
 
+TEST_F(Document, ADocumentGoneWithoutClosingLeavesNoTemporaryFile) {
+    std::string temporary;
+    {
+        CQxDoc doc;
+        doc.NewResultsFile();
+        temporary = doc.m_strResultsFile;
+        ASSERT_TRUE(std::filesystem::exists(temporary));
+    }
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+}
+
 TEST_F(Document, FailedOpenKeepsThePreviousStudysResultText) {
     TestStudy s;
     s.New();
