@@ -46,14 +46,8 @@ int RunCharacteristic(std::span<char*> args) {
     if (!session.Open(path))
         return 2;
     CQxDoc& doc = session.doc;
-    const auto printLog = [&session] {
-        for (const std::string& line : session.ui.log)
-            std::fprintf(stderr, "%s\n", Out(line).c_str());
-        for (const std::string& line : session.errors.lines)
-            std::fprintf(stderr, "%s\n", Out(line).c_str());
-    };
     if (!doc.m_bDataOK) {
-        printLog();
+        session.PrintLog();
         std::fprintf(stderr, "qxbatch: %s: the network check did not pass\n", path.c_str());
         return 1;
     }
@@ -65,7 +59,7 @@ int RunCharacteristic(std::span<char*> args) {
         doc.ShowResults();
     else
         doc.InvalidateResults();
-    printLog();
+    session.PrintLog();
     if (!ok)
         return 1;
 

@@ -51,15 +51,8 @@ int RunSize(std::span<char*> args) {
     if (!session.Open(path))
         return 2;
     CQxDoc& doc = session.doc;
-    const auto printLog = [&session] {
-        for (const std::string& line : session.ui.log)
-            std::fprintf(stderr, "%s\n", Out(line).c_str());
-        for (const std::string& line : session.errors.lines)
-            std::fprintf(stderr, "%s\n", Out(line).c_str());
-        session.ui.log.clear();
-    };
     if (!doc.HasAllTables()) {
-        printLog();
+        session.PrintLog();
         std::fprintf(stderr, "qxbatch: %s: the study has no usable %s\n", path.c_str(),
                      doc.m_diameters.empty() ? "diameter table"
                      : doc.m_tubes.empty()   ? "pipe table"
@@ -67,7 +60,7 @@ int RunSize(std::span<char*> args) {
         return 2;
     }
     if (!doc.m_bDataOK) {
-        printLog();
+        session.PrintLog();
         std::fprintf(stderr, "qxbatch: %s: the network check did not pass\n", path.c_str());
         return 1;
     }
@@ -75,7 +68,7 @@ int RunSize(std::span<char*> args) {
     const double lowest = doc.MinimumTankElevation();
     const double z = hasElevation ? elevation : doc.DefaultTankElevation();
     if (z < lowest) {
-        printLog();
+        session.PrintLog();
         std::fprintf(stderr, "%s",
                      FormatC("qxbatch: a tank at %g m cannot serve every network end: the "
                              "lowest tank elevation for this network is %.3f m\n",
@@ -90,7 +83,7 @@ int RunSize(std::span<char*> args) {
         doc.ShowResults();
     else
         doc.InvalidateResults();
-    printLog();
+    session.PrintLog();
 
     const std::vector<tagCheckNode>& offending = session.ui.offendingNodes;
     if (!offending.empty()) {

@@ -44,3 +44,15 @@ bool StudySession::Open(const std::string& path) {
 }
 
 } // namespace qx::batch
+
+namespace qx::batch {
+
+void StudySession::PrintLog() {
+    for (const std::string& line : ui.log)
+        std::fprintf(stderr, "%s\n", Out(line).c_str());
+    for (const std::string& line : errors.lines)
+        std::fprintf(stderr, "%s\n", Out(line).c_str());
+    ui.log.clear();
+}
+
+} // namespace qx::batch

@@ -18,6 +18,10 @@ struct StudySession {
     // False, with the reason on standard error, when the file cannot be used as a study.
     bool Open(const std::string& path);
 
+    // Prints the processing logs written since the last call, then every error line, to
+    // standard error.
+    void PrintLog();
+
     ConsoleUi ui;
     ConsoleErrorView errors;
     CQxDoc doc;

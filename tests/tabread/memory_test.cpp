@@ -1,42 +1,10 @@
-// The readers when memory runs out while they append a value. Allocation failures are made
-// by this binary's own operator new, which every library of the process uses; the cases run
-// in one test, in order, because the readers keep their arrays (and their capacity) for the
-// life of the process.
+// The readers when memory runs out while they append a value. The cases run in one test, in
+// order, because the readers keep their arrays (and their capacity) for the life of the
+// process.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "tests/common/failing_allocation.h"
 #include "tests/tabread/table_fixture.h"
-
-namespace {
-
-// Fail the n-th allocation from now (1 = the next), counting only allocations of failSize
-// bytes when failSize is not 0.
-long g_failCountdown = 0;
-size_t g_failSize = 0;
-
-void Arm(long nth, size_t size = 0) {
-    g_failSize = size;
-    g_failCountdown = nth;
-}
-
-} // namespace
-
-void* operator new(size_t size) {
-    if (g_failCountdown > 0 && (g_failSize == 0 || size == g_failSize) && --g_failCountdown == 0)
-        throw std::bad_alloc();
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -50,7 +18,7 @@ TEST(ReadersOutOfMemory, ReportTheirCodeAndKeepTheRowsCompleted) {
     double *d = nullptr, *c = nullptr, *vmin = nullptr, *vmax = nullptr, *r = nullptr;
 
     // The very first value cannot be kept: no row is complete, so the table is empty.
-    Arm(1);
+    FailAllocation(1);
     EXPECT_EQ(rtable(&d, &c, &vmin, &vmax, &r, nullptr, Recorder::Error, &rec), 0);
     EXPECT_EQ(rec.reports,
               (std::vector<Report>{{101, "Σφάλμα μνήμης κατά το διάβασμα των διαμέτρων"},
@@ -59,7 +27,7 @@ TEST(ReadersOutOfMemory, ReportTheirCodeAndKeepTheRowsCompleted) {
     // Row 1 is kept (five arrays, one value each); growing the first array for row 2
     // fails: the reader goes on with the one complete row and succeeds.
     rec.reports.clear();
-    Arm(6);
+    FailAllocation(6);
     EXPECT_EQ(rtable(&d, &c, &vmin, &vmax, &r, nullptr, Recorder::Error, &rec), 1);
     EXPECT_EQ(rec.reports,
               (std::vector<Report>{{101, "Σφάλμα μνήμης κατά το διάβασμα των διαμέτρων"}}));
@@ -69,7 +37,7 @@ TEST(ReadersOutOfMemory, ReportTheirCodeAndKeepTheRowsCompleted) {
     ElemsRow(0, {"1", "2", "100"});
     int *first = nullptr, *second = nullptr;
     double* length = nullptr;
-    Arm(1);
+    FailAllocation(1);
     EXPECT_EQ(raaa1(&first, &second, &length, nullptr, Recorder::Error, &rec), 0);
     EXPECT_EQ(rec.reports, (std::vector<Report>{{201, "Σφάλμα μνήμης κατά το διάβασμα των αγωγών"},
                                                 {202, "Ο πίνακας των αγωγών είναι κενός"}}));
@@ -81,11 +49,11 @@ TEST(ReadersOutOfMemory, ReportTheirCodeAndKeepTheRowsCompleted) {
     const int list[] = {1, 2};
     double *demand = nullptr, *pressure = nullptr, *ground = nullptr;
     int* constraint = nullptr;
-    Arm(1, sizeof(double));
+    FailAllocation(1, sizeof(double));
     EXPECT_EQ(
         rbbb1(list, 2, &demand, &pressure, &ground, &constraint, nullptr, Recorder::Error, &rec),
         0);
-    Arm(0);
+    FailAllocation(0);
     EXPECT_EQ(rec.reports,
               (std::vector<Report>{{401, "Σφάλμα μνήμης κατά το διάβασμα των κόμβων"}}));
     EXPECT_EQ(demand, nullptr);
