@@ -178,12 +178,12 @@ int32_t ReadDataNodes1(int fd) {
 int32_t ReadDataTubes(FILE* stream, double costDivisor) {
     if (costDivisor == 0 || !std::isfinite(costDivisor))
         return 0;
-    const Table& t = kTubes;
     return ReadRecords(
-        t, [stream](char* record, size_t size) { return std::fread(record, size, 1, stream) == 1; },
-        [&t, costDivisor](int32_t r, const char* row) {
-            char* dest = t.Row(r);
-            std::memcpy(dest, row, static_cast<size_t>(t.RowBytes()));
+        kTubes,
+        [stream](char* record, size_t size) { return std::fread(record, size, 1, stream) == 1; },
+        [costDivisor](int32_t r, const char* row) {
+            char* dest = kTubes.Row(r);
+            std::memcpy(dest, row, static_cast<size_t>(kTubes.RowBytes()));
             char* cost = dest + kCostColumnOffset;
             char text[kCostColumnWidth + 1] = {};
             std::memcpy(text, cost, kCostColumnWidth);

@@ -11,6 +11,15 @@ std::string Size(const std::string& arguments, bool withErrors = true) {
     return std::string(QXBATCH) + " size " + arguments + (withErrors ? "" : " 2>/dev/null");
 }
 
+// The command in a subshell. Built by appending: GCC 12 at -O3 warns (-Wrestrict) on
+// "(" + std::string&&.
+std::string Subshell(const std::string& command) {
+    std::string out = "(";
+    out += command;
+    out += ")";
+    return out;
+}
+
 struct StudyFile {
     explicit StudyFile(int pipes, bool probabilistic = false) {
         tools::StudyOptions options;
@@ -27,10 +36,10 @@ TEST(QxbatchSize, TheFileGetsTheResultsBytesAndTheConsoleTheSameTextInUtf8) {
     StudyFile study(20, true);
     const std::string report = study.folder / "report.txt";
     const ProgramOutput toFile =
-        RunProgram("(" + Size(study.path + " --output " + report, false) + ")");
+        RunProgram(Subshell(Size(study.path + " --output " + report, false)));
     ASSERT_EQ(toFile.status, 0) << toFile.out;
     EXPECT_EQ(toFile.out, "");
-    const ProgramOutput toConsole = RunProgram("(" + Size(study.path, false) + ")");
+    const ProgramOutput toConsole = RunProgram(Subshell(Size(study.path, false)));
     ASSERT_EQ(toConsole.status, 0);
 
     const std::string bytes = ReadBytes(report);
