@@ -1,0 +1,42 @@
+// Print, direct print, Print Preview and Print Setup of the views through Qt Print Support.
+// One printer object serves the whole program: Print Setup changes it and every later print
+// uses it. With no printer installed, the print dialog still offers printing to a PDF file.
+#pragma once
+
+#include <QString>
+
+class QPrinter;
+class QWidget;
+
+namespace qx {
+
+class CQxView;
+
+// The application's printer (created on first use, high resolution).
+QPrinter& ApplicationPrinter();
+
+// True when a real printer stands behind the application's printer (a chosen one or the
+// system's default); false when there is none (printing then goes to a file only).
+bool HavePrinter();
+
+// Print (57607): the print dialog on the application's printer, then the pages the user
+// chose. Direct print (57608): no dialog. False when cancelled or nothing was printed.
+bool PrintView(CQxView& view, QWidget* parent, bool direct);
+
+// Print Preview (57609): a modal preview of the view's pages; its title carries the page
+// description ("Σελίδα %u" / "Σελίδες %u-%u").
+void PrintPreviewView(CQxView& view, QWidget* parent);
+
+// Print Setup (57606): the page-setup dialog on the application's printer. True on OK; the
+// caller then calls OnPrinterChanged of every view (WM_PRINTER_CHANGED).
+bool PrintSetup(QWidget* parent);
+
+// Prints every page of the view into a PDF file, with no dialog. False (and no file left)
+// when the file cannot be written.
+bool PrintViewToPdf(CQxView& view, const QString& path);
+
+// The page description of the print preview: "Σελίδα %u" for one page shown, "Σελίδες %u-%u"
+// for two.
+QString PageDescription(int firstPage, int lastPage);
+
+} // namespace qx

@@ -1,0 +1,45 @@
+#include "views/strings.h"
+
+#include "text/codepage.h"
+#include "text/string_table.h"
+
+namespace qx {
+namespace {
+
+const StringTable& Table() {
+    static const StringTable table{
+        {IDS_ERROR_HELP_HINT, "Διπλό click επάνω στο λάθος γιά βοήθεια"},
+        {IDS_SHOW_CHARACTERISTIC, "Παρουσίαση χαρακτηριστικής\nΧαρακτηριστική"},
+        {IDS_SHOW_PRESENT_WORTH, "Παρουσίαση επικαιροποιημένης\nΕπικαιροποιημένη"},
+        {IDS_PAGE_DESCRIPTION, "Σελίδα %u\nΣελίδες %u-%u\n"},
+        {IDS_GRAPH_X_TITLE, "Υψόμετρο δεξαμενής (m)"},
+        {IDS_COST_Y_TITLE, "Καθαρό κόστος δικτύου (Euro)"},
+        {IDS_COST_TITLE, "ΧΑΡΑΚΤΗΡΙΣΤΙΚΗ ΔΙΚΤΥΟΥ"},
+        {IDS_WORTH_Y_TITLE, "Επικαιροποιημένες δαπάνες (Euro)"},
+        {IDS_WORTH_TITLE, "ΕΠΙΚΑΙΡΟΠΟΙΗΜΕΝΗ ΔΙΚΤΥΟΥ"},
+        {IDS_MENU_COPY, "&Copy\tCtrl+C"},
+        {IDS_MENU_SELECT_ALL, "Select All"},
+        {IDS_MENU_CLEAR_ALL, "Clear All"},
+        {IDS_MENU_UNDO, "&Undo\tCtrl+Z"},
+        {IDS_MENU_FONT, "&Font..."},
+        {IDS_MENU_FONT1, "&Font ..."},
+        {IDS_HELP_TITLE, "Qx - Βοήθεια"},
+        {IDS_HELP_MISSING, "Δεν βρέθηκε το θέμα βοήθειας %1 στον φάκελο %2."},
+        {IDS_PREVIEW_TITLE, "Προεπισκόπηση εκτύπωσης"},
+        {IDS_PDF_FAILED, "Δεν ήταν δυνατή η εγγραφή του αρχείου %1"},
+        {IDS_HELP_CONTENTS, "Περιεχόμενα"},
+        {IDS_HELP_BACK, "Πίσω"},
+        {IDS_HELP_FORWARD, "Εμπρός"},
+        {IDS_MENU_GRAPH_COST, "Χαρακτηριστική"},
+        {IDS_MENU_GRAPH_WORTH, "Επικαιροποιημένη"},
+    };
+    return table;
+}
+
+} // namespace
+
+QString ViewText(int id) {
+    return QString::fromUtf8(Cp1253ToUtf8(Table().Get(id)));
+}
+
+} // namespace qx

@@ -1,0 +1,70 @@
+// What every pane of the main window offers the frame: the commands it handles while it is
+// the active view, their enabling, printing and the printer-change notice. The frame routes
+// its menu, tool-bar and accelerator commands to the active view through this interface.
+#pragma once
+
+#include <QString>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+namespace qx {
+
+// Command numbers shared by the frame and the views.
+enum ViewCommand : int {
+    ID_FILE_PRINT = 57607,
+    ID_FILE_PRINT_DIRECT = 57608,
+    ID_FILE_PRINT_PREVIEW = 57609,
+    ID_EDIT_CLEAR_ALL = 57633,
+    ID_EDIT_COPY = 57634,
+    ID_EDIT_CUT = 57635,
+    ID_EDIT_PASTE = 57637,
+    ID_EDIT_SELECT_ALL = 57642,
+    ID_EDIT_UNDO = 57643,
+    ID_TEXT_FONT = 2044,  // font of the own-painted text view
+    ID_TEXT_FONT1 = 2108, // font of the edit-control text view
+    ID_SHOW_CHARACTERISTIC = 2133,
+    ID_SHOW_PRESENT_WORTH = 2135,
+};
+
+// The program's message after Print Setup, sent to every view.
+constexpr int WM_PRINTER_CHANGED = 0x408;
+
+// A pane of the main window. Each view is a QWidget that also implements this interface and
+// emits, under the same names, the signals
+//     void activated();              // it became the frame's active view (a click, focus)
+//     void commandStatesChanged();   // an enabled or checked state may have changed
+class CQxView {
+public:
+    virtual ~CQxView() = default;
+
+    virtual QWidget* Widget() = 0;
+
+    // Whether the view handles the command at all; when it does, whether it is enabled now
+    // and whether it shows a check mark.
+    virtual bool HandlesCommand(int id) const = 0;
+    virtual bool IsCommandEnabled(int id) const = 0;
+    virtual bool IsCommandChecked(int /*id*/) const { return false; }
+    // Runs a command the view handles; the print commands go through the printing entry
+    // points (views/printing.h) with the view's own window as the dialogs' parent. False when
+    // the command is not handled or not enabled.
+    virtual bool RunCommand(int id) = 0;
+
+    // The frame's active view shows itself as such (the text views grey their text when
+    // inactive). The views also activate themselves when they get the focus.
+    virtual void SetActive(bool active) = 0;
+    virtual bool IsActive() const = 0;
+
+    // WM_PRINTER_CHANGED: the application's printer was set up anew.
+    virtual void OnPrinterChanged() {}
+
+    // Printing: the number of pages for this printer (at least 1), and one page (from 1)
+    // painted on a painter that is active on the printer.
+    virtual int PrintPageCount(QPrinter& printer) = 0;
+    virtual void PrintPage(QPainter& painter, QPrinter& printer, int page) = 0;
+    // The name the print job gets.
+    virtual QString PrintJobName() const = 0;
+};
+
+} // namespace qx

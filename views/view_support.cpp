@@ -1,0 +1,51 @@
+#include "views/view_support.h"
+
+#include <QFontDialog>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+
+namespace qx {
+
+QFont FixedPitchFont(double points, bool bold) {
+    QFont font;
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"),
+                      QStringLiteral("DejaVu Sans Mono")});
+    font.setStyleHint(QFont::TypeWriter, QFont::PreferAntialias);
+    font.setFixedPitch(true);
+    font.setPointSizeF(points);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    return font;
+}
+
+int PrintLinesPerPage(QPrinter& printer, const QFont& font) {
+    const QFontMetricsF metrics(font, &printer);
+    const double height = printer.pageLayout().paintRectPixels(printer.resolution()).height();
+    const int lines = static_cast<int>(height / metrics.lineSpacing());
+    return lines < 1 ? 1 : lines;
+}
+
+void PrintTextLines(QPainter& painter, QPrinter& printer, const QFont& font, int first, int count,
+                    const std::function<QString(int)>& line) {
+    painter.save();
+    painter.setFont(QFont(font, &printer));
+    painter.setPen(Qt::black);
+    const QFontMetricsF metrics(font, &printer);
+    double y = metrics.ascent();
+    for (int i = first; i < first + count; ++i) {
+        painter.drawText(QPointF(0, y), line(i));
+        y += metrics.lineSpacing();
+    }
+    painter.restore();
+}
+
+bool ChooseFixedPitchFont(QWidget* parent, QFont& font) {
+    bool ok = false;
+    const QFont chosen =
+        QFontDialog::getFont(&ok, font, parent, QString(), QFontDialog::MonospacedFonts);
+    if (ok)
+        font = chosen;
+    return ok;
+}
+
+} // namespace qx

@@ -1,0 +1,36 @@
+// Small pieces the views share: the fixed-pitch font, the activation rule, printing text
+// lines page by page.
+#pragma once
+
+#include <QFocusEvent>
+#include <QFont>
+#include <QString>
+#include <functional>
+
+class QPainter;
+class QPrinter;
+
+namespace qx {
+
+// A fixed-pitch font with Greek glyphs: "Courier New" when it is there, else Liberation Mono
+// or DejaVu Sans Mono.
+QFont FixedPitchFont(double points, bool bold = false);
+
+// Whether losing the focus this way leaves a view the frame's active view: a menu or another
+// window taking the focus does; another widget of the window taking it does not.
+inline bool KeepsActivation(Qt::FocusReason reason) {
+    return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
+
+// Lines of text that fit one printed page in font (at least 1).
+int PrintLinesPerPage(QPrinter& printer, const QFont& font);
+// Paints lines [first, first + count) of a text, each given by line(i), one line height
+// apart from the top of the page's printable area, at its left edge.
+void PrintTextLines(QPainter& painter, QPrinter& printer, const QFont& font, int first, int count,
+                    const std::function<QString(int)>& line);
+
+// The dialog that chooses a fixed-pitch font, initialised with font; true and the font on OK.
+bool ChooseFixedPitchFont(QWidget* parent, QFont& font);
+
+} // namespace qx
