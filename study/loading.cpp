@@ -63,8 +63,9 @@ void CQxDoc3::LoadNodes(bool afterLoad) {
     if (!ok)
         return;
     const int32_t* index = IsProbabilistic() ? InqIndexNodes1() : InqIndexNodes();
-    const int rows = std::min(count, IsProbabilistic() ? InqMaxRowsNodes1() : InqMaxRowsNodes());
-    for (int i = 0; i + 1 < rows; ++i) {
+    // One row for every node of the list but the tank (the reader refuses a list that does
+    // not fit the table).
+    for (int i = 0; i + 1 < count; ++i) {
         tagNode node{};
         node.demand = demand ? demand[i] : 0.0;
         node.minPressure = pressure[i];

@@ -8,8 +8,9 @@
 void PutNodeIndex(const int* nodeList, int nodeCount, int probabilistic) {
     int32_t* index = probabilistic ? InqIndexNodes1() : InqIndexNodes();
     const int rows = probabilistic ? InqMaxRowsNodes1() : InqMaxRowsNodes();
-    if (nodeCount >= rows)
-        nodeCount = rows;
+    // The list counts the tank, which has no row: rows + 1 entries fill every row.
+    if (nodeCount > rows + 1)
+        nodeCount = rows + 1;
     std::fill(index, index + rows, 0);
     if (!nodeList || nodeCount <= 1)
         return;

@@ -40,6 +40,8 @@ enum {
     TXT_NODES_MEMORY = 1010,
     ERR_GROUND_ABOVE_PRESSURE = 402,
     TXT_GROUND_ABOVE_PRESSURE = 1011,
+    ERR_TOO_MANY_NODES = 407,
+    TXT_TOO_MANY_NODES = 1012,
 };
 
 constexpr double kMinDiameterGap = 5; // mm, as entered
@@ -330,8 +332,13 @@ bool ReadNodes(const Geometry& g, const int32_t* index, const int* nodeList, int
         probabilistic ? std::span(columns + 1, 3) : std::span(columns, 4);
     Empty(used);
     PutNodeIndex(nodeList, nodeCount, probabilistic ? 1 : 0);
-    // The index holds at most rows - 1 nodes; never read past the table.
-    const int rows = std::max(0, std::min(nodeCount, g.rows) - 1);
+    // One row for every node of the list but the tank. A list that does not fit is refused,
+    // never cut: the nodes left out would read as zeros.
+    const int rows = std::max(0, nodeCount - 1);
+    if (rows > g.rows) {
+        Report(report, context, ERR_TOO_MANY_NODES, qx::FormatC(Text(TXT_TOO_MANY_NODES), g.rows));
+        return false;
+    }
     RowReader reader(check, report, context);
     for (int r = 0; r < rows; ++r) {
         if (reader.Read(g, r, index[r], used, false) == RowOutcome::OutOfMemory) {

@@ -78,5 +78,34 @@ TEST_P(SimplexAgainstClp, SameLeastCostAndEveryEndServed) {
 
 INSTANTIATE_TEST_SUITE_P(Shards, SimplexAgainstClp, ::testing::Range(0, kShards));
 
+// Studies as large as the tables allow: 1500 pipes, every node row in use.
+TEST(SimplexAgainstClpFullSize, SameLeastCostAndEveryEndServed) {
+    for (const bool probabilistic : {false, true}) {
+        tools::StudyOptions options;
+        options.pipes = 1500;
+        options.probabilistic = probabilistic;
+        options.seed = probabilistic ? 31 : 30;
+        SCOPED_TRACE(probabilistic ? "probabilistic" : "cumulative");
+        GeneratedStudy s(options);
+        ASSERT_EQ(s.doc.m_bDataOK, 1);
+        ASSERT_EQ(s.doc.m_nodes.size(), 1500u);
+        const bench::LpReference reference(s.doc);
+        const double lowest = s.doc.MinimumTankElevation();
+        for (const double z : {lowest, lowest + 4.0}) {
+            SCOPED_TRACE(testing::Message() << "tank at " << z);
+            ASSERT_TRUE(Solve(s.doc, z));
+            const bench::LpSolution lp = reference.Solve(z);
+            ASSERT_TRUE(lp.optimal);
+            EXPECT_NEAR(s.doc.m_dCost, lp.cost, 1e-9 * lp.cost);
+            ExpectPipesBuiltWhole(s.doc);
+            ASSERT_TRUE(s.doc.ComputeNodeHeads(z, -1, -1));
+            for (int32_t end : s.doc.m_ends) {
+                const tagNode& node = s.doc.m_nodes[end];
+                EXPECT_GE(node.computedHead, node.minPressure - 1e-6) << "end " << end;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace qx::test

@@ -39,16 +39,25 @@ TEST(PutNodeIndex, StoresTheNodesAboveOneInAscendingOrder) {
     }
 }
 
-TEST(PutNodeIndex, NeverWritesMoreThanTheTableHolds) {
+TEST(PutNodeIndex, TheTankHasNoRowSoAFullTableHoldsEveryOtherNode) {
+    struct Case {
+        int count;      // list entries used: nodes 1 .. count
+        int lastFilled; // node in the last filled slot
+        int filledSlots;
+    };
     std::vector<int> list(3000);
     for (size_t i = 0; i < list.size(); ++i)
         list[i] = static_cast<int>(i + 1);
-    InqIndexNodes1()[1499] = 77;
-    PutNodeIndex(list.data(), 3000, 0);
-    EXPECT_EQ(InqIndexNodes()[0], 2);
-    EXPECT_EQ(InqIndexNodes()[1498], 1500);
-    EXPECT_EQ(InqIndexNodes()[1499], 0);
-    EXPECT_EQ(InqIndexNodes1()[1499], 77) << "the other index is not touched";
+    for (const Case c : {Case{1500, 1500, 1499}, Case{1501, 1501, 1500}, Case{3000, 1501, 1500}}) {
+        InqIndexNodes1()[1499] = 77;
+        PutNodeIndex(list.data(), c.count, 0);
+        EXPECT_EQ(InqIndexNodes()[0], 2) << c.count;
+        EXPECT_EQ(InqIndexNodes()[c.filledSlots - 1], c.lastFilled) << c.count;
+        if (c.filledSlots < 1500) {
+            EXPECT_EQ(InqIndexNodes()[c.filledSlots], 0) << c.count;
+        }
+        EXPECT_EQ(InqIndexNodes1()[1499], 77) << "the other index is not touched";
+    }
     InqIndexNodes1()[1499] = 0;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "tests/tabread/table_fixture.h"
@@ -277,22 +279,89 @@ TEST_F(Readers, RejectedNodeCellsFailBeforeTheGroundCheck) {
     EXPECT_EQ(rec.reports, (std::vector<Report>{{406, "rejected"}}));
 }
 
-TEST_F(Readers, NodeListLongerThanTheTableNeverReadsPastIt) {
-    std::vector<int> list(2000);
-    for (int i = 0; i < 2000; ++i)
-        list[static_cast<size_t>(i)] = i + 1;
-    for (int r = 0; r < 1500; ++r)
-        NodesRow(r, {"1", "10", "0", ""});
-    double *demand = nullptr, *pressure = nullptr, *ground = nullptr;
-    int* constraint = nullptr;
-    rec.table = 2;
-    ASSERT_EQ(rbbb1(list.data(), 2000, &demand, &pressure, &ground, &constraint, Recorder::Check,
-                    Recorder::Error, &rec),
-              1);
-    EXPECT_EQ(rec.checks.size(), 1499u * 4);
-    EXPECT_EQ(rec.checks.back().rowOrNode, 1500);
-    EXPECT_EQ(InqIndexNodes()[1498], 1500);
-    EXPECT_EQ(InqIndexNodes()[1499], 0);
+TEST_F(Readers, EveryNodeButTheTankHasItsRowAndALongerListIsRefused) {
+    // Every row filled; row r carries the values of node r + 2 (pressure r + 2, ground r).
+    for (int r = 0; r < 1500; ++r) {
+        NodesRow(r, {"1", std::to_string(r + 2), std::to_string(r), "1"});
+        Nodes1Row(r, {std::to_string(r + 2), std::to_string(r), "1"});
+    }
+    const std::string refusal = "Οι κόμβοι του δικτύου είναι περισσότεροι από 1500";
+    struct Case {
+        int listSize; // nodes 1 .. listSize, the tank included
+        bool fits;
+    };
+    for (const Case c :
+         {Case{1500, true}, Case{1501, true}, Case{1502, false}, Case{3000, false}}) {
+        for (const bool probabilistic : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.listSize << " nodes" << (probabilistic ? ", probabilistic" : ""));
+            std::vector<int> list(static_cast<size_t>(c.listSize));
+            for (int i = 0; i < c.listSize; ++i)
+                list[static_cast<size_t>(i)] = c.listSize - i; // node 1 last
+            rec = Recorder();
+            rec.table = 2;
+            double *demand = nullptr, *pressure = nullptr, *ground = nullptr;
+            int* constraint = nullptr;
+            const int result = probabilistic
+                                   ? rbbbb1(list.data(), c.listSize, &pressure, &ground,
+                                            &constraint, Recorder::Check, Recorder::Error, &rec)
+                                   : rbbb1(list.data(), c.listSize, &demand, &pressure, &ground,
+                                           &constraint, Recorder::Check, Recorder::Error, &rec);
+            if (!c.fits) {
+                EXPECT_EQ(result, 0);
+                EXPECT_EQ(rec.reports, (std::vector<Report>{{407, refusal}}));
+                EXPECT_TRUE(rec.checks.empty());
+                EXPECT_EQ(pressure, nullptr);
+                continue;
+            }
+            ASSERT_EQ(result, 1);
+            EXPECT_TRUE(rec.reports.empty());
+            const int32_t* index = probabilistic ? InqIndexNodes1() : InqIndexNodes();
+            const int rows = c.listSize - 1;
+            for (int r = 0; r < rows; ++r) {
+                ASSERT_EQ(index[r], r + 2) << "row " << r;
+                ASSERT_EQ(pressure[r], r + 2) << "node " << r + 2;
+                ASSERT_EQ(ground[r], r) << "node " << r + 2;
+            }
+            if (rows < 1500) {
+                EXPECT_EQ(index[rows], 0);
+            }
+            EXPECT_EQ(rec.checks.back().rowOrNode, c.listSize);
+        }
+    }
+}
+
+TEST_F(Readers, CellsAreDecimalTextOnly) {
+    struct Case {
+        const char* text;
+        double value; // as the range check sees it
+    };
+    const Case cases[] = {
+        {"12.5", 12.5}, {" -12.5", -12.5}, {"1e2", 100},         {"nan", 0},
+        {"-NaN", 0},    {"inf", 0},        {"-infinity", 0},     {"0x10", 0},
+        {"0x1p3", 0},   {"2.5e", 2.5},     {"9e9999", HUGE_VAL},
+    };
+    for (const Case& c : cases) {
+        // The ground elevation keeps its sign; the diameter is taken as a magnitude.
+        ResetAllTables();
+        NodesRow(0, {"1", "100000", c.text, "0"});
+        const int list[] = {1, 2};
+        double *demand = nullptr, *pressure = nullptr, *ground = nullptr;
+        int* constraint = nullptr;
+        rec = Recorder();
+        rec.table = 2;
+        rbbb1(list, 2, &demand, &pressure, &ground, &constraint, Recorder::Check, Recorder::Error,
+              &rec);
+        ASSERT_EQ(rec.checks.size(), 4u) << c.text;
+        EXPECT_EQ(rec.checks[2].value, c.value) << c.text;
+
+        TubesRow(0, {c.text, "10", "0.5", "2", "0.1"});
+        rec = Recorder();
+        Catalogue catalogue;
+        catalogue.Read(rec);
+        ASSERT_FALSE(rec.checks.empty()) << c.text;
+        EXPECT_EQ(rec.checks[0].value, std::fabs(c.value)) << c.text;
+    }
 }
 
 TEST_F(Readers, ReadersWorkWithoutCallbacks) {
