@@ -1,5 +1,6 @@
 // qxbatch size STUDY [--elevation Z] [--output FILE] [--constrain-offending]: the optimal
 // sizing for a tank elevation, as the program's command runs it after the network check.
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -30,7 +31,7 @@ int RunSize(std::span<char*> args) {
             char* end = nullptr;
             elevation = StrtodC(args[++i], &end);
             hasElevation = true;
-            wrong = wrong || end == args[i] || *end != '\0';
+            wrong = wrong || end == args[i] || *end != '\0' || !std::isfinite(elevation);
         } else if (a == "--output" && i + 1 < args.size()) {
             output = args[++i];
         } else if (a == "--constrain-offending") {

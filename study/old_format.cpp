@@ -1,7 +1,6 @@
 // Study files of the older layout ("#Qx Data File#") are converted in place when opened:
 // a ".BAK" copy is kept, money is converted to euro, and the study is written back in the
 // current layout.
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -26,37 +25,10 @@ constexpr size_t kCostCell = 9; // offset and width of a catalogue row's cost ce
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
 
-// A decimal number at the start of text: blanks, an optional sign, digits with an optional
-// point, an optional exponent; 0 when the text starts with no number.
+// A decimal number at the start of a field (StrtodC's decimal text); 0 when the field starts
+// with no number.
 double ParseDecimal(const char* text, size_t size) {
-    const std::string s(text, strnlen(text, size));
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
-        ++i;
-    const size_t start = i;
-    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
-        ++i;
-    size_t digits = 0;
-    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-        ++i, ++digits;
-    if (i < s.size() && s[i] == '.') {
-        ++i;
-        while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])))
-            ++i, ++digits;
-    }
-    if (digits == 0)
-        return 0;
-    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
-        size_t j = i + 1;
-        if (j < s.size() && (s[j] == '+' || s[j] == '-'))
-            ++j;
-        if (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j]))) {
-            while (j < s.size() && std::isdigit(static_cast<unsigned char>(s[j])))
-                ++j;
-            i = j;
-        }
-    }
-    return StrtodC(s.substr(start, i - start).c_str(), nullptr);
+    return StrtodC(std::string(text, strnlen(text, size)).c_str(), nullptr);
 }
 
 // Drachmas to euro, rounded to cents as text.

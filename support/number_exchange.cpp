@@ -35,8 +35,10 @@ bool ExchangeSaveText(ExchangeKind kind, std::string_view controlText, double* v
     if (own) {
         ok = SimpleFloatParse(text.c_str(), &parsed) != 0;
     } else {
-        CLocaleScope c;
-        ok = std::sscanf(text.c_str(), "%lf", &parsed) == 1;
+        // One number at the start, whatever follows it ("12 m" gives 12); decimal text only.
+        char* end = nullptr;
+        parsed = StrtodC(text.c_str(), &end);
+        ok = end != text.c_str();
     }
     if (ok) {
         *value = parsed;
@@ -51,7 +53,8 @@ bool ExchangeSaveText(ExchangeKind kind, std::string_view controlText, double* v
 
 bool ExchangeCheckRange(ExchangeKind kind, double value, double minimum, double maximum,
                         ExchangeFailure* failure) {
-    if (!(minimum > value) && !(value > maximum))
+    // NaN lies outside every range.
+    if (value >= minimum && value <= maximum)
         return true;
     const bool own = kind == ExchangeKind::Own;
     const auto& strings = support::Strings();

@@ -1,6 +1,7 @@
 // Money text and the strict decimal parse.
 #include "support/support.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -66,6 +67,9 @@ int32_t SimpleFloatParse(const char* text, double* value) {
     char* end = nullptr;
     *value = qx::StrtodC(text, &end);
     if (*value == 0 && first != '0')
+        return 0;
+    // A number too large for a double is no number to work with.
+    if (!std::isfinite(*value))
         return 0;
     while (IsBlank(*end))
         ++end;

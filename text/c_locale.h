@@ -32,7 +32,15 @@ std::string FormatCV(const char* format, va_list args);
 int FormatCInto(char* buffer, size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
-// strtod in the "C" locale.
+// strtod in the "C" locale, for decimal text only: after white space, an optional sign,
+// digits with at most one point (one digit at least) and an optional exponent. Everything
+// else strtod would take ("nan", "inf", "infinity", hexadecimal "0x10") is no number here:
+// "0x10" reads as 0 and stops at the "x", "nan" gives 0 and *end == text. A decimal exponent
+// too large gives HUGE_VAL as strtod does.
 double StrtodC(const char* text, char** end);
+
+// Length of the decimal number that starts text[0] (sign, digits, point, exponent, as
+// StrtodC takes it, no white space before it); 0 when none starts there.
+size_t DecimalPrefixLength(const char* text);
 
 } // namespace qx

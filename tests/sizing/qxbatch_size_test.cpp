@@ -66,6 +66,26 @@ TEST(QxbatchSize, RefusesATankBelowTheMinimumElevation) {
         << o.out;
 }
 
+TEST(QxbatchSize, TheElevationIsDecimalTextOnly) {
+    StudyFile study(10);
+    struct Case {
+        const char* elevation;
+        int status;
+    };
+    const Case cases[] = {
+        {"nan", 2}, {"-nan", 2}, {"inf", 2}, {"infinity", 2}, {"0x7f", 2},    {"1e999", 2},
+        {"", 2},    {"12 m", 2}, {"1,5", 2}, {"1e3", 0},      {"+1000.5", 0},
+    };
+    for (const Case& c : cases) {
+        const ProgramOutput o =
+            RunProgram(Size(study.path + " --elevation '" + c.elevation + "' --output /dev/null"));
+        EXPECT_EQ(o.status, c.status) << c.elevation << "\n" << o.out;
+        if (c.status == 2) {
+            EXPECT_NE(o.out.find("usage: qxbatch size"), std::string::npos) << c.elevation;
+        }
+    }
+}
+
 TEST(QxbatchSize, ConstrainedOffendingNodesAreSavedAndTheNextRunIsClean) {
     StudyFile study(20);
     const ProgramOutput first = RunProgram(Size(study.path + " --constrain-offending"));

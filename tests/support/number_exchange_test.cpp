@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/number_exchange.h"
 #include "tests/common/cp.h"
 
@@ -40,6 +42,16 @@ TEST(NumberExchange, SaveParsesEachVariantByItsOwnRule) {
         {ExchangeKind::Platform, "abc", false, 0, "Πληκτρολογήστε έναν αριθμό."},
         {ExchangeKind::Platform, std::string(399, ' ') + "5", false, 0,
          "Πληκτρολογήστε έναν αριθμό."},
+        // decimal text only, in both
+        {ExchangeKind::Own, "nan", false, 0, "Δώσε αριθμό"},
+        {ExchangeKind::Own, "inf", false, 0, "Δώσε αριθμό"},
+        {ExchangeKind::Own, "0x10", false, 0, "Δώσε αριθμό"},
+        {ExchangeKind::Own, "1e400", false, 0, "Δώσε αριθμό"},
+        {ExchangeKind::Platform, "nan", false, 0, "Πληκτρολογήστε έναν αριθμό."},
+        {ExchangeKind::Platform, " -NaN", false, 0, "Πληκτρολογήστε έναν αριθμό."},
+        {ExchangeKind::Platform, "infinity", false, 0, "Πληκτρολογήστε έναν αριθμό."},
+        {ExchangeKind::Platform, "0x10", true, 0, nullptr}, // the number 0, then other text
+        {ExchangeKind::Platform, " 2.5e1 l/s", true, 25, nullptr},
     };
     for (const Case& c : cases) {
         double value = -1;
@@ -66,6 +78,11 @@ TEST(NumberExchange, RangeCheckNamesBothBoundsInclusive) {
     EXPECT_FALSE(qx::ExchangeCheckRange(ExchangeKind::Platform, -1, 0, 100, &failure));
     EXPECT_EQ(failure.text, Cp("Πληκτρολογήστε έναν αριθμό μεταξύ 0 και 100."));
     EXPECT_EQ(failure.icon, MessageIcon::Exclamation);
+
+    // NaN and the infinities lie outside every range.
+    for (const ExchangeKind kind : {ExchangeKind::Own, ExchangeKind::Platform})
+        for (const double v : {std::nan(""), HUGE_VAL, -HUGE_VAL})
+            EXPECT_FALSE(qx::ExchangeCheckRange(kind, v, -1e300, 1e300, &failure)) << v;
 }
 
 } // namespace

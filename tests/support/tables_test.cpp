@@ -289,6 +289,11 @@ TEST_F(TubesStream, CostsAreDividedAndWrittenWithTwoDecimals) {
         {"", 1, std::string("0.00\0\0\0\0\0", 9)},
         {"123456789", 1, "123456789"}, // "123456789.00" cut to the cell
         {"7", 3, std::string("2.33\0\0\0\0\0", 9)},
+        // decimal text only: what is not a number reads as 0
+        {"nan", 1, std::string("0.00\0\0\0\0\0", 9)},
+        {"-inf", 1, std::string("0.00\0\0\0\0\0", 9)},
+        {"0x10", 1, std::string("0.00\0\0\0\0\0", 9)},
+        {"1e1", 1, std::string("10.00\0\0\0\0", 9)},
     };
     for (const Case& c : cases) {
         Stream s;
