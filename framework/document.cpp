@@ -20,6 +20,24 @@ std::string FileName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// Flushes the folder that holds path, so that a rename into it survives a power cut. 0, or
+// the error of a flush that failed; a folder that cannot be opened for it, or whose file
+// system does not flush folders, is left as it is.
+int SyncFolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "."
+                               : slash == 0               ? "/"
+                                                          : path.substr(0, slash);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    int error = ::fsync(fd) == 0 ? 0 : errno;
+    if (error == EINVAL || error == EROFS)
+        error = 0;
+    ::close(fd);
+    return error;
+}
+
 std::string WithFile(int id, const std::string& path) {
     std::string text = framework::Strings().Get(id);
     const size_t at = text.find("%1");
@@ -104,6 +122,11 @@ bool CDocument::WriteFile(const std::string& path) {
     if (std::fclose(file) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
         const int error = errno;
         ::unlink(temporary.c_str());
+        ReportFileError(CArchiveException(CArchiveException::generic, error), path, true);
+        return false;
+    }
+    // The new file is in place; the folder entry that names it must reach the disk too.
+    if (const int error = SyncFolderOf(path)) {
         ReportFileError(CArchiveException(CArchiveException::generic, error), path, true);
         return false;
     }
