@@ -6,23 +6,38 @@
 #include <unistd.h>
 
 #include "engine/sizing/steps.h"
+#include "engine/sizing/texts.h"
 #include "except/except.h"
+#include "text/c_locale.h"
+#include "text/codepage.h"
 
 namespace qx {
 
 namespace sizing {
 
+namespace {
+
+// A results file that cannot be opened ends the run with a progress line and an error line.
+bool ResultsFileUnusable(CQxDoc7& doc, const std::string& path) {
+    const std::string text = FormatC(Text(IDS_RESULTS_FILE_UNUSABLE), Utf8ToCp1253(path).c_str());
+    doc.WriteProgress(text.c_str(), false);
+    doc.ReportError(kResultsFileError, text.c_str());
+    return false;
+}
+
+} // namespace
+
 bool WriteResultsFile(CQxDoc7& doc, const std::function<int(std::FILE*)>& write) {
     const std::string& path = doc.m_strResultsFile;
     if (path.empty())
-        return false;
+        return ResultsFileUnusable(doc, path);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
-        return false;
+        return ResultsFileUnusable(doc, path);
     std::FILE* file = flock(fd, LOCK_EX | LOCK_NB) == 0 ? fdopen(fd, "wb") : nullptr;
     if (!file) {
         ::close(fd);
-        return false;
+        return ResultsFileUnusable(doc, path);
     }
     const int written = write(file);
     const bool closed = std::fclose(file) == 0;

@@ -51,9 +51,12 @@ int RatioTest(const CQxDoc7& doc, int leave);
 // Pivots on row o: the entering variable already stands in m_basis[o].
 void PivotOnRow(CQxDoc7& doc, int o);
 
+// The error code of a results file that cannot be opened.
+constexpr int kResultsFileError = 702;
+
 // Writes the document's results file (emptied first, held exclusively) with write. When the
-// file cannot be opened, written or closed, no partial report stays behind and the result is
-// false.
+// file cannot be opened (said in a progress line and an error line with kResultsFileError),
+// written or closed, no partial report stays behind and the result is false.
 bool WriteResultsFile(CQxDoc7& doc, const std::function<int(std::FILE*)>& write);
 
 // Swaps two rows of the basis and the basic values (and of the direction when asked).

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "tests/sizing/sizing_fixture.h"
 
@@ -96,6 +99,43 @@ TEST(SizingRun, AFloatingPointFaultEndsTheRunWithCode701) {
     // The guard is gone: the same overflow is quiet again.
     volatile double big = 1e307;
     EXPECT_TRUE(std::isinf(big * 100));
+}
+
+TEST(SizingRun, AResultsFileThatCannotBeOpenedIsSaidInTheLogAndTheErrors) {
+    enum class Why { NoPath, NoFolder, HeldElsewhere };
+    for (const bool characteristic : {false, true}) {
+        for (const Why why : {Why::NoPath, Why::NoFolder, Why::HeldElsewhere}) {
+            SCOPED_TRACE(testing::Message() << (characteristic ? "characteristic" : "sizing")
+                                            << ", case " << static_cast<int>(why));
+            SizingStudy s(Small(false));
+            ASSERT_EQ(s.doc.m_bDataOK, 1);
+            int holder = -1;
+            if (why == Why::NoPath) {
+                ::unlink(s.doc.m_strResultsFile.c_str());
+                s.doc.m_strResultsFile.clear();
+            } else if (why == Why::NoFolder) {
+                ::unlink(s.doc.m_strResultsFile.c_str());
+                s.doc.m_strResultsFile = "/nonexistent-qx-folder/~QXresults";
+            } else {
+                holder = ::open(s.doc.m_strResultsFile.c_str(), O_RDONLY | O_CLOEXEC);
+                ASSERT_GE(holder, 0);
+                ASSERT_EQ(::flock(holder, LOCK_EX | LOCK_NB), 0);
+            }
+            const double z = s.doc.MinimumTankElevation();
+            s.doc.m_pProcessDlg = &s.run;
+            const int result = characteristic ? s.doc.RunCharacteristic(z) : s.doc.RunSizing(z);
+            s.doc.m_pProcessDlg = nullptr;
+            EXPECT_EQ(result, 0);
+            const std::string line =
+                "Δεν ήταν δυνατό να ανοίξει το αρχείο αποτελεσμάτων " + s.doc.m_strResultsFile;
+            EXPECT_EQ(s.errors.lines, std::vector<std::string>{"702: " + line});
+            ASSERT_FALSE(s.run.lines.empty());
+            EXPECT_EQ(s.run.lines.back(), line);
+            EXPECT_TRUE(s.doc.m_characteristic.empty());
+            if (holder >= 0)
+                ::close(holder);
+        }
+    }
 }
 
 TEST(SizingRun, RejectedNodesEndTheRunWithoutAReport) {
