@@ -19,5 +19,7 @@ int RunInfo(std::span<char*> args);
 int RunCheck(std::span<char*> args);
 int RunSize(std::span<char*> args);
 int RunCharacteristic(std::span<char*> args);
+int RunImport(std::span<char*> args);
+int RunExport(std::span<char*> args);
 
 } // namespace qx::batch

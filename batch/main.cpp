@@ -15,6 +15,13 @@ const Command kCommands[] = {
      "the least network cost as the tank rises; report and points", qx::batch::RunCharacteristic},
     {"check", "STUDY [--candidates]", "run the network check; with its candidate diameters",
      qx::batch::RunCheck},
+    {"export", "STUDY NETWORK.inp [--elevation Z]",
+     "size at Z (default the proposed elevation); the design as an EPANET network",
+     qx::batch::RunExport},
+    {"import",
+     "NETWORK.inp STUDY.qx [--catalogue FILE] [--min-pressure M] [--probabilistic] "
+     "[--description TEXT]",
+     "a branched EPANET network as a new study", qx::batch::RunImport},
     {"info", "STUDY", "open a study and list what it holds, with every error line",
      qx::batch::RunInfo},
     {"size", "STUDY [--elevation Z] [--output FILE] [--constrain-offending]",

@@ -1,0 +1,21 @@
+// The commercial-diameter catalogue as a CSV file, for an imported study.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace qx::exchange {
+
+// diameter mm, cost per metre, minimum and maximum velocity m/s, roughness mm
+using CatalogueRow = std::array<double, 5>;
+
+constexpr char kCatalogueHeader[] =
+    "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm";
+
+// Reads and checks a catalogue as the study's diameter table would: at most 20 rows, each
+// value within its cell's range, diameters 5 mm and costs 0.02 apart, the maximum velocity
+// above the minimum. False with "FILE line N: ..." in error.
+bool ReadCatalogue(const std::string& path, std::vector<CatalogueRow>& rows, std::string& error);
+
+} // namespace qx::exchange

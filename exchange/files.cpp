@@ -1,0 +1,129 @@
+#include "exchange/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "exchange/epanet.h"
+#include "study/file_paths.h"
+#include "text/c_locale.h"
+
+namespace qx::exchange {
+
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error) {
+    bytes.clear();
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
+        error = path + ": is a folder";
+        return false;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) {
+        error = path + ": " + std::strerror(errno);
+        return false;
+    }
+    char buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0)
+        bytes.append(buffer, n);
+    const bool ok = !std::ferror(file);
+    std::fclose(file);
+    if (!ok)
+        error = path + ": read error";
+    return ok;
+}
+
+bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& error) {
+    std::string temporary = path + ".~QXnewXXXXXX";
+    const int fd = mkstemp(temporary.data());
+    if (fd < 0) {
+        error = path + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat existing;
+    if (stat(path.c_str(), &existing) == 0) {
+        fchmod(fd, existing.st_mode & 07777);
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        fchmod(fd, 0666 & ~mask);
+    }
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    const int writeError = done == bytes.size() ? 0 : (errno ? errno : EIO);
+    const bool synced = writeError == 0 && ::fsync(fd) == 0;
+    const int syncError = errno;
+    if (::close(fd) != 0 || !synced || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        const int e = writeError ? writeError : (!synced ? syncError : errno);
+        ::unlink(temporary.c_str());
+        error = path + ": " + std::strerror(e);
+        return false;
+    }
+    return true;
+}
+
+std::string CoordinatesPath(const std::string& studyPath) {
+    const size_t dot = ExtensionDot(studyPath);
+    return (dot == std::string::npos ? studyPath + "." : studyPath.substr(0, dot + 1)) + "XY";
+}
+
+bool ReadCoordinates(const std::string& studyPath, Coordinates& coordinates, std::string& error) {
+    coordinates.clear();
+    const std::string path = CoordinatesPath(studyPath);
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0)
+        return true;
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, error))
+        return false;
+    std::istringstream lines(bytes);
+    std::string line;
+    int number = 0;
+    while (std::getline(lines, line)) {
+        ++number;
+        if (line.empty() || line[0] == '#')
+            continue;
+        char* end = nullptr;
+        const long node = std::strtol(line.c_str(), &end, 10);
+        const double x = StrtodC(end, &end);
+        const double y = StrtodC(end, &end);
+        while (*end == ' ' || *end == '\t' || *end == '\r')
+            ++end;
+        if (node < 1 || node > 9999 || *end != '\0') {
+            coordinates.clear();
+            error = FormatC("%s line %d: not \"node X Y\"", path.c_str(), number);
+            return false;
+        }
+        coordinates[static_cast<int>(node)] = {x, y};
+    }
+    return true;
+}
+
+bool WriteCoordinates(const std::string& studyPath, const Coordinates& coordinates,
+                      std::string& error) {
+    const std::string path = CoordinatesPath(studyPath);
+    if (coordinates.empty()) {
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+            error = path + ": " + std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+    std::string text = "# Qx node coordinates: node X Y\n";
+    for (const auto& [node, xy] : coordinates)
+        text += FormatC("%d %.15g %.15g\n", node, xy.first, xy.second);
+    return ReplaceFile(path, text, error);
+}
+
+} // namespace qx::exchange

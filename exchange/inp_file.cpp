@@ -1,0 +1,352 @@
+#include "exchange/inp_file.h"
+
+#include <cctype>
+#include <cmath>
+#include <set>
+
+#include "text/c_locale.h"
+
+namespace qx::exchange {
+
+namespace {
+
+std::string Upper(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::string Trim(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r\f\v");
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t\r\f\v") - first + 1);
+}
+
+// One line: its fields (blank or tab separated, a double-quoted field may hold blanks) and
+// the comment after the first ";" outside quotes.
+struct Line {
+    std::vector<std::string> fields;
+    std::string comment;
+};
+
+Line SplitLine(const std::string& text) {
+    Line line;
+    std::string field;
+    bool quoted = false, inField = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (quoted) {
+            if (c == '"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == '"') {
+            quoted = inField = true;
+        } else if (c == ';') {
+            line.comment = Trim(text.substr(i + 1));
+            break;
+        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v') {
+            if (inField)
+                line.fields.push_back(field);
+            field.clear();
+            inField = false;
+        } else {
+            field += c;
+            inField = true;
+        }
+    }
+    if (inField)
+        line.fields.push_back(field);
+    return line;
+}
+
+class Reader {
+public:
+    Reader(InpNetwork& network, std::string& error) : m_net(network), m_error(error) {}
+
+    bool Read(const std::string& text);
+
+private:
+    bool Fail(const std::string& message) {
+        m_error = FormatC("line %d: ", m_line) + message;
+        return false;
+    }
+    bool Number(const std::string& field, const char* what, double& value) {
+        char* end = nullptr;
+        value = StrtodC(field.c_str(), &end);
+        if (field.empty() || *end != '\0')
+            return Fail(FormatC("%s \"%s\" is not a number", what, field.c_str()));
+        if (!std::isfinite(value))
+            return Fail(FormatC("%s \"%s\" is not a finite number", what, field.c_str()));
+        return true;
+    }
+    bool NeedFields(const Line& line, size_t count, const char* form) {
+        if (line.fields.size() < count)
+            return Fail(FormatC("too few fields for %s: expected %s", m_section.c_str(), form));
+        return true;
+    }
+    bool NewId(const std::string& id, std::set<std::string>& ids, const char* kind) {
+        if (id.size() > 31)
+            return Fail(FormatC("the ID \"%s\" is longer than 31 characters", id.c_str()));
+        if (!ids.insert(id).second)
+            return Fail(FormatC("the %s ID \"%s\" is used twice", kind, id.c_str()));
+        return true;
+    }
+
+    bool Junction(const Line& line);
+    bool Reservoir(const Line& line);
+    bool Pipe(const Line& line);
+    bool Option(const Line& line);
+    bool Resolve();
+
+    InpNetwork& m_net;
+    std::string& m_error;
+    std::string m_section;
+    int m_line = 0;
+    std::set<std::string> m_nodeIds, m_linkIds;
+    struct Pending {
+        std::string id;
+        std::string value;
+        int line;
+    };
+    std::vector<Pending> m_demands, m_statuses;
+};
+
+// Sections whose content a steady-state design does not use.
+const std::set<std::string> kIgnored = {"[PATTERNS]", "[CURVES]",   "[CONTROLS]",  "[RULES]",
+                                        "[ENERGY]",   "[QUALITY]",  "[REACTIONS]", "[SOURCES]",
+                                        "[MIXING]",   "[TIMES]",    "[REPORT]",    "[VERTICES]",
+                                        "[LABELS]",   "[BACKDROP]", "[TAGS]",      "[LEAKAGE]"};
+
+// Sections a study cannot hold, and what the message calls them.
+const std::map<std::string, std::string> kRefused = {{"[TANKS]", "a tank"},
+                                                     {"[PUMPS]", "a pump"},
+                                                     {"[VALVES]", "a valve"},
+                                                     {"[EMITTERS]", "an emitter"}};
+
+bool Reader::Read(const std::string& text) {
+    size_t start = 0;
+    if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
+        start = 3;
+    bool ended = false;
+    while (start <= text.size() && !ended) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string raw = text.substr(start, end - start);
+        start = end + 1;
+        ++m_line;
+        if (raw.find('\0') != std::string::npos)
+            return Fail("the file holds a zero byte: it is not an EPANET input file");
+        if (m_section == "[TITLE]" && Trim(raw).rfind('[', 0) != 0) {
+            if (m_net.title.empty())
+                m_net.title = Trim(raw);
+            continue;
+        }
+        const Line line = SplitLine(raw);
+        if (line.fields.empty())
+            continue;
+        const std::string& first = line.fields[0];
+        if (first[0] == '[') {
+            const size_t close = first.find(']');
+            if (close == std::string::npos)
+                return Fail(FormatC("\"%s\" is not a section name", first.c_str()));
+            m_section = Upper(first.substr(0, close + 1));
+            if (m_section == "[END]")
+                ended = true;
+            else if (m_section != "[TITLE]" && m_section != "[JUNCTIONS]" &&
+                     m_section != "[RESERVOIRS]" && m_section != "[PIPES]" &&
+                     m_section != "[DEMANDS]" && m_section != "[STATUS]" &&
+                     m_section != "[OPTIONS]" && m_section != "[COORDINATES]" &&
+                     !kIgnored.count(m_section) && !kRefused.count(m_section))
+                return Fail(FormatC("unknown section %s", m_section.c_str()));
+            continue;
+        }
+        if (m_section.empty())
+            return Fail("data before the first section");
+        bool ok = true;
+        if (m_section == "[JUNCTIONS]")
+            ok = Junction(line);
+        else if (m_section == "[RESERVOIRS]")
+            ok = Reservoir(line);
+        else if (m_section == "[PIPES]")
+            ok = Pipe(line);
+        else if (m_section == "[OPTIONS]")
+            ok = Option(line);
+        else if (m_section == "[DEMANDS]") {
+            ok = NeedFields(line, 2, "junction, demand");
+            if (ok)
+                m_demands.push_back({line.fields[0], line.fields[1], m_line});
+        } else if (m_section == "[STATUS]") {
+            ok = NeedFields(line, 2, "link, status");
+            if (ok)
+                m_statuses.push_back({line.fields[0], Upper(line.fields[1]), m_line});
+        } else if (m_section == "[COORDINATES]") {
+            double x = 0, y = 0;
+            ok = NeedFields(line, 3, "node, X, Y") && Number(line.fields[1], "X", x) &&
+                 Number(line.fields[2], "Y", y);
+            if (ok)
+                m_net.coordinates[line.fields[0]] = {x, y};
+        } else if (kRefused.count(m_section)) {
+            const bool isNode = m_section == "[TANKS]";
+            ok = m_section == "[EMITTERS]" ||
+                 NewId(first, isNode ? m_nodeIds : m_linkIds, isNode ? "node" : "link");
+            if (ok)
+                m_net.refused.push_back({m_section, first, m_line});
+        }
+        if (!ok)
+            return false;
+    }
+    return Resolve();
+}
+
+bool Reader::Junction(const Line& line) {
+    if (!NeedFields(line, 2, "ID, elevation [, demand [, pattern]]") ||
+        !NewId(line.fields[0], m_nodeIds, "node"))
+        return false;
+    InpJunction j;
+    j.id = line.fields[0];
+    j.line = m_line;
+    j.comment = line.comment;
+    if (!Number(line.fields[1], "the elevation", j.elevation))
+        return false;
+    if (line.fields.size() > 2 && !Number(line.fields[2], "the demand", j.demand))
+        return false;
+    m_net.junctions.push_back(j);
+    return true;
+}
+
+bool Reader::Reservoir(const Line& line) {
+    if (!NeedFields(line, 2, "ID, head [, pattern]") || !NewId(line.fields[0], m_nodeIds, "node"))
+        return false;
+    InpReservoir r;
+    r.id = line.fields[0];
+    r.line = m_line;
+    if (!Number(line.fields[1], "the head", r.head))
+        return false;
+    m_net.reservoirs.push_back(r);
+    return true;
+}
+
+bool Reader::Pipe(const Line& line) {
+    if (!NeedFields(line, 6,
+                    "ID, node 1, node 2, length, diameter, roughness [, minor loss [, status]]") ||
+        !NewId(line.fields[0], m_linkIds, "link"))
+        return false;
+    InpPipe p;
+    p.id = line.fields[0];
+    p.node1 = line.fields[1];
+    p.node2 = line.fields[2];
+    p.line = m_line;
+    p.status = "OPEN";
+    if (!Number(line.fields[3], "the length", p.length) ||
+        !Number(line.fields[4], "the diameter", p.diameter) ||
+        !Number(line.fields[5], "the roughness", p.roughness))
+        return false;
+    size_t next = 6;
+    if (line.fields.size() > next) {
+        const std::string word = Upper(line.fields[next]);
+        if (word != "OPEN" && word != "CLOSED" && word != "CV") {
+            if (!Number(line.fields[next], "the minor-loss coefficient", p.minorLoss))
+                return false;
+            ++next;
+        }
+    }
+    if (line.fields.size() > next) {
+        p.status = Upper(line.fields[next]);
+        if (p.status != "OPEN" && p.status != "CLOSED" && p.status != "CV")
+            return Fail(FormatC("\"%s\" is not a pipe status (OPEN, CLOSED or CV)",
+                                line.fields[next].c_str()));
+    }
+    m_net.pipes.push_back(p);
+    return true;
+}
+
+bool Reader::Option(const Line& line) {
+    const std::string key = Upper(line.fields[0]);
+    const std::string second = line.fields.size() > 1 ? Upper(line.fields[1]) : "";
+    // The value after a key of one or two words.
+    auto value = [&](size_t words, std::string& out) {
+        if (line.fields.size() <= words)
+            return Fail(FormatC("the option %s has no value", key.c_str()));
+        out = line.fields[words];
+        return true;
+    };
+    std::string text;
+    double number = 0;
+    if (key == "UNITS") {
+        if (!value(1, text))
+            return false;
+        m_net.flowUnits = Upper(text);
+    } else if (key == "PRESSURE" && second != "EXPONENT") {
+        if (!value(1, text))
+            return false;
+        m_net.pressureUnits = Upper(text);
+    } else if (key == "HEADLOSS") {
+        if (!value(1, text))
+            return false;
+        m_net.headloss = Upper(text);
+    } else if (key == "VISCOSITY") {
+        if (!value(1, text) || !Number(text, "the viscosity", number))
+            return false;
+        m_net.viscosity = number;
+    } else if (key == "REQUIRED" && second == "PRESSURE") {
+        if (!value(2, text) || !Number(text, "the required pressure", number))
+            return false;
+        m_net.requiredPressure = number;
+    } else if (key == "DEMAND" && second == "MULTIPLIER") {
+        if (!value(2, text) || !Number(text, "the demand multiplier", number))
+            return false;
+        m_net.demandMultiplier = number;
+    } else if (key == "DEMAND" && second == "MODEL") {
+        if (!value(2, text))
+            return false;
+        m_net.demandModel = Upper(text);
+    }
+    return true;
+}
+
+// [DEMANDS] and [STATUS] may name objects defined further down the file.
+bool Reader::Resolve() {
+    for (const Pending& d : m_demands) {
+        m_line = d.line;
+        double value = 0;
+        if (!Number(d.value, "the demand", value))
+            return false;
+        InpJunction* junction = nullptr;
+        for (InpJunction& j : m_net.junctions)
+            if (j.id == d.id)
+                junction = &j;
+        if (!junction)
+            return Fail(FormatC("[DEMANDS] names \"%s\", which is not a junction", d.id.c_str()));
+        if (!junction->demands)
+            junction->demand = 0;
+        junction->demands = true;
+        junction->demand += value;
+    }
+    for (const Pending& s : m_statuses) {
+        m_line = s.line;
+        if (!m_linkIds.count(s.id))
+            return Fail(FormatC("[STATUS] names \"%s\", which is not a link", s.id.c_str()));
+        for (InpPipe& p : m_net.pipes)
+            if (p.id == s.id) {
+                if (s.value != "OPEN" && s.value != "CLOSED")
+                    return Fail(
+                        FormatC("\"%s\" is not a pipe status (OPEN or CLOSED)", s.value.c_str()));
+                if (p.status != "CV" || s.value == "CLOSED")
+                    p.status = s.value;
+            }
+    }
+    return true;
+}
+
+} // namespace
+
+bool ParseInp(const std::string& text, InpNetwork& network, std::string& error) {
+    network = InpNetwork{};
+    Reader reader(network, error);
+    return reader.Read(text);
+}
+
+} // namespace qx::exchange

@@ -1,0 +1,98 @@
+// Helpers of the exchange tests: the study tables as numbers, input files written on the spot.
+#pragma once
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "support/support.h"
+#include "tests/study/study_fixture.h"
+#include "text/c_locale.h"
+
+namespace qx::test {
+
+using Table = std::vector<std::vector<double>>;
+
+// The non-empty rows of a table buffer, each cell read as a number (an empty cell as 0).
+inline Table TableNumbers(const char* data, const int32_t* widths, int columns, int rows) {
+    Table table;
+    int rowBytes = 0;
+    for (int c = 0; c < columns; ++c)
+        rowBytes += widths[c];
+    for (int r = 0; r < rows; ++r) {
+        const char* row = data + r * rowBytes;
+        bool empty = true;
+        for (int b = 0; b < rowBytes; ++b)
+            empty = empty && row[b] == 0;
+        if (empty)
+            continue;
+        std::vector<double> values;
+        for (int c = 0, offset = 0; c < columns; offset += widths[c++]) {
+            const std::string cell(row + offset,
+                                   strnlen(row + offset, static_cast<size_t>(widths[c])));
+            values.push_back(StrtodC(cell.c_str(), nullptr));
+        }
+        table.push_back(values);
+    }
+    return table;
+}
+
+struct StudyTables {
+    Table diameters, pipes, nodes;
+};
+
+// The tables of the study whose buffers are loaded, for its flow mode.
+inline StudyTables CurrentTables(bool probabilistic) {
+    StudyTables t;
+    t.diameters =
+        TableNumbers(InqDataTubes(nullptr), InqBytesTubes(), InqColumnsTubes(), InqMaxRowsTubes());
+    t.pipes = probabilistic ? TableNumbers(InqDataElems1(nullptr), InqBytesElems1(),
+                                           InqColumnsElems1(), InqMaxRowsElems1())
+                            : TableNumbers(InqDataElems(nullptr), InqBytesElems(),
+                                           InqColumnsElems(), InqMaxRowsElems());
+    t.nodes = probabilistic ? TableNumbers(InqDataNodes1(nullptr), InqBytesNodes1(),
+                                           InqColumnsNodes1(), InqMaxRowsNodes1())
+                            : TableNumbers(InqDataNodes(nullptr), InqBytesNodes(),
+                                           InqColumnsNodes(), InqMaxRowsNodes());
+    return t;
+}
+
+inline std::string DataFile(const std::string& name) {
+    return std::string(QX_EXCHANGE_DATA) + "/" + name;
+}
+
+} // namespace qx::test
+
+#include "exchange/epanet.h"
+#include "exchange/files.h"
+#include "tests/sizing/sizing_fixture.h"
+
+namespace qx::test {
+
+// A generated study, checked, saved at path and sized at its lowest tank elevation plus
+// above metres.
+struct SizedStudy : GeneratedStudy {
+    SizedStudy(const tools::StudyOptions& options, const std::string& path, double above)
+        : GeneratedStudy(options) {
+        doc.NewResultsFile();
+        if (!doc.m_bDataOK || !doc.OnSaveDocument(path))
+            return;
+        z = doc.MinimumTankElevation() + above;
+        doc.m_pProcessDlg = &run;
+        sized = doc.RunSizing(z) == 1;
+        doc.m_pProcessDlg = nullptr;
+    }
+    RecordingRun run;
+    double z = 0;
+    bool sized = false;
+};
+
+inline tools::StudyOptions Generated(int pipes, uint32_t seed, bool probabilistic) {
+    tools::StudyOptions options;
+    options.pipes = pipes;
+    options.seed = seed;
+    options.probabilistic = probabilistic;
+    return options;
+}
+
+} // namespace qx::test

@@ -1,0 +1,133 @@
+// qxbatch import and export as a user runs them.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/common/run_program.h"
+#include "tests/exchange/exchange_fixture.h"
+
+namespace qx::test {
+namespace {
+
+std::string Q(const std::string& path) {
+    return "'" + path + "'";
+}
+
+ProgramOutput Qxbatch(const std::string& arguments) {
+    return RunProgram(std::string(QXBATCH) + " " + arguments);
+}
+
+const char kCatalogue[] =
+    "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm\n"
+    "66.4,4.1,0,2,0.01\n81.4,6.2,0.1,2,0.01\n101.6,9.3,0.1,2,0.01\n130.8,15.7,0.1,2,0.01\n";
+
+TEST(QxbatchExchangeTest, ImportPrintsTheNewNumbersAndRefusesWithStatus2) {
+    TempFolder folder;
+    const std::string inp = Q(DataFile("si-lps.inp"));
+    ProgramOutput o = Qxbatch("import " + inp + " " + Q(folder / "a.qx") + " --min-pressure 20");
+    ASSERT_EQ(o.status, 0) << o.out;
+    EXPECT_NE(o.out.find("4 pipes, 5 nodes (the tank included), cumulative flow mode"),
+              std::string::npos)
+        << o.out;
+    EXPECT_NE(
+        o.out.find("  Src                             1\n  J7                              3\n"),
+        std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("Coordinates of 4 nodes kept in"), std::string::npos) << o.out;
+
+    struct Case {
+        const char* name;
+        std::string arguments;
+        const char* message;
+    };
+    std::string loop = ReadBytes(DataFile("si-lps.inp"));
+    loop.insert(loop.find("[END]"), "[PIPES]\n p5 J7 4 10 100 0.1\n");
+    WriteBytes(folder / "loop.inp", loop);
+    const std::vector<Case> cases = {
+        {"no arguments", "import", "usage: qxbatch import"},
+        {"no study", "import " + inp, "usage: qxbatch import"},
+        {"bad number", "import " + inp + " " + Q(folder / "b.qx") + " --min-pressure 2O",
+         "usage: qxbatch import"},
+        {"unknown option", "import " + inp + " " + Q(folder / "b.qx") + " --pressure 20",
+         "usage: qxbatch import"},
+        {"existing study", "import " + inp + " " + Q(folder / "a.qx") + " --min-pressure 20",
+         "already exists"},
+        {"no pressure", "import " + inp + " " + Q(folder / "b.qx"), "--min-pressure M"},
+        {"loop",
+         "import " + Q(folder / "loop.inp") + " " + Q(folder / "b.qx") + " --min-pressure 1",
+         "closes a loop"},
+        {"missing catalogue",
+         "import " + inp + " " + Q(folder / "b.qx") + " --min-pressure 1 --catalogue " +
+             Q(folder / "none.csv"),
+         "none.csv: No such file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        o = Qxbatch(c.arguments);
+        EXPECT_EQ(o.status, 2) << o.out;
+        EXPECT_NE(o.out.find(c.message), std::string::npos) << o.out;
+        EXPECT_FALSE(std::filesystem::exists(folder / "b.qx"));
+    }
+}
+
+TEST(QxbatchExchangeTest, ExportSizesThenWritesTheNetwork) {
+    TempFolder folder;
+    WriteBytes(folder / "cat.csv", kCatalogue);
+    ProgramOutput o = Qxbatch("import " + Q(DataFile("si-lps.inp")) + " " + Q(folder / "a.qx") +
+                              " --min-pressure 20 --catalogue " + Q(folder / "cat.csv"));
+    ASSERT_EQ(o.status, 0) << o.out;
+    o = Qxbatch("export " + Q(folder / "a.qx") + " " + Q(folder / "a.inp") + " --elevation 140");
+    ASSERT_EQ(o.status, 0) << o.out;
+    EXPECT_NE(o.out.find("the design for a tank elevation of 140.000 m"), std::string::npos)
+        << o.out;
+    const std::string text = ReadBytes(folder / "a.inp");
+    EXPECT_NE(text.find(" 1               140\n"), std::string::npos) << text;
+    // The file's coordinates come back, under the study's node numbers.
+    EXPECT_NE(text.find("[COORDINATES]\n;Node            X-Coord             Y-Coord\n"
+                        " 1               0                   0\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find(" 3               200                 50\n"), std::string::npos) << text;
+
+    struct Case {
+        const char* name;
+        std::string arguments;
+        int status;
+        const char* message;
+    };
+    WriteBytes(folder / "slow.csv",
+               "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm\n"
+               "500,100,0.5,2,0.01\n");
+    ASSERT_EQ(Qxbatch("import " + Q(DataFile("si-lps.inp")) + " " + Q(folder / "slow.qx") +
+                      " --min-pressure 20 --catalogue " + Q(folder / "slow.csv"))
+                  .status,
+              0);
+    ASSERT_EQ(Qxbatch("import " + Q(DataFile("si-lps.inp")) + " " + Q(folder / "bare.qx") +
+                      " --min-pressure 20")
+                  .status,
+              0);
+    const std::vector<Case> cases = {
+        {"no arguments", "export", 2, "usage: qxbatch export"},
+        {"below the lowest elevation",
+         "export " + Q(folder / "a.qx") + " " + Q(folder / "b.inp") + " --elevation 100", 2,
+         "the lowest tank elevation for this network is"},
+        {"no catalogue", "export " + Q(folder / "bare.qx") + " " + Q(folder / "b.inp"), 2,
+         "no usable diameter table"},
+        {"check fails", "export " + Q(folder / "slow.qx") + " " + Q(folder / "b.inp"), 1,
+         "the network check did not pass"},
+        {"no study", "export " + Q(folder / "none.qx") + " " + Q(folder / "b.inp"), 2,
+         "no such file"},
+        {"unwritable", "export " + Q(folder / "a.qx") + " " + Q(folder / "none/b.inp"), 2,
+         "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        o = Qxbatch(c.arguments);
+        EXPECT_EQ(o.status, c.status) << o.out;
+        EXPECT_NE(o.out.find(c.message), std::string::npos) << o.out;
+        EXPECT_FALSE(std::filesystem::exists(folder / "b.inp"));
+    }
+}
+
+} // namespace
+} // namespace qx::test
