@@ -77,4 +77,9 @@ std::string CoordinatesPath(const std::string& studyPath);
 // coordinates file beside doc's study when there is one.
 bool ExportDesign(const CQxDoc& doc, double z, const std::string& inpPath, std::string& error);
 
+// The tank elevation at which doc's design was sized, read back from the grade line at a node
+// next to the tank; false when the study has no sized design. ExportDesign then checks every
+// other node against it.
+bool DesignElevation(const CQxDoc& doc, double& z);
+
 } // namespace qx::exchange

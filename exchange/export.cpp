@@ -42,6 +42,35 @@ std::string Id(int node) {
 
 } // namespace
 
+bool DesignElevation(const CQxDoc& doc, double& z) {
+    const size_t pipes = doc.m_tubes.size();
+    if (!doc.m_bDataOK || pipes == 0 || doc.m_candidateStart.size() != pipes + 1 ||
+        doc.m_basis.size() < pipes || doc.m_basicValues.size() != doc.m_basis.size())
+        return false;
+    for (size_t k = 0; k < pipes; ++k) {
+        const tagTube& t = doc.m_tubes[k];
+        if (t.firstNode != 1 && t.secondNode != 1)
+            continue;
+        const auto node = doc.m_nodes.find(t.firstNode == 1 ? t.secondNode : t.firstNode);
+        if (node == doc.m_nodes.end())
+            return false;
+        // The pipe's loss as the head computation takes it: each candidate by its first row.
+        double loss = 0;
+        bool built = false;
+        for (int32_t v = doc.m_candidateStart[k]; v < doc.m_candidateStart[k + 1]; ++v) {
+            const auto row = std::find(doc.m_basis.begin(), doc.m_basis.end(), v);
+            if (row == doc.m_basis.end())
+                continue;
+            loss += doc.m_candidates[static_cast<size_t>(v)].unitLoss *
+                    doc.m_basicValues[static_cast<size_t>(row - doc.m_basis.begin())];
+            built = true;
+        }
+        z = node->second.computedHead + loss;
+        return built && std::isfinite(z);
+    }
+    return false;
+}
+
 bool ExportDesign(const CQxDoc& doc, double z, const std::string& inpPath, std::string& error) {
     const size_t pipes = doc.m_tubes.size();
     if (!doc.m_bDataOK || pipes == 0 || doc.m_candidateStart.size() != pipes + 1 ||

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <unistd.h>
 
 #include "exchange/catalogue.h"
 #include "exchange/epanet.h"
@@ -438,7 +439,8 @@ bool ImportStudy(const std::string& inpPath, const ImportOptions& options,
         return false;
     }
     if (!WriteCoordinates(studyPath, report.coordinates, error)) {
-        error = "the study was written, but not its coordinates: " + error;
+        // All or nothing: a study without the coordinates it came with is not left behind.
+        ::unlink(studyPath.c_str());
         return false;
     }
     return true;

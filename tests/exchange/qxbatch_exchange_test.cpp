@@ -129,5 +129,20 @@ TEST(QxbatchExchangeTest, ExportSizesThenWritesTheNetwork) {
     }
 }
 
+TEST(QxbatchExchangeTest, TheSampleNetworkImportsChecksAndExportsCleanly) {
+    TempFolder folder;
+    const std::string examples = QX_EXAMPLES;
+    ProgramOutput o =
+        Qxbatch("import " + Q(examples + "/branch.inp") + " " + Q(folder / "b.qx") +
+                " --catalogue " + Q(examples + "/catalogue.csv") + " --min-pressure 25");
+    ASSERT_EQ(o.status, 0) << o.out;
+    o = Qxbatch("check " + Q(folder / "b.qx"));
+    EXPECT_EQ(o.status, 0) << o.out;
+    o = Qxbatch("export " + Q(folder / "b.qx") + " " + Q(folder / "b.inp"));
+    EXPECT_EQ(o.status, 0) << o.out;
+    EXPECT_EQ(o.out.find("fall short"), std::string::npos) << o.out;
+    EXPECT_NE(ReadBytes(folder / "b.inp").find("[COORDINATES]"), std::string::npos);
+}
+
 } // namespace
 } // namespace qx::test

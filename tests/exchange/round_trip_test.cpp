@@ -107,6 +107,22 @@ TEST(RoundTripTest, TheFileHoldsEachPipesSegmentsAndTheTankAtTheElevation) {
     EXPECT_GT(splits, 0u); // the sizing split some pipes
 }
 
+TEST(RoundTripTest, TheElevationOfTheDesignIsReadBackFromItsGradeLine) {
+    for (const bool probabilistic : {false, true}) {
+        TempFolder folder;
+        SizedStudy s(Generated(50, 31, probabilistic), folder / "net.qx", 2.5);
+        ASSERT_TRUE(s.sized);
+        double z = 0;
+        ASSERT_TRUE(exchange::DesignElevation(s.doc, z));
+        EXPECT_NEAR(z, s.z, 1e-9);
+        s.doc.m_bDataOK = 0;
+        EXPECT_FALSE(exchange::DesignElevation(s.doc, z));
+    }
+    TestStudy empty;
+    double z = 0;
+    EXPECT_FALSE(exchange::DesignElevation(empty.doc, z));
+}
+
 TEST(RoundTripTest, ADesignNotSizedAtTheElevationIsNotExported) {
     TempFolder folder;
     SizedStudy s(Generated(30, 5, false), folder / "net.qx", 4);
