@@ -53,13 +53,61 @@ struct Case {
     double above; // tank above its lowest elevation, m
 };
 
-TEST(EpanetTest, TheSimulatedHeadsAreQxsHeads) {
-    if (!EpanetInstalled()) {
-        if (std::getenv("QX_REQUIRE_EPANET"))
-            FAIL() << "epanet-js is not installed in " << QX_EPANET_DIR << ": run scripts/deps";
-        GTEST_SKIP() << "epanet-js is not installed in " << QX_EPANET_DIR << " (scripts/deps "
-                     << "installs it)";
+// Qx's grade line against EPANET's heads at every node of doc's design at z.
+void CompareHeads(CQxDoc& doc, double z, const std::string& inp, const std::string& what) {
+    std::string error;
+    ASSERT_TRUE(exchange::ExportDesign(doc, z, inp, error)) << error;
+    const std::map<std::string, double> heads = Simulate(inp, error);
+    ASSERT_FALSE(heads.empty()) << error;
+    double worst = 0, worstShare = 0;
+    for (size_t i = 1; i < doc.m_nodeList.size(); ++i) {
+        const int32_t n = doc.m_nodeList[i];
+        const auto h = heads.find(std::to_string(n));
+        ASSERT_NE(h, heads.end()) << "node " << n << " missing from EPANET's results";
+        const double qx = doc.m_nodes[n].computedHead;
+        const double difference = std::fabs(h->second - qx);
+        worst = std::max(worst, difference);
+        // Measured against the loss from the tank, which the two friction laws share out.
+        worstShare = std::max(worstShare, difference / std::max(z - qx, 0.01));
+        EXPECT_LE(difference, kLossShare * (z - qx) + kSlack)
+            << "node " << n << ": EPANET " << h->second << " m, Qx " << qx << " m, tank " << z
+            << " m";
     }
+    EXPECT_NEAR(heads.at("1"), z, 1e-9);
+    std::printf("[ measured ] %s: largest head difference %.4f m, %.3f%% of the loss from the "
+                "tank\n",
+                what.c_str(), worst, 100 * worstShare);
+}
+
+#define REQUIRE_EPANET()                                                                           \
+    if (!EpanetInstalled()) {                                                                      \
+        if (std::getenv("QX_REQUIRE_EPANET"))                                                      \
+            FAIL() << "epanet-js is not installed in " << QX_EPANET_DIR << ": run scripts/deps";   \
+        GTEST_SKIP() << "epanet-js is not installed in " << QX_EPANET_DIR                          \
+                     << " (scripts/deps installs it)";                                             \
+    }
+
+TEST(EpanetTest, TheSampleNetworkImportedSizedAndExported) {
+    REQUIRE_EPANET();
+    TempFolder folder;
+    exchange::ImportOptions options;
+    options.cataloguePath = std::string(QX_EXAMPLES) + "/catalogue.csv";
+    options.minPressure = 25;
+    exchange::ImportReport report;
+    std::string error;
+    ASSERT_TRUE(exchange::ImportStudy(std::string(QX_EXAMPLES) + "/branch.inp", options,
+                                      folder / "b.qx", report, error))
+        << error;
+    TestStudy s;
+    ASSERT_TRUE(s.Open(folder / "b.qx"));
+    ASSERT_TRUE(s.doc.m_bDataOK);
+    const double z = s.doc.MinimumTankElevation() + 1;
+    ASSERT_EQ(s.doc.RunSizing(z), 1);
+    CompareHeads(s.doc, z, folder / "b.inp", "the sample network");
+}
+
+TEST(EpanetTest, TheSimulatedHeadsAreQxsHeads) {
+    REQUIRE_EPANET();
     const std::vector<Case> cases = {
         {40, 3, false, 0.5}, {200, 8, false, 6}, {40, 4, true, 0.5}, {200, 9, true, 6}};
     for (const Case& c : cases) {
@@ -68,30 +116,9 @@ TEST(EpanetTest, TheSimulatedHeadsAreQxsHeads) {
         TempFolder folder;
         SizedStudy s(Generated(c.pipes, c.seed, c.probabilistic), folder / "net.qx", c.above);
         ASSERT_TRUE(s.sized);
-        std::string error;
-        ASSERT_TRUE(exchange::ExportDesign(s.doc, s.z, folder / "net.inp", error)) << error;
-        const std::map<std::string, double> heads = Simulate(folder / "net.inp", error);
-        ASSERT_FALSE(heads.empty()) << error;
-        double worst = 0, worstShare = 0;
-        for (size_t i = 1; i < s.doc.m_nodeList.size(); ++i) {
-            const int32_t n = s.doc.m_nodeList[i];
-            const auto h = heads.find(std::to_string(n));
-            ASSERT_NE(h, heads.end()) << "node " << n << " missing from EPANET's results";
-            const double qx = s.doc.m_nodes[n].computedHead;
-            const double difference = std::fabs(h->second - qx);
-            // Measured against the loss from the tank, which the two friction laws share out.
-            const double share = difference / std::max(s.z - qx, 0.01);
-            worst = std::max(worst, difference);
-            worstShare = std::max(worstShare, share);
-            EXPECT_LE(difference, kLossShare * (s.z - qx) + kSlack)
-                << "node " << n << ": EPANET " << h->second << " m, Qx " << qx << " m, tank " << s.z
-                << " m";
-        }
-        EXPECT_NEAR(heads.at("1"), s.z, 1e-9);
-        std::printf("[ measured ] %d pipes, %s: largest head difference %.4f m, %.3f%% of the "
-                    "loss from the tank\n",
-                    c.pipes, c.probabilistic ? "probabilistic" : "cumulative", worst,
-                    100 * worstShare);
+        CompareHeads(
+            s.doc, s.z, folder / "net.inp",
+            FormatC("%d pipes, %s", c.pipes, c.probabilistic ? "probabilistic" : "cumulative"));
     }
 }
 
