@@ -80,6 +80,8 @@ std::string CoordinatesPath(const std::string& studyPath) {
 
 bool ReadCoordinates(const std::string& studyPath, Coordinates& coordinates, std::string& error) {
     coordinates.clear();
+    if (studyPath.empty()) // a study never saved has no file beside it
+        return true;
     const std::string path = CoordinatesPath(studyPath);
     struct stat st;
     if (stat(path.c_str(), &st) != 0)

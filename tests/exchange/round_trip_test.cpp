@@ -123,6 +123,30 @@ TEST(RoundTripTest, TheElevationOfTheDesignIsReadBackFromItsGradeLine) {
     EXPECT_FALSE(exchange::DesignElevation(empty.doc, z));
 }
 
+TEST(RoundTripTest, CoordinatesFilesBesideStudies) {
+    TempFolder folder;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path);
+    // A study never saved has no file beside it, whatever lies in the working folder.
+    WriteBytes(".XY", "# Qx node coordinates: node X Y\n2 1 1\n");
+    exchange::Coordinates xy;
+    std::string error;
+    EXPECT_TRUE(exchange::ReadCoordinates("", xy, error));
+    EXPECT_TRUE(xy.empty());
+    std::filesystem::current_path(before);
+    struct Case {
+        const char* study;
+        const char* coordinates;
+    };
+    for (const Case& c : {Case{"net.qx", "net.XY"}, Case{"net", "net.XY"},
+                          Case{"a.b/net", "a.b/net.XY"}, Case{"net.v2.qx", "net.v2.XY"}})
+        EXPECT_EQ(exchange::CoordinatesPath(c.study), c.coordinates);
+    WriteBytes(folder / "bad.XY", "# Qx node coordinates: node X Y\n2 1 one\n");
+    EXPECT_FALSE(exchange::ReadCoordinates(folder / "bad.qx", xy, error));
+    EXPECT_NE(error.find("bad.XY line 2"), std::string::npos) << error;
+    EXPECT_TRUE(xy.empty());
+}
+
 TEST(RoundTripTest, ADesignNotSizedAtTheElevationIsNotExported) {
     TempFolder folder;
     SizedStudy s(Generated(30, 5, false), folder / "net.qx", 4);
