@@ -40,9 +40,13 @@ void DrawText(QPainter& painter, const QFont& font, int x, int y, const QString&
 } // namespace
 
 CGraphView::CGraphView(QWidget* parent) : QAbstractScrollArea(parent) {
+    // 10 points on a 96-dpi screen, fixed in units of the drawing space: the drawing keeps
+    // its proportions on every device it is replayed on (screen, printer, SVG, PNG).
     m_fontBold = FixedPitchFont(10, true);
+    m_fontBold.setPixelSize(13);
     m_fontBoldVertical = m_fontBold;
     m_fontNormal = FixedPitchFont(10, false);
+    m_fontNormal.setPixelSize(13);
     m_fontNormalVertical = m_fontNormal;
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAutoFillBackground(true);
@@ -160,6 +164,15 @@ void CGraphView::DrawGraph(QPainter& painter, const std::vector<double>& xs,
     }
     DrawText(painter, m_fontBold, left, H - h, xTitle, false);
     painter.restore();
+}
+
+void CGraphView::DrawShown(QPainter& painter) {
+    if (m_nShown == CostGraph)
+        DrawGraph(painter, m_costX, m_costY, ViewText(IDS_GRAPH_X_TITLE),
+                  ViewText(IDS_COST_Y_TITLE), ViewText(IDS_COST_TITLE));
+    else
+        DrawGraph(painter, m_worthX, m_worthY, ViewText(IDS_GRAPH_X_TITLE),
+                  ViewText(IDS_WORTH_Y_TITLE), ViewText(IDS_WORTH_TITLE));
 }
 
 std::unique_ptr<QPicture> CGraphView::BuildGraphMetafile(int which) {
@@ -294,7 +307,7 @@ QByteArray CGraphView::RenderSvg() const {
     if (!painter.begin(&svg))
         return QByteArray();
     painter.fillRect(QRect(0, 0, kWidth, kHeight), Qt::white);
-    painter.drawPicture(0, 0, *picture);
+    const_cast<CGraphView*>(this)->DrawShown(painter);
     painter.end();
     return bytes;
 }
@@ -458,10 +471,14 @@ void CGraphView::PrintPage(QPainter& painter, QPrinter& printer, int page) {
     const double scale = std::min(w / kWidth, h / kHeight);
     const QRectF target((area.width() - kWidth * scale) / 2, (area.height() - kHeight * scale) / 2,
                         kWidth * scale, kHeight * scale);
+    // Drawn afresh rather than replayed: a replayed picture would size its text for the
+    // printer's resolution a second time. The fonts are sized in drawing units, so the page
+    // shows exactly the recorded layout.
     painter.save();
     painter.translate(target.topLeft());
     painter.scale(scale, scale);
-    painter.drawPicture(0, 0, *picture);
+    painter.setClipRect(QRect(0, 0, kWidth, kHeight));
+    DrawShown(painter);
     painter.restore();
     painter.save();
     painter.setPen(QPen(Qt::black, 7));

@@ -109,6 +109,8 @@ protected:
 
 private:
     const QPicture* ShownPicture() const;
+    // Draws the shown graph from its data (vector output: printing, SVG).
+    void DrawShown(QPainter& painter);
     void UpdateScrollBars();
 
     QFont m_fontBold, m_fontBoldVertical, m_fontNormal, m_fontNormalVertical;

@@ -1,0 +1,115 @@
+// The help window and its topics: every error code and every dialog has its Greek page,
+// every link between pages leads somewhere, and the window shows a topic by context number.
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextBrowser>
+
+#include "tests/dialogs/dialog_test.h"
+#include "views/help.h"
+
+using qx::CHelpWindow;
+
+namespace {
+
+// The error codes the readers, the checks and the engines report.
+const int kErrorCodes[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 201, 202, 203, 204, 205,
+                           206, 207, 301, 302, 401, 402, 403, 404, 405, 406, 501, 502, 601, 701};
+// The dialogs with a Help button.
+const int kDialogIds[] = {130, 131, 132, 133, 134, 135, 1519, 1525, 1528, 1530};
+
+QString Read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+} // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void everyContextHasItsTopic();
+    void unknownContextsHaveNoTopic();
+    void everyLinkLeadsToATopic();
+    void theWindowShowsATopicByContext();
+    void aMissingTopicSaysSo();
+    void errorHelpGoesThroughTheInstalledViewer();
+};
+
+void HelpTest::everyContextHasItsTopic() {
+    QVERIFY(QDir(qx::HelpDirectory()).exists());
+    auto check = [](uint32_t context, const QString& mustName) {
+        const QString file = qx::HelpTopicFile(context);
+        QVERIFY2(!file.isEmpty(), qPrintable(QString::number(context, 16)));
+        const QString html = Read(file);
+        QVERIFY2(html.contains(QStringLiteral("<title>")), qPrintable(file));
+        QVERIFY2(html.contains(mustName), qPrintable(file));
+        // Written in Greek.
+        QVERIFY2(html.contains(QRegularExpression(QStringLiteral("[\\x{0391}-\\x{03C9}]{4}"))),
+                 qPrintable(file));
+    };
+    check(qx::kContentsHelpContext, QStringLiteral("Qx"));
+    for (int code : kErrorCodes)
+        check(qx::kErrorHelpBase + static_cast<uint32_t>(code), QString::number(code));
+    for (int id : kDialogIds)
+        check(qx::kDialogHelpBase + static_cast<uint32_t>(id), QString());
+    QCOMPARE(qx::HelpTopicFile(196813), qx::HelpDirectory() + QStringLiteral("/error-205.html"));
+    QCOMPARE(qx::HelpTopicFile(0x20087), qx::HelpDirectory() + QStringLiteral("/dialog-135.html"));
+}
+
+void HelpTest::unknownContextsHaveNoTopic() {
+    for (uint32_t context : {0x30000u + 999u, 0x30000u, 0x20000u + 7u, 0x10000u, 5u})
+        QVERIFY2(qx::HelpTopicFile(context).isEmpty(), qPrintable(QString::number(context, 16)));
+}
+
+void HelpTest::everyLinkLeadsToATopic() {
+    const QDir dir(qx::HelpDirectory());
+    const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
+    QStringList reached;
+    for (const QString& name : dir.entryList({QStringLiteral("*.html")})) {
+        const QString html = Read(dir.filePath(name));
+        for (auto m = link.globalMatch(html); m.hasNext();) {
+            const QString target = m.next().captured(1);
+            if (target.startsWith(QStringLiteral("http")))
+                continue;
+            QVERIFY2(dir.exists(target), qPrintable(name + QStringLiteral(" -> ") + target));
+            reached << target;
+        }
+    }
+    // The contents page leads to every error and every dialog.
+    for (int code : kErrorCodes)
+        QVERIFY(reached.contains(QStringLiteral("error-%1.html").arg(code)));
+    for (int id : kDialogIds)
+        QVERIFY(reached.contains(QStringLiteral("dialog-%1.html").arg(id)));
+}
+
+void HelpTest::theWindowShowsATopicByContext() {
+    CHelpWindow window;
+    window.ShowTopic(0x30000 + 205);
+    QVERIFY(window.isVisible());
+    QCOMPARE(window.CurrentContext(), 0x30000u + 205u);
+    QCOMPARE(window.Browser()->source().toLocalFile(),
+             qx::HelpDirectory() + QStringLiteral("/error-205.html"));
+    QVERIFY(window.Browser()->toPlainText().contains(QStringLiteral("205")));
+    window.ShowTopic(0x20000 + 1525);
+    QCOMPARE(window.Browser()->source().toLocalFile(),
+             qx::HelpDirectory() + QStringLiteral("/dialog-1525.html"));
+    window.CloseWindow();
+    QVERIFY(!window.isVisible());
+}
+
+void HelpTest::aMissingTopicSaysSo() {
+    CHelpWindow window;
+    window.ShowTopic(0x30000 + 999);
+    QVERIFY(window.Browser()->toPlainText().contains(QStringLiteral("0x303e7")));
+}
+
+void HelpTest::errorHelpGoesThroughTheInstalledViewer() {
+    qx::test::RecordingHelp help;
+    qx::ShowErrorHelp(402);
+    qx::ShowHelpContents();
+    QCOMPARE(help.topics, (std::vector<uint32_t>{0x30000 + 402, 0}));
+}
+
+QX_DIALOG_TEST_MAIN(HelpTest)
+#include "help_test.moc"
