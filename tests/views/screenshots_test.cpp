@@ -37,6 +37,7 @@ private:
 };
 
 bool ViewScreenshotsTest::Save(QWidget& w, const char* name) {
+    QApplication::processEvents(); // scroll bars and layouts settle
     return w.grab().save(QStringLiteral(QX_SCREENSHOT_DIR "/") + QString::fromLatin1(name));
 }
 
@@ -104,10 +105,7 @@ void ViewScreenshotsTest::graphs() {
         svg.render(&painter);
     }
     QVERIFY(pasted.save(QStringLiteral(QX_SCREENSHOT_DIR "/graph-cost-svg.png")));
-    if (view.HasGraph(qx::CGraphView::PresentWorthGraph)) {
-        view.ShowGraph(qx::CGraphView::PresentWorthGraph);
-        QVERIFY(Save(view, "graph-present-worth.png"));
-    }
+    // The present-worth graph needs economic data: view_document_test draws it.
 }
 
 void ViewScreenshotsTest::helpWindow() {
