@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -32,6 +33,7 @@ private slots:
     void theGraphPrintsOnOnePage();
     void theErrorListPrints();
     void anUnwritablePdfLeavesNoFile();
+    void thePreviewShowsThePagesAndDescribesThem();
 
 private:
     // The PDFs stay in the build tree for a look.
@@ -157,6 +159,32 @@ void PrintTest::anUnwritablePdfLeavesNoFile() {
     QVERIFY(!qx::PrintViewToPdf(view, pdf));
     QVERIFY(!QFileInfo::exists(pdf));
     QVERIFY(!QFileInfo::exists(pdf + QStringLiteral(".part")));
+}
+
+void PrintTest::thePreviewShowsThePagesAndDescribesThem() {
+    QByteArray text;
+    for (int i = 0; i < 400; ++i)
+        text += "line " + QByteArray::number(i) + "\r\n";
+    const QString file = m_dir.filePath(QStringLiteral("preview.TXT"));
+    QVERIFY(qx::test::WriteBytes(file, text));
+    qx::CTextFileView view;
+    view.LoadFile(file);
+    int pages = 0;
+    QString title;
+    qx::test::OnModalDialog([&](QWidget* dialog) {
+        auto* preview = dialog->findChild<QPrintPreviewWidget*>();
+        QVERIFY(preview);
+        QTRY_VERIFY(preview->pageCount() > 0);
+        pages = preview->pageCount();
+        QTRY_VERIFY(dialog->windowTitle().contains(Utf("Σελίδα")));
+        title = dialog->windowTitle();
+        qobject_cast<QDialog*>(dialog)->accept();
+    });
+    qx::PrintPreviewView(view, nullptr);
+    QCOMPARE(pages, view.PrintPageCount(qx::ApplicationPrinter()));
+    QVERIFY(pages >= 2);
+    QVERIFY2(title.endsWith(Utf("Σελίδα 1")) || title.endsWith(Utf("Σελίδες 1-2")),
+             qPrintable(title));
 }
 
 QX_DIALOG_TEST_MAIN(PrintTest)
