@@ -1,13 +1,29 @@
-// The network check and the characteristic on generated networks.
+// The network check and the characteristic on generated networks; the characteristic beside
+// one CLP solve of the programme at its start elevation, made right after it.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 #include "bench/bench_studies.h"
+#include "bench/heap_peak.h"
+#include "bench/lp_reference.h"
 #include "study/qxdoc.h"
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from) {
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+qx::CQxDoc& StudyOf(const benchmark::State& state) {
+    return qx::bench::Study(static_cast<int>(state.range(0)), state.range(1) != 0,
+                            state.range(2) != 0);
+}
+
 void NetworkCheck(benchmark::State& state) {
-    qx::CQxDoc& doc = qx::bench::Study(static_cast<int>(state.range(0)), state.range(1) != 0);
+    qx::CQxDoc& doc = StudyOf(state);
     for (auto _ : state)
         benchmark::DoNotOptimize(doc.RunNetworkCheck());
     state.counters["ends"] = static_cast<double>(doc.m_ends.size());
@@ -15,7 +31,7 @@ void NetworkCheck(benchmark::State& state) {
 }
 
 void Characteristic(benchmark::State& state) {
-    qx::CQxDoc& doc = qx::bench::Study(static_cast<int>(state.range(0)), state.range(1) != 0);
+    qx::CQxDoc& doc = StudyOf(state);
     if (!doc.m_bDataOK) {
         state.SkipWithError("the generated study did not pass the check");
         return;
@@ -23,19 +39,41 @@ void Characteristic(benchmark::State& state) {
     if (doc.m_strResultsFile.empty())
         doc.NewResultsFile();
     const double z = doc.MinimumTankElevation();
-    for (auto _ : state)
+    const qx::bench::LpReference reference(doc);
+    double engine = 0, clp = 0, peak = 0;
+    for (auto _ : state) {
+        qx::bench::ResetHeapPeak();
+        const Clock::time_point start = Clock::now();
         benchmark::DoNotOptimize(doc.RunCharacteristic(z));
+        const double took = Seconds(start);
+        peak = std::max(peak, qx::bench::HeapPeakMiB());
+        state.SetIterationTime(took);
+        engine += took;
+        const Clock::time_point lpStart = Clock::now();
+        benchmark::DoNotOptimize(reference.Solve(z));
+        clp += Seconds(lpStart);
+    }
+    const double n = static_cast<double>(state.iterations());
     state.counters["points"] = static_cast<double>(doc.m_characteristic.size());
+    state.counters["engine_ms"] = 1000 * engine / n;
+    state.counters["clp_ms"] = 1000 * clp / n;
+    state.counters["ratio"] = engine / clp;
+    state.counters["peak_MiB"] = peak;
 }
 
+// Arguments: pipes, probabilistic, hard.
 void Sizes(benchmark::internal::Benchmark* b) {
     for (const int pipes : {100, 500, 1500})
         for (const int probabilistic : {0, 1})
-            b->Args({pipes, probabilistic});
+            b->Args({pipes, probabilistic, 0});
+    for (const int pipes : {500, 1500})
+        for (const int probabilistic : {0, 1})
+            b->Args({pipes, probabilistic, 1});
+    b->ArgNames({"pipes", "probabilistic", "hard"});
     b->Unit(benchmark::kMillisecond);
 }
 
 } // namespace
 
 BENCHMARK(NetworkCheck)->Apply(Sizes);
-BENCHMARK(Characteristic)->Apply(Sizes);
+BENCHMARK(Characteristic)->Apply(Sizes)->UseManualTime();

@@ -3,32 +3,44 @@
 #include <ClpSimplex.hpp>
 #include <CoinPackedMatrix.hpp>
 
+#include <algorithm>
+
 #include "study/qxdoc.h"
 
 namespace qx::bench {
 
 LpReference::LpReference(CQxDoc& doc) : m_doc(doc) {
-    const int pipes = static_cast<int>(doc.m_tubes.size());
+    const size_t pipes = doc.m_tubes.size();
     const int ends = static_cast<int>(doc.m_ends.size());
+    // The ends below every pipe, ascending, read from the path codes once.
+    std::vector<std::vector<int>> endsBelow(pipes);
+    for (int j = 0; j < ends; ++j) {
+        const auto code = doc.m_endPaths.find(doc.m_ends[static_cast<size_t>(j)]);
+        if (code == doc.m_endPaths.end())
+            continue;
+        for (size_t byte = 0; byte < (pipes + 7) / 8; ++byte)
+            if (code->second[byte] != 0)
+                for (size_t l = byte * 8; l < std::min(pipes, byte * 8 + 8); ++l)
+                    if (doc.IsOnPath(doc.m_ends[static_cast<size_t>(j)], static_cast<int>(l)))
+                        endsBelow[l].push_back(j);
+    }
     // Column-wise: candidate v of pipe l is 1 in row l and J(v) in the row of every end
     // whose path holds l; the slack of end j is 1 in row pipes + j.
-    for (int l = 0; l < pipes; ++l) {
-        for (int v = doc.m_candidateStart[static_cast<size_t>(l)];
-             v < doc.m_candidateStart[static_cast<size_t>(l) + 1]; ++v) {
+    for (size_t l = 0; l < pipes; ++l) {
+        for (int v = doc.m_candidateStart[l]; v < doc.m_candidateStart[l + 1]; ++v) {
             m_columnStarts.push_back(static_cast<int>(m_rowIndex.size()));
-            m_rowIndex.push_back(l);
+            m_rowIndex.push_back(static_cast<int>(l));
             m_elements.push_back(1);
-            for (int j = 0; j < ends; ++j)
-                if (doc.IsOnPath(doc.m_ends[static_cast<size_t>(j)], l)) {
-                    m_rowIndex.push_back(pipes + j);
-                    m_elements.push_back(doc.m_candidates[static_cast<size_t>(v)].unitLoss);
-                }
+            for (int j : endsBelow[l]) {
+                m_rowIndex.push_back(static_cast<int>(pipes) + j);
+                m_elements.push_back(doc.m_candidates[static_cast<size_t>(v)].unitLoss);
+            }
             m_cost.push_back(doc.m_candidates[static_cast<size_t>(v)].cost);
         }
     }
     for (int j = 0; j < ends; ++j) {
         m_columnStarts.push_back(static_cast<int>(m_rowIndex.size()));
-        m_rowIndex.push_back(pipes + j);
+        m_rowIndex.push_back(static_cast<int>(pipes) + j);
         m_elements.push_back(1);
         m_cost.push_back(0);
         m_minPressure.push_back(doc.m_nodes[doc.m_ends[static_cast<size_t>(j)]].minPressure);

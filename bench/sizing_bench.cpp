@@ -1,25 +1,37 @@
 // Sizing time on generated networks, with the general LP solver CLP on the same programme as
-// the baseline. Built with the project, run by hand:
+// the baseline. Each iteration sizes with the engine (the benchmark's time) and solves the
+// same programme with CLP right after it, so that the ratio compares runs made under the
+// same load. Built with the project, run by hand:
 //
 //     build/bin/qx_bench [--benchmark_filter=...]
+//
+// Counters: engine_ms and clp_ms per solve, ratio = engine / CLP, peak_MiB the most heap
+// one engine solve added (the study itself excluded), cost, and the size of the programme.
 #include <benchmark/benchmark.h>
 
+#include <bit>
+#include <chrono>
+#include <cmath>
 #include <map>
 #include <memory>
+#include <tuple>
 
 #include "bench/bench_studies.h"
+#include "bench/heap_peak.h"
 #include "bench/lp_reference.h"
 #include "study/qxdoc.h"
+#include "tools/large_tree.h"
 #include "tools/study_generator.h"
 
-qx::CQxDoc& qx::bench::Study(int pipes, bool probabilistic) {
-    static std::map<std::pair<int, bool>, std::unique_ptr<qx::CQxDoc>> studies;
-    auto& doc = studies[{pipes, probabilistic}];
+qx::CQxDoc& qx::bench::Study(int pipes, bool probabilistic, bool hard) {
+    static std::map<std::tuple<int, bool, bool>, std::unique_ptr<qx::CQxDoc>> studies;
+    auto& doc = studies[{pipes, probabilistic, hard}];
     if (!doc) {
         doc = std::make_unique<qx::CQxDoc>();
         qx::tools::StudyOptions options;
         options.pipes = pipes;
         options.probabilistic = probabilistic;
+        options.hard = hard;
         options.seed = 2024;
         qx::tools::FillStudy(*doc, options);
         doc->OnStudyLoaded();
@@ -27,54 +39,113 @@ qx::CQxDoc& qx::bench::Study(int pipes, bool probabilistic) {
     return *doc;
 }
 
+qx::CQxDoc& qx::bench::LargeTree(int pipes) {
+    static std::map<int, std::unique_ptr<qx::CQxDoc>> trees;
+    auto& doc = trees[pipes];
+    if (!doc) {
+        doc = std::make_unique<qx::CQxDoc>();
+        qx::tools::LargeTreeOptions options;
+        options.pipes = pipes;
+        options.seed = 2024;
+        qx::tools::FillLargeTree(*doc, options);
+    }
+    return *doc;
+}
+
 namespace {
 
-void TreeSimplex(benchmark::State& state) {
-    qx::CQxDoc& doc = qx::bench::Study(static_cast<int>(state.range(0)), state.range(1) != 0);
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from) {
+    return std::chrono::duration<double>(Clock::now() - from).count();
+}
+
+// The mean path length of the ends, in pipes.
+double MeanDepth(const qx::CQxDoc& doc) {
+    const size_t bytes = (doc.m_tubes.size() + 7) / 8;
+    double total = 0;
+    for (int32_t end : doc.m_ends) {
+        const auto code = doc.m_endPaths.find(end);
+        if (code != doc.m_endPaths.end())
+            for (size_t b = 0; b < bytes; ++b)
+                total += std::popcount(code->second[b]);
+    }
+    return doc.m_ends.empty() ? 0 : total / static_cast<double>(doc.m_ends.size());
+}
+
+void SizeBeside(benchmark::State& state, qx::CQxDoc& doc, double metres) {
     if (!doc.m_bDataOK) {
         state.SkipWithError("the generated study did not pass the check");
         return;
     }
-    const double z = doc.MinimumTankElevation() + static_cast<double>(state.range(2));
+    const double z = doc.MinimumTankElevation() + metres;
+    const qx::bench::LpReference reference(doc);
+    qx::bench::LpSolution solution;
+    double engine = 0, clp = 0, peak = 0;
     for (auto _ : state) {
+        qx::bench::ResetHeapPeak();
+        const Clock::time_point start = Clock::now();
         doc.ComputeAvailableHeads(z);
         doc.PrepareSimplex();
         doc.RunSimplex();
+        const double took = Seconds(start);
+        peak = std::max(peak, qx::bench::HeapPeakMiB());
+        state.SetIterationTime(took);
+        engine += took;
         benchmark::DoNotOptimize(doc.m_dCost);
+        const Clock::time_point lpStart = Clock::now();
+        solution = reference.Solve(z);
+        clp += Seconds(lpStart);
     }
-    state.counters["ends"] = static_cast<double>(doc.m_ends.size());
-    state.counters["pairs"] = doc.m_nPairs;
-    state.counters["cost"] = doc.m_dCost;
-}
-
-void ClpBaseline(benchmark::State& state) {
-    qx::CQxDoc& doc = qx::bench::Study(static_cast<int>(state.range(0)), state.range(1) != 0);
-    if (!doc.m_bDataOK) {
-        state.SkipWithError("the generated study did not pass the check");
-        return;
-    }
-    const double z = doc.MinimumTankElevation() + static_cast<double>(state.range(2));
-    const qx::bench::LpReference reference(doc);
-    qx::bench::LpSolution solution;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(solution = reference.Solve(z));
+    const double n = static_cast<double>(state.iterations());
     if (!solution.optimal)
         state.SkipWithError("CLP found no optimum");
-    state.counters["cost"] = solution.cost;
+    else if (std::fabs(doc.m_dCost - solution.cost) > 1e-9 * solution.cost)
+        state.SkipWithError("the engine's least cost differs from CLP's");
+    state.counters["engine_ms"] = 1000 * engine / n;
+    state.counters["clp_ms"] = 1000 * clp / n;
+    state.counters["ratio"] = engine / clp;
+    state.counters["peak_MiB"] = peak;
+    state.counters["cost"] = doc.m_dCost;
+    state.counters["ends"] = static_cast<double>(doc.m_ends.size());
+    state.counters["candidates"] = static_cast<double>(doc.m_candidates.size());
+    state.counters["depth"] = MeanDepth(doc);
 }
 
-// Arguments: pipes, probabilistic, metres above the minimum tank elevation.
+// Arguments: pipes, probabilistic, metres above the minimum tank elevation, hard.
+void Sizing(benchmark::State& state) {
+    SizeBeside(state,
+               qx::bench::Study(static_cast<int>(state.range(0)), state.range(1) != 0,
+                                state.range(3) != 0),
+               static_cast<double>(state.range(2)));
+}
+
 void Sizes(benchmark::internal::Benchmark* b) {
     for (const int pipes : {100, 500, 1500})
         for (const int probabilistic : {0, 1})
-            b->Args({pipes, probabilistic, 0});
-    b->Args({500, 0, 10});
+            b->Args({pipes, probabilistic, 0, 0});
+    b->Args({500, 0, 10, 0});
+    for (const int pipes : {500, 1500})
+        for (const int probabilistic : {0, 1})
+            b->Args({pipes, probabilistic, 0, 1});
+    b->ArgNames({"pipes", "probabilistic", "metres", "hard"});
+    b->UseManualTime();
     b->Unit(benchmark::kMillisecond);
+}
+
+// Trees beyond the study tables, made through the engine's model.
+void LargeTreeSizing(benchmark::State& state) {
+    SizeBeside(state, qx::bench::LargeTree(static_cast<int>(state.range(0))), 0);
 }
 
 } // namespace
 
-BENCHMARK(TreeSimplex)->Apply(Sizes);
-BENCHMARK(ClpBaseline)->Apply(Sizes);
+BENCHMARK(Sizing)->Apply(Sizes);
+BENCHMARK(LargeTreeSizing)
+    ->ArgName("pipes")
+    ->Arg(5000)
+    ->Arg(20000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

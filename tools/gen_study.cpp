@@ -1,7 +1,10 @@
 // gen-study: writes a realistic random study.
 //
-//     gen-study OUTPUT.qx [--pipes N] [--probabilistic] [--seed S] [--diameters D]
+//     gen-study OUTPUT.qx [--pipes N] [--probabilistic] [--hard] [--seed S] [--diameters D]
 //               [--description TEXT]
+//
+// --hard: a 20-size catalogue with wide velocity limits (about a dozen usable diameters per
+// pipe) and long branches with hundreds of ends.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -24,6 +27,8 @@ int main(int argc, char** argv) {
             options.description = argv[++i];
         else if (std::strcmp(argv[i], "--probabilistic") == 0)
             options.probabilistic = true;
+        else if (std::strcmp(argv[i], "--hard") == 0)
+            options.hard = true;
         else if (argv[i][0] != '-' && output.empty())
             output = argv[i];
         else {
@@ -33,7 +38,7 @@ int main(int argc, char** argv) {
     }
     if (output.empty() || options.pipes < 1 || options.pipes > 1500) {
         std::fprintf(stderr, "usage: gen-study OUTPUT.qx [--pipes N (1-1500)] [--probabilistic] "
-                             "[--seed S] [--diameters D (1-20)] [--description TEXT]\n");
+                             "[--hard] [--seed S] [--diameters D (1-20)] [--description TEXT]\n");
         return 2;
     }
     if (!qx::tools::WriteStudy(output, options)) {

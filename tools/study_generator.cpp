@@ -70,12 +70,17 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options) {
     const int pipes = std::clamp(options.pipes, 1, 1500);
     const int nodes = pipes + 1; // tree index 0 is the tank
 
-    // The tree: each node hangs from a recent node (long branches) or any node (forks).
+    // The tree: each node hangs from a recent node (long branches) or any node (forks). A
+    // hard study mostly continues a branch, and forks from the newest nodes.
     std::vector<int> parent(static_cast<size_t>(nodes), -1);
     std::vector<int> children(static_cast<size_t>(nodes), 0);
     for (int i = 1; i < nodes; ++i) {
-        parent[static_cast<size_t>(i)] =
-            rng.Chance(0.6) ? rng.Int(std::max(0, i - 4), i - 1) : rng.Int(0, i - 1);
+        if (options.hard)
+            parent[static_cast<size_t>(i)] =
+                rng.Chance(0.9) ? rng.Int(std::max(0, i - 3), i - 1) : rng.Int(0, i - 1);
+        else
+            parent[static_cast<size_t>(i)] =
+                rng.Chance(0.6) ? rng.Int(std::max(0, i - 4), i - 1) : rng.Int(0, i - 1);
         ++children[static_cast<size_t>(parent[static_cast<size_t>(i)])];
     }
     // Node numbers: the tank is 1; the others distinct, with gaps, in no particular order.
@@ -138,7 +143,12 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options) {
                largest * 1.05)
         ++top;
     top = std::min(static_cast<int>(kOuter.size()) - 1, top + rng.Int(0, 2));
-    const int count = std::clamp(options.diameters > 0 ? options.diameters : rng.Int(6, 20), 1, 20);
+    if (options.hard)
+        top = std::max(top, 19); // the whole range, small sizes included
+    const int count =
+        options.hard
+            ? 20
+            : std::clamp(options.diameters > 0 ? options.diameters : rng.Int(6, 20), 1, 20);
     const int bottom = std::max(0, top - count + 1);
 
     ResetBufferTubes();
@@ -154,10 +164,15 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options) {
         cost = std::max(Round(0.0012 * std::pow(outer, 1.9) * rng.Uniform(0.95, 1.05), 0.01),
                         Round(cost * 1.05 + 0.01, 0.01));
         cost = std::max(cost, 1.0);
-        const double minVelocity = d == bottom ? 0 : Round(rng.Uniform(0, 0.3), 0.01);
+        // Hard: wide limits, from a slow trickle to a fast stream.
+        const double minVelocity = d == bottom    ? 0
+                                   : options.hard ? Round(rng.Uniform(0.02, 0.08), 0.01)
+                                                  : Round(rng.Uniform(0, 0.3), 0.01);
+        const double maxVelocity =
+            options.hard ? Round(rng.Uniform(3, 4), 0.01) : Round(rng.Uniform(1.5, 2.5), 0.01);
         const std::array<std::string, 5> cells = {
             FormatC("%.1f", Round(outer * kInnerShare, 0.1)), FormatC("%.2f", cost),
-            FormatC("%.2f", minVelocity), FormatC("%.2f", Round(rng.Uniform(1.5, 2.5), 0.01)),
+            FormatC("%.2f", minVelocity), FormatC("%.2f", maxVelocity),
             FormatC("%.4f", Round(rng.Uniform(0.005, 0.02), 0.0001))};
         for (int c = 0; c < 5; ++c)
             SetCell(tubes, InqBytesTubes(), InqColumnsTubes(), row, c,
@@ -211,7 +226,8 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options) {
     doc.m_strDescription =
         Utf8ToCp1253(!options.description.empty()
                          ? options.description
-                         : FormatC("Τυχαίο δίκτυο %d αγωγών (%s), σπόρος %u", pipes,
+                         : FormatC("Τυχαίο%s δίκτυο %d αγωγών (%s), σπόρος %u",
+                                   options.hard ? " δύσκολο" : "", pipes,
                                    options.probabilistic ? "πιθανοτική" : "αθροιστική",
                                    options.seed))
             .substr(0, 79);

@@ -1,7 +1,10 @@
 // Realistic random studies for tests, benchmarks and examples: a branched network grown from
 // the tank at node 1, a plastic-pipe catalogue whose velocity limits admit every pipe's flow,
-// and the nodes' elevations and minimum pressures. The study goes into the support library's
-// table buffers (as the grid dialogs would leave them) and the document's scalar data.
+// and the nodes' elevations and minimum pressures. A hard study has a 20-size catalogue with
+// wide velocity limits, so that every pipe keeps about a dozen usable diameters, and long
+// branches with hundreds of ends: the linear programme is then far from trivial. The study goes
+// into the support library's table buffers (as the grid dialogs would leave them) and the
+// document's scalar data.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +23,7 @@ struct StudyOptions {
     int diameters = 0;         // catalogue size, 0: chosen by the seed (at most 20)
     double constrained = 0.03; // share of the inner nodes whose pressure is a constraint
     std::string description;   // UTF-8, at most 79 characters; empty: one that names the study
+    bool hard = false;         // many usable diameters per pipe, long paths
 };
 
 // Fills the five table buffers (the unused ones emptied) and the document's description and

@@ -1,0 +1,111 @@
+#include "tools/large_tree.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "study/qxdoc.h"
+
+namespace qx::tools {
+
+namespace {
+
+// The same small generator as the study generator's, so that a seed gives the same tree
+// everywhere.
+class Rng {
+public:
+    explicit Rng(uint64_t seed) : m_state(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    uint64_t Next() {
+        uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    double Uniform(double lo, double hi) {
+        return lo + (hi - lo) * static_cast<double>(Next() >> 11) * 0x1.0p-53;
+    }
+    int Int(int lo, int hi) { // inclusive
+        return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1));
+    }
+    bool Chance(double p) { return Uniform(0, 1) < p; }
+
+private:
+    uint64_t m_state;
+};
+
+// Inner diameters of a pressure-pipe range, mm.
+constexpr std::array<double, 20> kInner = {57.6,  68.6,  82.4,  100.7, 114.4, 128.1, 146.4,
+                                           164.7, 183.0, 205.9, 228.8, 256.2, 288.2, 324.8,
+                                           366.0, 411.8, 457.5, 512.4, 576.5, 649.7};
+
+} // namespace
+
+bool FillLargeTree(CQxDoc& doc, const LargeTreeOptions& options) {
+    Rng rng(options.seed * 104729u + static_cast<uint32_t>(options.pipes));
+    const int pipes = std::max(1, options.pipes);
+    const int nodes = pipes + 1; // index 0 is the tank, node number index + 1
+
+    // Long branches: mostly a continuation from one of the newest nodes.
+    std::vector<int> parent(static_cast<size_t>(nodes), -1), children(static_cast<size_t>(nodes));
+    for (int i = 1; i < nodes; ++i) {
+        parent[static_cast<size_t>(i)] =
+            rng.Chance(0.9) ? rng.Int(std::max(0, i - 3), i - 1) : rng.Int(0, i - 1);
+        ++children[static_cast<size_t>(parent[static_cast<size_t>(i)])];
+    }
+    std::vector<double> flow(static_cast<size_t>(nodes), 0);
+    double total = 0;
+    for (int i = 1; i < nodes; ++i) {
+        const size_t n = static_cast<size_t>(i);
+        flow[n] =
+            children[n] == 0 ? rng.Uniform(0.5, 4) : (rng.Chance(0.5) ? rng.Uniform(0, 2) : 0);
+        total += flow[n];
+    }
+    const double scale = std::min(1.0, 400.0 / total);
+    for (int i = 1; i < nodes; ++i) {
+        const size_t n = static_cast<size_t>(i);
+        flow[n] = std::max(flow[n] * scale, children[n] == 0 ? 0.01 : 0.0);
+    }
+    // Each pipe (from parent[i] to i) carries the demand below it, l/s.
+    for (int i = nodes - 1; i > 0; --i)
+        if (parent[static_cast<size_t>(i)] > 0)
+            flow[static_cast<size_t>(parent[static_cast<size_t>(i)])] +=
+                flow[static_cast<size_t>(i)];
+
+    doc.m_nFlowMode = 1;
+    doc.m_tubes.clear();
+    doc.m_nodes.clear();
+    doc.m_nodeList.assign(1, 1);
+    const double tankGround = rng.Uniform(80, 250);
+    std::vector<double> ground(static_cast<size_t>(nodes), tankGround);
+    for (int i = 1; i < nodes; ++i) {
+        const size_t n = static_cast<size_t>(i);
+        const double length = std::round(rng.Uniform(20, 400) * 10) / 10;
+        ground[n] = ground[static_cast<size_t>(parent[n])] + rng.Uniform(-0.03, 0.01) * length;
+        doc.m_tubes.push_back({parent[n] + 1, i + 1, length, flow[n] / 1000});
+        tagNode node{};
+        node.minPressure = ground[n] + rng.Uniform(15, 35);
+        node.ground = ground[n];
+        node.constraint = children[n] > 0 && rng.Chance(options.constrained) ? 1 : 0;
+        doc.m_nodes[i + 1] = node;
+        doc.m_nodeList.push_back(i + 1); // every node joins after its parent
+    }
+
+    // Twenty sizes with wide velocity limits: about a dozen usable per pipe.
+    doc.m_diameters.clear();
+    double cost = 0;
+    for (size_t d = 0; d < kInner.size(); ++d) {
+        cost = std::max(0.0014 * std::pow(kInner[d] / 0.915, 1.9) * rng.Uniform(0.95, 1.05),
+                        cost * 1.05 + 0.01);
+        doc.m_diameters.push_back({kInner[d] / 1000, std::round(cost * 100) / 100,
+                                   d == 0 ? 0.0 : rng.Uniform(0.02, 0.08), rng.Uniform(3, 4),
+                                   rng.Uniform(0.005, 0.02) / 1000});
+    }
+    if (!doc.FindAccountingEnds() || !doc.CodePaths() || !doc.CheckCommercialDiameters() ||
+        !doc.RankCandidates())
+        return false;
+    doc.m_bDataOK = doc.AllocateSimplexVectors();
+    return doc.m_bDataOK != 0;
+}
+
+} // namespace qx::tools
