@@ -28,15 +28,8 @@ int FlushReport(CQxDoc7& doc, std::FILE* file) {
 }
 
 std::vector<int32_t> FirstRowOfCandidates(const CQxDoc7& doc) {
-    const size_t pipes = doc.m_tubes.size();
-    const int32_t count = doc.m_candidateStart.size() > pipes ? doc.m_candidateStart[pipes] : 0;
-    std::vector<int32_t> rows(static_cast<size_t>(count > 0 ? count : 0), -1);
-    const size_t basicRows = std::min(doc.m_basis.size(), doc.m_basicValues.size());
-    for (size_t r = 0; r < basicRows; ++r) {
-        const int32_t v = doc.m_basis[r];
-        if (v >= 0 && v < count && rows[static_cast<size_t>(v)] < 0)
-            rows[static_cast<size_t>(v)] = static_cast<int32_t>(r);
-    }
+    std::vector<int32_t> rows;
+    doc.FirstRowOfCandidates(rows);
     return rows;
 }
 

@@ -63,27 +63,11 @@ int CQxDoc7::WriteSizingTables(std::FILE* file, double z) {
         !WriteReportLine(file, IDS_REPORT_NODE_UNITS))
         return 0;
 
-    // The nodes other than node 1 by ascending number: the numbers 2, 3, ... are tried in
-    // turn until every node of the node list has been met.
-    int32_t highest = 0;
-    for (size_t i = 1; i < m_nodeList.size(); ++i)
-        highest = std::max(highest, m_nodeList[i]);
-    std::vector<bool> listed(static_cast<size_t>(highest) + 1, false);
-    size_t remaining = 0;
-    for (size_t i = 1; i < m_nodeList.size(); ++i) {
-        const int32_t n = m_nodeList[i];
-        if (n >= 2 && !listed[static_cast<size_t>(n)]) {
-            listed[static_cast<size_t>(n)] = true;
-            ++remaining;
-        }
-    }
+    // The nodes other than node 1 by ascending number.
     const bool cumulative = m_nFlowMode == 0;
-    for (int32_t n = 2; remaining > 0; ++n) {
+    for (const int32_t n : NodesByNumber()) {
         if (report::Aborted(*this))
             return 0;
-        if (!listed[static_cast<size_t>(n)])
-            continue;
-        --remaining;
         const tagNode& node = report::NodeRecord(*this, n);
         const double available = node.computedHead - node.ground;
         const double staticHead = z - node.ground;

@@ -122,6 +122,7 @@ void CQxDoc7::ClearSizingVectors() {
     m_pairPipes.clear();
     m_coeffs.clear();
     m_direction.clear();
+    m_solver.reset();
 }
 
 void CQxDoc7::DeleteContents() {

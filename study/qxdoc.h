@@ -245,6 +245,13 @@ public:
     void ReportError(int code, const char* text) override;
 };
 
+namespace sizing {
+struct SolverState;
+struct SolverStateDeleter {
+    void operator()(SolverState* state) const;
+};
+} // namespace sizing
+
 // The sizing engine's working state, the results file, the characteristic.
 class CQxDoc7 : public CQxDoc6 {
 public:
@@ -264,6 +271,8 @@ public:
     double m_dElevationStep = 0;
     int32_t m_nBreakRow = 0;
     int32_t m_nBreakPair = 0;
+    // The solver's state beside the vectors (path index, working lists), made with them.
+    std::unique_ptr<sizing::SolverState, sizing::SolverStateDeleter> m_solver;
     std::string m_strResultsFile; // the temporary results file of this study
     std::vector<tagHarEpik> m_characteristic;
 
@@ -292,6 +301,16 @@ public:
     int CorrectPipeLengths();
     double MinimumTankElevation();
     double NetworkCost() const;
+
+    // The solver's state for the present network, made when it is missing or was made for
+    // another network's sizes.
+    sizing::SolverState& Solver();
+
+    // Reading the solution: per candidate, the first row of the basis that holds it (its
+    // length is that row's basic value), -1 for a candidate no row holds.
+    void FirstRowOfCandidates(std::vector<int32_t>& rows) const;
+    // The nodes other than the tank by ascending number, the order of the node table.
+    std::vector<int32_t> NodesByNumber() const;
 
     // The tree Simplex.
     int RunSimplex();

@@ -2,10 +2,9 @@
 // flow lies within the diameter's limits, each with its unit loss; then each pipe's
 // candidates ranked from the most expensive down.
 #include <cmath>
-#include <new>
 #include <utility>
 
-#include "except/except.h"
+#include "engine/check/faults.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
 #include "text/c_locale.h"
@@ -16,84 +15,75 @@ namespace {
 
 constexpr double kPi = 3.141592653589793;
 
+// The step's lines.
+enum {
+    IDS_DIAMETER_CHECK = 2019,
+    IDS_NO_VELOCITY_FIT = 2020,
+    IDS_VELOCITY_FAILED = 2021,
+    IDS_RANKING = 2023,
+    IDS_DIAMETER_CHECK_OK = 2028,
+    IDS_RANKING_OK = 2029,
+};
+
 } // namespace
 
 int CQxDoc5::CheckCommercialDiameters() {
-    WriteProgress(Text(2019), false);
-    const auto drop = [this] {
-        m_candidateStart.clear();
-        m_candidates.clear();
-    };
+    WriteProgress(Text(IDS_DIAMETER_CHECK), false);
+    m_candidates.clear();
+    m_candidateStart.clear();
     bool failed = false;
-    try {
-        m_candidates.clear();
+    const int listed = OnMemoryFault(*this, kCandidateMemoryCode, [&] {
         m_candidateStart.assign(1, 0);
         for (size_t i = 0; i < m_tubes.size(); ++i) {
-            if (PumpMessages()) {
-                WriteProgress(Text(2011), false);
-                drop();
+            if (AbortRequested(*this))
                 return 0;
-            }
             const double q = m_tubes[i].flow;
             int32_t count = 0;
             for (const tagDiam& d : m_diameters) {
                 const double v = (std::fabs(q) * 4 / kPi) / (d.diameter * d.diameter);
                 if (!(v >= d.minVelocity && v <= d.maxVelocity))
                     continue;
+                // A fault ends the check with its text as a progress line only.
                 double loss = 0;
-                bool faulted = false;
-                char fault[512] = "";
-                {
-                    C87 guard(SetFaultTranslator(QxFaultTranslator));
-                    try {
+                if (!UnderFaultGuard(*this, 0, [&] {
                         loss = UnitFrictionLoss(q, d);
-                    } catch (CExcept* e) {
-                        faulted = true;
-                        e->GetErrorMessage(fault, sizeof fault);
-                        e->Delete();
-                    }
-                }
-                if (faulted) { // the guard is gone: the trap state is the caller's again
-                    WriteProgress(fault, false);
-                    drop();
+                        return 1;
+                    }))
                     return 0;
-                }
                 ++count;
                 m_candidates.push_back({d.diameter, d.cost, loss});
             }
             if (count == 0) {
                 failed = true;
-                ReportError(
-                    501, FormatC(Text(2020), static_cast<int>(i + 1), std::fabs(q) * 1000).c_str());
+                ReportError(kNoCandidateCode, FormatC(Text(IDS_NO_VELOCITY_FIT),
+                                                      static_cast<int>(i + 1), std::fabs(q) * 1000)
+                                                  .c_str());
             }
             m_candidateStart.push_back(count);
         }
-    } catch (const std::bad_alloc&) {
-        WriteProgress(Text(2022), false);
-        ReportError(502, Text(2022));
-        drop();
-        return 0;
-    }
-    if (failed) {
-        WriteProgress(Text(2021), false);
-        drop();
+        if (failed)
+            WriteProgress(Text(IDS_VELOCITY_FAILED), false);
+        return failed ? 0 : 1;
+    });
+    if (!listed) {
+        m_candidateStart.clear();
+        m_candidates.clear();
         return 0;
     }
     for (size_t k = 0; k < m_tubes.size(); ++k)
         m_candidateStart[k + 1] += m_candidateStart[k];
-    WriteProgress(Text(2028), true);
+    WriteProgress(Text(IDS_DIAMETER_CHECK_OK), true);
     return 1;
 }
 
-// Per pipe, a selection of the most expensive remaining candidate into each place in turn;
-// among equal costs the first one stays ahead.
+// Per pipe, a selection of the most expensive remaining candidate into each place in turn:
+// among equal costs the one nearest the front of what remains is taken. The swaps move
+// other candidates about, so equal costs do not keep their catalogue order.
 int CQxDoc5::RankCandidates() {
-    WriteProgress(Text(2023), false);
+    WriteProgress(Text(IDS_RANKING), false);
     for (size_t i = 0; i + 1 < m_candidateStart.size(); ++i) {
-        if (PumpMessages()) {
-            WriteProgress(Text(2011), false);
+        if (AbortRequested(*this))
             return 0;
-        }
         const size_t end = static_cast<size_t>(m_candidateStart[i + 1]);
         for (size_t p = static_cast<size_t>(m_candidateStart[i]); p < end; ++p) {
             size_t best = p;
@@ -104,7 +94,7 @@ int CQxDoc5::RankCandidates() {
                 std::swap(m_candidates[best], m_candidates[p]);
         }
     }
-    WriteProgress(Text(2029), true);
+    WriteProgress(Text(IDS_RANKING_OK), true);
     return 1;
 }
 

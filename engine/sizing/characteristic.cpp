@@ -9,11 +9,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <new>
 
 #include "engine/sizing/steps.h"
 #include "engine/sizing/texts.h"
-#include "except/except.h"
 #include "support/support.h"
 #include "text/c_locale.h"
 
@@ -43,10 +41,9 @@ int32_t EndRowCandidate(const CQxDoc7& doc, int k) {
 
 // Position i is a leaf position when the path of the end ordered there holds no pair pipe
 // but its own. Needs s.pipePosition for the present pairs.
-bool IsLeafPosition(const CQxDoc7& doc, const sizing::SimplexScratch& s,
-                    const sizing::PathIndex& paths, int i) {
+bool IsLeafPosition(const CQxDoc7& doc, const sizing::SolverState& s, int i) {
     const int32_t own = PairPipe(doc, i);
-    for (int32_t l : paths.PathOf(doc.m_orderEnds[static_cast<size_t>(i)]))
+    for (int32_t l : s.paths.PathOf(doc.m_orderEnds[static_cast<size_t>(i)]))
         if (l != own && s.pipePosition[static_cast<size_t>(l)] >= 0)
             return false;
     return true;
@@ -54,7 +51,7 @@ bool IsLeafPosition(const CQxDoc7& doc, const sizing::SimplexScratch& s,
 
 // The sum over the nonzero coefficients of y[k] (c(a(k)) - c(b(k))) / (J(a(k)) - J(b(k))),
 // times sign: +1 gives the dual value of a binding end, -1 the price of head on a pipe.
-double CoefficientSum(const CQxDoc7& doc, const sizing::SimplexScratch& s, double sign) {
+double CoefficientSum(const CQxDoc7& doc, const sizing::SolverState& s, double sign) {
     double sum = 0;
     for (int32_t k : s.nonzero) {
         const int32_t a = PipeRowCandidate(doc, k), b = EndRowCandidate(doc, k);
@@ -64,29 +61,26 @@ double CoefficientSum(const CQxDoc7& doc, const sizing::SimplexScratch& s, doubl
     return sum;
 }
 
-// The coefficient solves of the public operations, on the scratch the caller indexed.
-void StartSolves(CQxDoc7& doc, sizing::SimplexScratch& s) {
+// The coefficient solves of the public operations, on the present pairs and order.
+void StartSolves(CQxDoc7& doc, sizing::SolverState& s) {
     sizing::IndexPairs(doc, s);
-    sizing::IndexOrder(doc, s);
-    sizing::ClearCoefficients(doc, s);
-    std::fill_n(doc.m_coeffs.begin(), doc.m_nPairs, 0);
+    sizing::PrepareSolves(doc, s);
 }
 
 } // namespace
 
 void CQxDoc7::NextElevationStep() {
-    const sizing::PathIndex& paths = sizing::Paths(*this, false);
-    sizing::SimplexScratch& s = sizing::Scratch();
+    sizing::SolverState& s = Solver();
     sizing::IndexPairs(*this, s);
     m_dElevationStep = kLargest;
     for (int i = 0; i < m_nPairs; ++i) {
-        if (!IsLeafPosition(*this, s, paths, i))
+        if (!IsLeafPosition(*this, s, i))
             continue;
         const size_t q = static_cast<size_t>(PairPipe(*this, i)), r = EndRow(*this, i);
         // The pipe row keeps the candidate with the smaller unit loss: its segment is the
         // one that the rising tank uses up.
         if (UnitLoss(*this, m_basis[r]) < UnitLoss(*this, m_basis[q]))
-            sizing::SwapRows(*this, q, r, false);
+            sizing::SwapRows(*this, s, q, r, false);
         const double t =
             (UnitLoss(*this, m_basis[r]) - UnitLoss(*this, m_basis[q])) * m_basicValues[q];
         if (t < m_dElevationStep) {
@@ -98,18 +92,17 @@ void CQxDoc7::NextElevationStep() {
 }
 
 void CQxDoc7::ApplyElevationStep() {
-    const sizing::PathIndex& paths = sizing::Paths(*this, false);
-    sizing::SimplexScratch& s = sizing::Scratch();
+    sizing::SolverState& s = Solver();
     sizing::IndexPairs(*this, s);
     const double delta = m_dElevationStep;
     // The extra head goes into the split pipes of the leaf positions.
     for (int i = 0; i < m_nPairs; ++i) {
-        if (!IsLeafPosition(*this, s, paths, i))
+        if (!IsLeafPosition(*this, s, i))
             continue;
         const size_t q = static_cast<size_t>(PairPipe(*this, i)), r = EndRow(*this, i);
         const double x = delta / (UnitLoss(*this, m_basis[r]) - UnitLoss(*this, m_basis[q]));
         m_basicValues[q] -= x;
-        if (m_basicValues[q] <= 1e-8)
+        if (m_basicValues[q] <= sizing::kUsedUpLength)
             m_basicValues[q] = 0;
         m_basicValues[r] += x;
     }
@@ -119,7 +112,7 @@ void CQxDoc7::ApplyElevationStep() {
         if (s.endPosition[j] >= 0)
             continue;
         bool belowPair = false;
-        for (int32_t l : paths.PathOf(static_cast<int>(j)))
+        for (int32_t l : s.paths.PathOf(static_cast<int>(j)))
             if (s.pipePosition[static_cast<size_t>(l)] >= 0) {
                 belowPair = true;
                 break;
@@ -130,8 +123,7 @@ void CQxDoc7::ApplyElevationStep() {
 }
 
 void CQxDoc7::BreakpointPivot() {
-    const sizing::PathIndex& paths = sizing::Paths(*this, false);
-    sizing::SimplexScratch& s = sizing::Scratch();
+    sizing::SolverState& s = Solver();
     StartSolves(*this, s);
     const int i = m_nBreakPair;
     const int32_t q = m_nBreakRow;
@@ -143,7 +135,7 @@ void CQxDoc7::BreakpointPivot() {
     const double D = UnitLoss(*this, p) - UnitLoss(*this, b);
 
     // What keeping end e binding is worth per metre of head.
-    sizing::SolveForPosition(*this, s, paths, i);
+    sizing::SolveForPosition(*this, s, i);
     const double T = CoefficientSum(*this, s, 1) * D;
 
     // The cheapest candidate to take the used-up segment's place on the path of e. Only
@@ -168,12 +160,12 @@ void CQxDoc7::BreakpointPivot() {
             }
         }
     };
-    for (int32_t l : paths.PathOf(e)) {
+    for (int32_t l : s.paths.PathOf(e)) {
         if (l == q) {
             offer(l, p, b,
                   (Cost(*this, p) - Cost(*this, b)) / (UnitLoss(*this, b) - UnitLoss(*this, p)));
         } else {
-            sizing::SolveForPipe(*this, s, paths, l);
+            sizing::SolveForPipe(*this, s, l);
             const int32_t a = m_basis[static_cast<size_t>(l)];
             offer(l, a, a, CoefficientSum(*this, s, -1));
         }
@@ -194,7 +186,7 @@ void CQxDoc7::BreakpointPivot() {
 
     // End e is released.
     const int32_t a = m_pairEnds[static_cast<size_t>(i)];
-    sizing::SwapRows(*this, P + static_cast<size_t>(a), P + static_cast<size_t>(e), false);
+    sizing::SwapRows(*this, s, P + static_cast<size_t>(a), P + static_cast<size_t>(e), false);
     const int pairs = m_nPairs;
     const int k = sizing::FirstPosition(m_pairEnds, pairs, e);
     m_pairEnds[static_cast<size_t>(k)] = a;
@@ -205,13 +197,8 @@ void CQxDoc7::BreakpointPivot() {
     m_basis[eRow] = S + e;
     m_basicValues[eRow] = 0;
     --m_nPairs;
-    if (m_nPairs > 0) {
-        const int gone = sizing::FirstPosition(m_pairPipes, pairs, q);
-        for (int m = gone; m >= 0 && m + 1 < pairs; ++m) {
-            m_pairPipes[static_cast<size_t>(m)] = m_pairPipes[static_cast<size_t>(m + 1)];
-            m_pairEnds[static_cast<size_t>(m)] = m_pairEnds[static_cast<size_t>(m + 1)];
-        }
-    }
+    if (m_nPairs > 0)
+        sizing::RemovePairOfPipe(*this, pairs, q);
 }
 
 double CQxDoc7::TankOutflow() const {
@@ -247,14 +234,12 @@ int CQxDoc7::CharacteristicSweep(double z0, double tankOutflow) {
             WriteProgress(FormatC(Text(IDS_CHARACTERISTIC_POINT), z, Commas(m_dCost)).c_str(),
                           true);
             prev = z;
-            try {
-                m_characteristic.push_back(
-                    {z, m_dCost, m_bEconomic ? PresentWorthCost(tankOutflow, z) : 0});
-            } catch (const std::bad_alloc&) {
-                WriteProgress(Text(2022), false);
-                ReportError(701, Text(2022));
+            if (!OnMemoryFault(*this, kEngineFaultCode, [&] {
+                    m_characteristic.push_back(
+                        {z, m_dCost, m_bEconomic ? PresentWorthCost(tankOutflow, z) : 0});
+                    return 1;
+                }))
                 return 0;
-            }
         }
         TriangularizePairs();
     }
@@ -262,9 +247,8 @@ int CQxDoc7::CharacteristicSweep(double z0, double tankOutflow) {
 
 int CQxDoc7::RunCharacteristic(double startElevation) {
     ClearErrorList();
-    {
-        C87 guard(SetFaultTranslator(QxFaultTranslator));
-        try {
+    const int computed = UnderFaultGuard(*this, kEngineFaultCode, [&] {
+        return OnMemoryFault(*this, kEngineFaultCode, [&] {
             // The start elevation to the millimetre.
             const double z = StrtodC(FormatC("%.3f", startElevation).c_str(), nullptr);
             WriteProgress(Text(IDS_CHARACTERISTIC), false);
@@ -276,29 +260,17 @@ int CQxDoc7::RunCharacteristic(double startElevation) {
                           false);
             m_characteristic.push_back(
                 {z, m_dCost, m_bEconomic ? PresentWorthCost(tankOutflow, z) : 0});
-            if (!CharacteristicSweep(z, tankOutflow)) {
-                ClearCharacteristic();
-                return 0;
-            }
-            if (!sizing::WriteResultsFile(
-                    *this, [this](std::FILE* file) { return WriteCharacteristicReport(file); })) {
-                ClearCharacteristic();
-                return 0;
-            }
-        } catch (CExcept* e) {
-            char text[512];
-            e->GetErrorMessage(text, sizeof text);
-            e->Delete();
-            WriteProgress(text, false);
-            ReportError(701, text);
-            ClearCharacteristic();
-            return 0;
-        } catch (const std::bad_alloc&) {
-            WriteProgress(Text(2022), false);
-            ReportError(701, Text(2022));
-            ClearCharacteristic();
-            return 0;
-        }
+            return CharacteristicSweep(z, tankOutflow) &&
+                           sizing::WriteResultsFile(
+                               *this,
+                               [this](std::FILE* file) { return WriteCharacteristicReport(file); })
+                       ? 1
+                       : 0;
+        });
+    });
+    if (!computed) {
+        ClearCharacteristic();
+        return 0;
     }
     // The graphs are drawn outside the guard: painting may raise faults of its own.
     BuildGraphs(m_bEconomic != 0, m_characteristic);

@@ -10,10 +10,8 @@ int CQxDoc7::CorrectPipeLengths() {
     for (size_t l = 0; l < pipes; ++l) {
         if (sizing::AbortRequested(*this))
             return 0;
-        int k = 0;
-        while (k < m_nPairs && m_pairPipes[static_cast<size_t>(k)] != static_cast<int32_t>(l))
-            ++k;
-        if (k == m_nPairs)
+        const int k = sizing::FirstPairOfPipe(*this, static_cast<int32_t>(l));
+        if (k < 0)
             continue;
         const double length = m_rhs[l];
         if (length <= m_dMinPipeLength)
@@ -28,6 +26,8 @@ int CQxDoc7::CorrectPipeLengths() {
             m_basicValues[l] = length;
         }
     }
+    // The cost of the corrected lengths; the abort is polled once per row of the basis, as
+    // often as NetworkCost visits one (the loop does nothing else).
     for (size_t r = 0; r < m_basis.size(); ++r)
         if (sizing::AbortRequested(*this))
             return 0;

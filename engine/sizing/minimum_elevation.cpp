@@ -6,7 +6,7 @@
 namespace qx {
 
 double CQxDoc7::MinimumTankElevation() {
-    const sizing::PathIndex& paths = sizing::Paths(*this, true);
+    const sizing::PathIndex& paths = Solver().paths;
     double highest = 0;
     for (size_t j = 0; j < m_ends.size(); ++j) {
         double loss = 0;
@@ -21,7 +21,7 @@ double CQxDoc7::MinimumTankElevation() {
         if (level > highest)
             highest = level;
     }
-    return highest + 0.1;
+    return highest + sizing::kElevationMargin;
 }
 
 } // namespace qx

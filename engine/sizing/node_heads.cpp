@@ -1,57 +1,30 @@
 // The level of the hydraulic grade line at every node for the solution in the basis.
-#include <algorithm>
-
+#include "engine/check/tank_links.h"
 #include "engine/sizing/steps.h"
+#include "engine/sizing/texts.h"
 
 namespace qx {
 
 int CQxDoc7::ComputeNodeHeads(double z, int startTextId, int endTextId) {
-    WriteProgress(Text(startTextId < 0 ? 2048 : startTextId), false);
-    sizing::SimplexScratch& s = sizing::Scratch();
-    // The first row that holds each candidate: a candidate no row holds is not built.
-    const int32_t candidates = static_cast<int32_t>(m_candidates.size());
-    s.firstRow.assign(m_candidates.size(), -1);
-    for (size_t r = m_basis.size(); r-- > 0;) {
-        if (sizing::AbortRequested(*this))
-            return 0;
-        if (m_basis[r] >= 0 && m_basis[r] < candidates)
-            s.firstRow[static_cast<size_t>(m_basis[r])] = static_cast<int32_t>(r);
-    }
-    // Every node's place in the node list: a node's upstream neighbour stands before it.
-    int32_t highest = 0;
-    for (int32_t n : m_nodeList)
-        highest = std::max(highest, n);
-    std::vector<int32_t> place(static_cast<size_t>(highest) + 1, -1);
-    for (size_t r = 0; r < m_nodeList.size(); ++r)
-        if (m_nodeList[r] >= 0 && place[static_cast<size_t>(m_nodeList[r])] < 0)
-            place[static_cast<size_t>(m_nodeList[r])] = static_cast<int32_t>(r);
-    const auto before = [&](int32_t node, size_t r) {
-        return node >= 0 && node <= highest && place[static_cast<size_t>(node)] >= 0 &&
-               static_cast<size_t>(place[static_cast<size_t>(node)]) <= r;
-    };
-
+    WriteProgress(Text(startTextId < 0 ? IDS_HEADS : startTextId), false);
+    sizing::SolverState& s = Solver();
+    // A candidate no row holds is not built.
+    FirstRowOfCandidates(s.firstRow);
+    // Each node's upstream pipe: the first pipe in table order that joins it to a node
+    // standing earlier in the node list.
+    const TankLinks links(m_tubes, m_nodeList);
     for (size_t r = 1; r < m_nodeList.size(); ++r) {
         if (sizing::AbortRequested(*this))
             return 0;
         const int32_t n = m_nodeList[r];
-        size_t k = 0;
+        const int k = links.PipeAt(static_cast<int>(r));
         int32_t u = 0;
-        for (; k < m_tubes.size(); ++k) {
-            const tagTube& t = m_tubes[k];
-            if (t.firstNode == n && before(t.secondNode, r)) {
-                u = t.secondNode;
-                break;
-            }
-            if (t.secondNode == n && before(t.firstNode, r)) {
-                u = t.firstNode;
-                break;
-            }
-        }
         double loss = 0;
-        if (k < m_tubes.size()) {
-            for (int32_t v = m_candidateStart[k]; v < m_candidateStart[k + 1]; ++v) {
-                if (sizing::AbortRequested(*this))
-                    return 0;
+        if (k >= 0) {
+            const tagTube& t = m_tubes[static_cast<size_t>(k)];
+            u = t.firstNode == n ? t.secondNode : t.firstNode;
+            for (int32_t v = m_candidateStart[static_cast<size_t>(k)];
+                 v < m_candidateStart[static_cast<size_t>(k) + 1]; ++v) {
                 const int32_t row = s.firstRow[static_cast<size_t>(v)];
                 if (row >= 0)
                     loss += sizing::UnitLoss(*this, v) * m_basicValues[static_cast<size_t>(row)];
@@ -62,7 +35,7 @@ int CQxDoc7::ComputeNodeHeads(double z, int startTextId, int endTextId) {
         node.computedHead = upstream - loss;
         node.staticHead = z - node.ground;
     }
-    WriteProgress(Text(endTextId < 0 ? 2049 : endTextId), true);
+    WriteProgress(Text(endTextId < 0 ? IDS_HEADS_OK : endTextId), true);
     return 1;
 }
 

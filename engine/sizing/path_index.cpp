@@ -1,4 +1,5 @@
-// The path index and the triangular substitution shared by the Simplex steps.
+// The path index, the solver's state and the triangular substitution shared by the Simplex
+// steps.
 #include "engine/sizing/path_index.h"
 
 #include <algorithm>
@@ -6,49 +7,33 @@
 
 #include "study/qxdoc.h"
 
-namespace qx::sizing {
+namespace qx {
 
-namespace {
-
-const uint8_t* PathCode(const CQxDoc7& doc, size_t end) {
-    const auto found = doc.m_endPaths.find(doc.m_ends[end]);
-    return found == doc.m_endPaths.end() ? nullptr : found->second.get();
-}
-
-} // namespace
+namespace sizing {
 
 void PathIndex::Build(const CQxDoc7& doc) {
-    m_pipes = doc.m_tubes.size();
-    m_bytes = (m_pipes + 7) / 8;
-    m_candidates = doc.m_candidates.size();
-    m_endNodes = doc.m_ends;
-    const size_t ends = m_endNodes.size();
-    // The index keeps its own copy of the path codes: it tells whether the document's codes
-    // are still the ones it was built from, and an end without a code reads as empty.
-    m_codes.assign(ends * m_bytes + 1, 0);
-    m_bits.resize(ends);
-    for (size_t j = 0; j < ends; ++j) {
-        const uint8_t* code = PathCode(doc, j);
-        if (code)
-            std::copy(code, code + m_bytes, m_codes.begin() + static_cast<ptrdiff_t>(j * m_bytes));
-        m_bits[j] = m_codes.data() + j * m_bytes;
-    }
+    const size_t pipes = doc.m_tubes.size();
+    const size_t bytes = (pipes + 7) / 8;
+    const size_t ends = doc.m_ends.size();
     m_pathStart.assign(ends + 1, 0);
     m_pathPipes.clear();
-    m_pipeStart.assign(m_pipes + 1, 0);
+    m_pipeStart.assign(pipes + 1, 0);
     for (size_t j = 0; j < ends; ++j) {
-        for (size_t byte = 0; byte < m_bytes; ++byte) {
-            if (m_bits[j][byte] == 0)
+        // An end without a path code has an empty path.
+        const auto found = doc.m_endPaths.find(doc.m_ends[j]);
+        const uint8_t* code = found == doc.m_endPaths.end() ? nullptr : found->second.get();
+        for (size_t byte = 0; code && byte < bytes; ++byte) {
+            if (code[byte] == 0)
                 continue;
-            for (size_t l = byte * 8; l < std::min(m_pipes, byte * 8 + 8); ++l)
-                if (On(static_cast<int>(j), static_cast<int>(l))) {
+            for (size_t l = byte * 8; l < std::min(pipes, byte * 8 + 8); ++l)
+                if (code[byte] & (0x80u >> (l & 7))) {
                     m_pathPipes.push_back(static_cast<int32_t>(l));
                     ++m_pipeStart[l + 1];
                 }
         }
         m_pathStart[j + 1] = static_cast<int32_t>(m_pathPipes.size());
     }
-    for (size_t l = 0; l < m_pipes; ++l)
+    for (size_t l = 0; l < pipes; ++l)
         m_pipeStart[l + 1] += m_pipeStart[l];
     m_pipeEnds.resize(m_pathPipes.size());
     std::vector<int32_t> fill(m_pipeStart.begin(), m_pipeStart.end() - 1);
@@ -56,52 +41,58 @@ void PathIndex::Build(const CQxDoc7& doc) {
         for (int32_t l : PathOf(static_cast<int>(j)))
             m_pipeEnds[static_cast<size_t>(fill[static_cast<size_t>(l)]++)] =
                 static_cast<int32_t>(j);
-
-    SimplexScratch& s = Scratch();
-    s.pipePosition.assign(m_pipes, -1);
-    s.endPosition.assign(ends, -1);
-    s.orderPosition.assign(ends, -1);
-    s.unplaced.assign(ends, 0);
-    s.unplacedSum.assign(ends, 0);
-    s.queued.assign(ends, 0);
-    s.endSums.assign(ends, 0);
-    s.pairCost.assign(ends, 0.0);
-    s.pairLoss.assign(ends, 0.0);
-    s.firstRow.assign(m_candidates, -1);
-    s.heap.clear();
-    s.heap.reserve(ends);
-    s.touched.clear();
-    s.touched.reserve(ends);
-    s.nonzero.clear();
-    s.nonzero.reserve(ends);
 }
 
-bool PathIndex::Fits(const CQxDoc7& doc) const {
-    if (m_pipes != doc.m_tubes.size() || m_candidates != doc.m_candidates.size() ||
-        m_endNodes != doc.m_ends)
-        return false;
-    for (size_t j = 0; j < m_endNodes.size(); ++j) {
-        const uint8_t* code = PathCode(doc, j);
-        if (code ? !std::equal(code, code + m_bytes, m_bits[j])
-                 : std::any_of(m_bits[j], m_bits[j] + m_bytes, [](uint8_t b) { return b; }))
-            return false;
-    }
-    return true;
+void SolverState::Build(const CQxDoc7& doc) {
+    paths.Build(doc);
+    pipes = doc.m_tubes.size();
+    ends = doc.m_ends.size();
+    candidates = doc.m_candidates.size();
+    const size_t rowCount = pipes + ends;
+    pipePosition.assign(pipes, -1);
+    endPosition.assign(ends, -1);
+    orderPosition.assign(ends, -1);
+    unplaced.assign(ends, 0);
+    unplacedSum.assign(ends, 0);
+    queued.assign(ends, 0);
+    endSums.assign(ends, 0);
+    endSeen.assign(ends, 0);
+    pairCost.assign(ends, 0.0);
+    pairLoss.assign(ends, 0.0);
+    firstRow.assign(candidates, -1);
+    heap.clear();
+    heap.reserve(ends);
+    touched.clear();
+    touched.reserve(ends);
+    nonzero.clear();
+    nonzero.reserve(ends);
+    columnStart.assign(pipes + 1, 0);
+    columnFill.assign(pipes, 0);
+    columns.clear();
+    rows.clear();
+    rows.reserve(rowCount);
+    listed.assign(rowCount, 0);
+    rowsKnown = false;
+    bestProfit.assign(pipes, 0.0);
+    bestVar.assign(pipes, -1);
+    orderSensitive.assign(pipes, 0);
+    pricesKnown = false;
+    changedPipe = -1;
+    pricedPipes.clear();
+    pricedEnds.clear();
+    pricedOrder.clear();
+    pricedPipes.reserve(ends);
+    pricedEnds.reserve(ends);
+    pricedOrder.reserve(ends);
 }
 
-SimplexScratch& Scratch() {
-    static SimplexScratch scratch;
-    return scratch;
+bool SolverState::Fits(const CQxDoc7& doc) const {
+    return pipes == doc.m_tubes.size() && ends == doc.m_ends.size() &&
+           candidates == doc.m_candidates.size() && pipePosition.size() == pipes &&
+           listed.size() == doc.m_basis.size();
 }
 
-const PathIndex& Paths(const CQxDoc7& doc, bool rebuild) {
-    SimplexScratch& s = Scratch();
-    if (rebuild || !s.paths.Fits(doc))
-        s.paths.Build(doc);
-    return s.paths;
-}
-
-void IndexPairs(const CQxDoc7& doc, SimplexScratch& s) {
+void IndexPairs(const CQxDoc7& doc, SolverState& s) {
     std::fill(s.pipePosition.begin(), s.pipePosition.end(), -1);
     std::fill(s.endPosition.begin(), s.endPosition.end(), -1);
     for (int k = doc.m_nPairs - 1; k >= 0; --k) {
@@ -110,13 +101,13 @@ void IndexPairs(const CQxDoc7& doc, SimplexScratch& s) {
     }
 }
 
-void IndexOrder(const CQxDoc7& doc, SimplexScratch& s) {
+void IndexOrder(const CQxDoc7& doc, SolverState& s) {
     std::fill(s.orderPosition.begin(), s.orderPosition.end(), -1);
     for (int i = doc.m_nPairs - 1; i >= 0; --i)
         s.orderPosition[static_cast<size_t>(doc.m_orderEnds[static_cast<size_t>(i)])] = i;
 }
 
-void ClearCoefficients(CQxDoc7& doc, SimplexScratch& s) {
+void ClearCoefficients(CQxDoc7& doc, SolverState& s) {
     for (int32_t i : s.touched) {
         doc.m_coeffs[static_cast<size_t>(i)] = 0;
         s.queued[static_cast<size_t>(i)] = 0;
@@ -128,7 +119,7 @@ void ClearCoefficients(CQxDoc7& doc, SimplexScratch& s) {
 
 namespace {
 
-void Queue(SimplexScratch& s, int position) {
+void Queue(SolverState& s, int position) {
     uint8_t& queued = s.queued[static_cast<size_t>(position)];
     if (queued)
         return;
@@ -140,20 +131,30 @@ void Queue(SimplexScratch& s, int position) {
 
 } // namespace
 
-void SeedPosition(SimplexScratch& s, int position) {
+void SeedPosition(SolverState& s, int position) {
     Queue(s, position);
 }
 
-bool SeedPipe(const CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths, int pipe) {
-    bool any = false;
-    for (int32_t j : paths.EndsBelow(pipe)) {
-        const int i = s.orderPosition[static_cast<size_t>(j)];
-        if (i < 0 || i >= doc.m_nPairs)
-            continue;
-        Queue(s, i);
-        any = true;
-    }
-    return any;
+bool SeedPipe(SolverState& s, int pipe) {
+    const size_t l = static_cast<size_t>(pipe);
+    for (int32_t k = s.columnStart[l]; k < s.columnStart[l + 1]; ++k)
+        Queue(s, s.columns[static_cast<size_t>(k)]);
+    return s.columnStart[l] < s.columnStart[l + 1];
+}
+
+void BuildColumns(const CQxDoc7& doc, SolverState& s) {
+    std::fill(s.columnStart.begin(), s.columnStart.end(), 0);
+    const int pairs = doc.m_nPairs;
+    for (int i = 0; i < pairs; ++i)
+        for (int32_t l : s.paths.PathOf(doc.m_orderEnds[static_cast<size_t>(i)]))
+            ++s.columnStart[static_cast<size_t>(l) + 1];
+    for (size_t l = 0; l < s.pipes; ++l)
+        s.columnStart[l + 1] += s.columnStart[l];
+    s.columns.resize(static_cast<size_t>(s.columnStart[s.pipes]));
+    std::copy(s.columnStart.begin(), s.columnStart.end() - 1, s.columnFill.begin());
+    for (int i = 0; i < pairs; ++i)
+        for (int32_t l : s.paths.PathOf(doc.m_orderEnds[static_cast<size_t>(i)]))
+            s.columns[static_cast<size_t>(s.columnFill[static_cast<size_t>(l)]++)] = i;
 }
 
 // y[i] = b[i] - sum of y[m] over the positions m < i whose pair pipe lies on the path of the
@@ -161,7 +162,7 @@ bool SeedPipe(const CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths, int
 // contribution to a position comes from a smaller one, so the positions are settled in
 // ascending order from a heap. The coefficients are integers: the order of the sums does
 // not change them.
-void SubstituteForward(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths) {
+void SubstituteForward(CQxDoc7& doc, SolverState& s) {
     // The seeds' right-hand side.
     for (int32_t i : s.touched)
         doc.m_coeffs[static_cast<size_t>(i)] = 1;
@@ -173,9 +174,11 @@ void SubstituteForward(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths) 
         if (y == 0)
             continue;
         s.nonzero.push_back(m);
-        for (int32_t j : paths.EndsBelow(doc.m_pairPipes[static_cast<size_t>(m)])) {
-            const int i = s.orderPosition[static_cast<size_t>(j)];
-            if (i <= m || i >= doc.m_nPairs)
+        // The column of position m: the ordered ends whose path holds its pair pipe.
+        const size_t q = static_cast<size_t>(doc.m_pairPipes[static_cast<size_t>(m)]);
+        for (int32_t k = s.columnStart[q]; k < s.columnStart[q + 1]; ++k) {
+            const int i = s.columns[static_cast<size_t>(k)];
+            if (i <= m)
                 continue;
             if (!s.queued[static_cast<size_t>(i)]) {
                 Queue(s, i);
@@ -186,4 +189,18 @@ void SubstituteForward(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths) 
     }
 }
 
-} // namespace qx::sizing
+} // namespace sizing
+
+sizing::SolverState& CQxDoc7::Solver() {
+    if (!m_solver)
+        m_solver.reset(new sizing::SolverState);
+    if (!m_solver->Fits(*this))
+        m_solver->Build(*this);
+    return *m_solver;
+}
+
+void sizing::SolverStateDeleter::operator()(SolverState* state) const {
+    delete state;
+}
+
+} // namespace qx

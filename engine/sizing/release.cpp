@@ -7,13 +7,13 @@ namespace qx {
 
 namespace sizing {
 
-int Release(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths) {
+// Right after a pricing pass: the order and its columns are the pass's.
+int Release(CQxDoc7& doc, SolverState& s) {
     if (doc.m_nPairs == 0)
         return 0;
     const int pipes = static_cast<int>(doc.m_tubes.size());
     const int pairs = doc.m_nPairs;
     IndexPairs(doc, s);
-    IndexOrder(doc, s);
     ClearCoefficients(doc, s);
     std::fill_n(doc.m_coeffs.begin(), pairs, 0);
 
@@ -31,11 +31,11 @@ int Release(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths) {
     for (int i = 0; i < pairs; ++i) {
         const int32_t end = doc.m_orderEnds[static_cast<size_t>(i)];
         const int32_t pipe = doc.m_pairPipes[static_cast<size_t>(i)];
-        const auto path = paths.PathOf(end);
+        const auto path = s.paths.PathOf(end);
         const bool nested = std::any_of(path.begin(), path.end(), [&](int32_t l) {
             return l != pipe && s.pipePosition[static_cast<size_t>(l)] >= 0;
         });
-        SolveForPosition(doc, s, paths, i);
+        SolveForPosition(doc, s, i);
         double mu = 0;
         for (int32_t k : s.nonzero)
             mu += doc.m_coeffs[static_cast<size_t>(k)] * (Cost(doc, a(k)) - Cost(doc, b(k))) /
@@ -50,29 +50,30 @@ int Release(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths) {
     }
     // The fallback asks for a gain above rounding noise, as the pricing does, so that it can
     // never release and take back the same end over and over.
-    constexpr double kLeastGain = 1e-8;
-    if (best == 0 && bestNested > kLeastGain) {
+    if (best == 0 && bestNested > kProfitThreshold) {
         best = bestNested;
         chosen = chosenNested;
     }
     if (best == 0)
         return 0;
 
-    std::fill(doc.m_direction.begin(), doc.m_direction.end(), 0.0);
-    SolveForPosition(doc, s, paths, chosen);
+    s.pricesKnown = false; // the pairs change
+    ClearDirection(doc, s);
+    SolveForPosition(doc, s, chosen);
     for (int32_t k : s.nonzero) {
         const size_t q = static_cast<size_t>(doc.m_pairPipes[static_cast<size_t>(k)]);
         const size_t r = static_cast<size_t>(pipes + doc.m_pairEnds[static_cast<size_t>(k)]);
-        doc.m_direction[q] =
-            doc.m_coeffs[static_cast<size_t>(k)] / (UnitLoss(doc, a(k)) - UnitLoss(doc, b(k)));
-        doc.m_direction[r] = -doc.m_direction[q];
+        SetDirection(doc, s, q,
+                     doc.m_coeffs[static_cast<size_t>(k)] /
+                         (UnitLoss(doc, a(k)) - UnitLoss(doc, b(k))));
+        SetDirection(doc, s, r, -doc.m_direction[q]);
     }
-    int o = RatioTest(doc, 0);
+    int o = RatioTest(doc, s, 0);
     int32_t t;
     if (o < pipes) {
         const int k = FirstPairOfPipe(doc, o);
         const int r = pipes + doc.m_pairEnds[static_cast<size_t>(k)];
-        SwapRows(doc, static_cast<size_t>(o), static_cast<size_t>(r), true);
+        SwapRows(doc, s, static_cast<size_t>(o), static_cast<size_t>(r), true);
         t = o;
         o = r;
     } else {
@@ -81,31 +82,29 @@ int Release(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths) {
     // The slack of the released end enters.
     const int32_t u = doc.m_orderEnds[static_cast<size_t>(chosen)];
     doc.m_basis[static_cast<size_t>(o)] = static_cast<int32_t>(doc.m_candidates.size()) + u;
-    PivotOnRow(doc, o);
+    PivotOnRow(doc, s, o);
 
     // Back to the basis shape: the slack to its own end's row, the candidate found there to
     // the row the slack entered.
     const int k = FirstPairOfPipe(doc, t);
     const int k2 = FirstPairOfEnd(doc, u);
-    SwapRows(doc, static_cast<size_t>(pipes + doc.m_pairEnds[static_cast<size_t>(k)]),
+    SwapRows(doc, s, static_cast<size_t>(pipes + doc.m_pairEnds[static_cast<size_t>(k)]),
              static_cast<size_t>(pipes + doc.m_pairEnds[static_cast<size_t>(k2)]), false);
     std::swap(doc.m_pairEnds[static_cast<size_t>(k2)], doc.m_pairEnds[static_cast<size_t>(k)]);
 
     --doc.m_nPairs;
-    if (doc.m_nPairs > 0) {
-        const int gone = FirstPosition(doc.m_pairPipes, pairs, t);
-        for (int m = gone; m >= 0 && m + 1 < pairs; ++m) {
-            doc.m_pairPipes[static_cast<size_t>(m)] = doc.m_pairPipes[static_cast<size_t>(m + 1)];
-            doc.m_pairEnds[static_cast<size_t>(m)] = doc.m_pairEnds[static_cast<size_t>(m + 1)];
-        }
-    }
+    if (doc.m_nPairs > 0)
+        RemovePairOfPipe(doc, pairs, t);
     return 1;
 }
 
 } // namespace sizing
 
 int CQxDoc7::ReleaseBindingEnd() {
-    return sizing::Release(*this, sizing::Scratch(), sizing::Paths(*this, false));
+    sizing::SolverState& s = Solver();
+    s.rowsKnown = false; // the direction may have been written by hand since
+    sizing::PrepareSolves(*this, s);
+    return sizing::Release(*this, s);
 }
 
 } // namespace qx

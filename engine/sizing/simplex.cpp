@@ -8,21 +8,21 @@ namespace qx {
 int CQxDoc7::RunSimplex() {
     WriteProgress(Text(IDS_SIMPLEX), false);
     WriteProgress("", false); // the pricing's cost line takes its place
-    const sizing::PathIndex& paths = sizing::Paths(*this, true);
-    sizing::SimplexScratch& s = sizing::Scratch();
-    constexpr double kProfitThreshold = 1e-8;
+    sizing::SolverState& s = Solver();
+    s.pricesKnown = false;
+    s.rowsKnown = false;
     for (;;) {
         if (sizing::AbortRequested(*this))
             return 0;
-        double profit = sizing::Price(*this, s, paths);
-        while (profit > kProfitThreshold) {
+        double profit = sizing::Price(*this, s);
+        while (profit > sizing::kProfitThreshold) {
             if (sizing::AbortRequested(*this))
                 return 0;
-            sizing::Direction(*this, s, paths);
+            sizing::Direction(*this, s);
             PivotEntering();
-            profit = sizing::Price(*this, s, paths);
+            profit = sizing::Price(*this, s);
         }
-        if (!sizing::Release(*this, s, paths))
+        if (!sizing::Release(*this, s))
             break;
     }
     WriteProgress(Text(IDS_SIMPLEX_OK), false);

@@ -1,6 +1,6 @@
 // Sizing the sizing engine's working vectors: the last step of the network check.
-#include <new>
-
+#include "engine/check/faults.h"
+#include "engine/sizing/path_index.h"
 #include "engine/sizing/texts.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
@@ -11,7 +11,7 @@ int CQxDoc7::AllocateSimplexVectors() {
     WriteProgress(Text(IDS_SIMPLEX_VECTORS), false);
     const size_t pipes = m_tubes.size();
     const size_t rows = pipes + m_ends.size();
-    try {
+    const int sized = OnMemoryFault(*this, kEngineFaultCode, [&] {
         m_rhs.assign(rows, 0.0);
         m_basis.assign(rows, 0);
         m_basicValues.assign(rows, 0.0);
@@ -20,11 +20,14 @@ int CQxDoc7::AllocateSimplexVectors() {
         m_pairEnds.assign(m_ends.size(), 0);
         m_pairPipes.assign(m_ends.size(), 0);
         m_coeffs.assign(m_ends.size(), 0);
-    } catch (const std::bad_alloc&) {
-        WriteProgress(Text(2022), false);
-        ReportError(701, Text(2022));
+        // The solver's own state is sized now too, so that no run has to allocate.
+        if (!m_solver)
+            m_solver.reset(new sizing::SolverState);
+        m_solver->Build(*this);
+        return 1;
+    });
+    if (!sized)
         return 0;
-    }
     for (size_t l = 0; l < pipes; ++l)
         m_rhs[l] = m_tubes[l].length;
     WriteProgress(Text(IDS_SIMPLEX_VECTORS_OK), true);

@@ -1,13 +1,11 @@
 // One sizing run for a tank elevation, under the floating-point fault guard.
 #include <cstdio>
 #include <fcntl.h>
-#include <new>
 #include <sys/file.h>
 #include <unistd.h>
 
 #include "engine/sizing/steps.h"
 #include "engine/sizing/texts.h"
-#include "except/except.h"
 #include "text/c_locale.h"
 #include "text/codepage.h"
 
@@ -51,29 +49,20 @@ bool WriteResultsFile(CQxDoc7& doc, const std::function<int(std::FILE*)>& write)
 
 int CQxDoc7::RunSizing(double z) {
     ClearErrorList();
-    C87 guard(SetFaultTranslator(QxFaultTranslator));
-    try {
-        if (!ComputeAvailableHeads(z) || !PrepareSimplex() || !RunSimplex() ||
-            !ComputeNodeHeads(z, -1, -1) || !CheckIntermediateNodes())
-            return 0;
-        if (m_dMinPipeLength > 0 && (!CorrectPipeLengths() || !ComputeNodeHeads(z, 2059, 2060)))
-            return 0;
-        return sizing::WriteResultsFile(*this,
-                                        [&](std::FILE* file) { return WriteSizingReport(file, z); })
-                   ? 1
-                   : 0;
-    } catch (CExcept* e) {
-        char text[512];
-        e->GetErrorMessage(text, sizeof text);
-        e->Delete();
-        WriteProgress(text, false);
-        ReportError(701, text);
-        return 0;
-    } catch (const std::bad_alloc&) {
-        WriteProgress(Text(2022), false);
-        ReportError(701, Text(2022));
-        return 0;
-    }
+    return UnderFaultGuard(*this, kEngineFaultCode, [&] {
+        return OnMemoryFault(*this, kEngineFaultCode, [&] {
+            if (!ComputeAvailableHeads(z) || !PrepareSimplex() || !RunSimplex() ||
+                !ComputeNodeHeads(z, -1, -1) || !CheckIntermediateNodes())
+                return 0;
+            if (m_dMinPipeLength > 0 && (!CorrectPipeLengths() ||
+                                         !ComputeNodeHeads(z, IDS_HEADS_AGAIN, IDS_HEADS_AGAIN_OK)))
+                return 0;
+            return sizing::WriteResultsFile(
+                       *this, [&](std::FILE* file) { return WriteSizingReport(file, z); })
+                       ? 1
+                       : 0;
+        });
+    });
 }
 
 } // namespace qx

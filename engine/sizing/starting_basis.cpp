@@ -7,7 +7,10 @@ namespace qx {
 
 int CQxDoc7::PrepareSimplex() {
     WriteProgress(Text(IDS_PREPARE_SIMPLEX), false);
-    const sizing::PathIndex& paths = sizing::Paths(*this, true);
+    // The solver's state is made again for the network as it stands: the run starts afresh.
+    sizing::SolverState& s = Solver();
+    s.Build(*this);
+    const sizing::PathIndex& paths = s.paths;
     const size_t pipes = m_tubes.size();
     const size_t ends = m_ends.size();
     const int32_t slack0 = static_cast<int32_t>(m_candidates.size());

@@ -1,24 +1,31 @@
-// What the sizing steps share: the abort test with its progress line, the solver steps that
-// work on a path index the caller already holds.
+// What the sizing steps share: the abort test with its progress line, the fault and memory
+// handling of the runs, and the solver steps that work on the document's solver state.
 #pragma once
 
 #include <cstdio>
 #include <functional>
 #include <string>
 
+#include "engine/check/faults.h"
 #include "engine/sizing/path_index.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
 
 namespace qx::sizing {
 
-// True, after the line "Διακοπή υπολογισμού", when the user has asked to abort.
-inline bool AbortRequested(CQxDoc7& doc) {
-    if (!doc.PumpMessages())
-        return false;
-    doc.WriteProgress(Text(2011), false);
-    return true;
-}
+// A candidate enters only when it saves more than this per metre of pipe.
+constexpr double kProfitThreshold = 1e-8;
+// A segment shorter than this, in metres, counts as used up in the characteristic sweep.
+constexpr double kUsedUpLength = 1e-8;
+// A node whose grade line falls more than this short of its minimum pressure, in metres,
+// offends.
+constexpr double kPressureShortfall = 0.05;
+// Error code of an intermediate node the user made a design constraint.
+constexpr int kRejectedNodeCode = 601;
+// The lowest tank elevation stands this many metres above the highest level the ends need.
+constexpr double kElevationMargin = 0.1;
+
+using qx::AbortRequested;
 
 inline const tagDiaCFloss& Candidate(const CQxDoc7& doc, int32_t v) {
     return doc.m_candidates[static_cast<size_t>(v)];
@@ -31,25 +38,33 @@ inline double Cost(const CQxDoc7& doc, int32_t v) {
 }
 
 // The triangular order of the pairs (m_orderEnds, with m_pairPipes and m_pairEnds moved to
-// match); leaves s.orderPosition indexing it.
-void Triangularize(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths);
+// match); leaves s.orderPosition indexing it and the columns of its matrix built.
+void Triangularize(CQxDoc7& doc, SolverState& s);
 
 // m_coeffs for the pipe's right-hand side; s.nonzero lists the nonzero positions. Needs
-// s.orderPosition for the present order.
-void SolveForPipe(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths, int pipe);
-void SolveForPosition(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths, int position);
+// the order and its columns as Triangularize leaves them.
+void SolveForPipe(CQxDoc7& doc, SolverState& s, int pipe);
+void SolveForPosition(CQxDoc7& doc, SolverState& s, int position);
+// The order by end and the columns of the present order, for solves outside a pricing pass.
+void PrepareSolves(CQxDoc7& doc, SolverState& s);
 
-// Pricing, direction and release on a path index that fits the document.
-double Price(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths);
-void Direction(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths);
-int Release(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths);
+// Pricing, direction and release on the document's solver state. Price prices only the
+// pipes that the last pivot may have changed when s.pricesKnown says the others stand.
+double Price(CQxDoc7& doc, SolverState& s);
+void Direction(CQxDoc7& doc, SolverState& s);
+int Release(CQxDoc7& doc, SolverState& s);
 
-// The ratio test over every row: the first row with the smallest positive-direction
+// The ratio test over the rows whose direction is positive: the first row with the smallest
 // quotient; leave when no direction is positive.
-int RatioTest(const CQxDoc7& doc, int leave);
+int RatioTest(const CQxDoc7& doc, SolverState& s, int leave);
+
+// Sets every direction to 0 (only the rows listed in s.rows can be other than 0).
+void ClearDirection(CQxDoc7& doc, SolverState& s);
+// Sets the direction of row r, listing it.
+void SetDirection(CQxDoc7& doc, SolverState& s, size_t r, double value);
 
 // Pivots on row o: the entering variable already stands in m_basis[o].
-void PivotOnRow(CQxDoc7& doc, int o);
+void PivotOnRow(CQxDoc7& doc, SolverState& s, int o);
 
 // The error code of a results file that cannot be opened.
 constexpr int kResultsFileError = 702;
@@ -60,11 +75,15 @@ constexpr int kResultsFileError = 702;
 bool WriteResultsFile(CQxDoc7& doc, const std::function<int(std::FILE*)>& write);
 
 // Swaps two rows of the basis and the basic values (and of the direction when asked).
-void SwapRows(CQxDoc7& doc, size_t a, size_t b, bool direction);
+void SwapRows(CQxDoc7& doc, SolverState& s, size_t a, size_t b, bool direction);
 
 // The first pair position with that pipe, or with that end; -1 when there is none.
 int FirstPairOfPipe(const CQxDoc7& doc, int32_t pipe);
 int FirstPairOfEnd(const CQxDoc7& doc, int32_t end);
 int FirstPosition(const std::vector<int32_t>& list, int count, int32_t value);
+
+// Removes the pair position whose pipe is pipe from the first count positions (later
+// positions move up by one, pipes and ends together).
+void RemovePairOfPipe(CQxDoc7& doc, int count, int32_t pipe);
 
 } // namespace qx::sizing

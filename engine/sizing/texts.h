@@ -1,8 +1,17 @@
-// Numbers of the sizing engine's texts that have none of their own in the program's table.
+// Numbers of the sizing engine's texts.
 #pragma once
 
 namespace qx {
 
+// The program's own numbers of the node-head lines.
+enum NodeHeadTextId {
+    IDS_HEADS = 2048,
+    IDS_HEADS_OK = 2049,
+    IDS_HEADS_AGAIN = 2059,
+    IDS_HEADS_AGAIN_OK = 2060,
+};
+
+// The texts that have no number of their own in the program's table.
 enum SizingTextId {
     IDS_SIMPLEX_VECTORS = 2200,
     IDS_SIMPLEX_VECTORS_OK = 2201,

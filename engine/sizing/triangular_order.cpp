@@ -16,7 +16,8 @@ namespace sizing {
 // the passes repeat until every end is placed. For each end the count of unplaced pair
 // pipes on its path and the sum of their numbers are kept up to date, so that the one pipe
 // left is known without a search.
-void Triangularize(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths) {
+void Triangularize(CQxDoc7& doc, SolverState& s) {
+    const PathIndex& paths = s.paths;
     const int pairs = doc.m_nPairs;
     std::copy_n(doc.m_pairEnds.begin(), pairs, doc.m_orderEnds.begin());
     IndexPairs(doc, s);
@@ -66,50 +67,48 @@ void Triangularize(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths) {
             break;
     }
     IndexOrder(doc, s);
+    BuildColumns(doc, s);
 }
 
-void SolveForPipe(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths, int pipe) {
+void SolveForPipe(CQxDoc7& doc, SolverState& s, int pipe) {
     ClearCoefficients(doc, s);
-    if (SeedPipe(doc, s, paths, pipe))
-        SubstituteForward(doc, s, paths);
+    if (SeedPipe(s, pipe))
+        SubstituteForward(doc, s);
 }
 
-void SolveForPosition(CQxDoc7& doc, SimplexScratch& s, const PathIndex& paths, int position) {
+void SolveForPosition(CQxDoc7& doc, SolverState& s, int position) {
     ClearCoefficients(doc, s);
     SeedPosition(s, position);
-    SubstituteForward(doc, s, paths);
+    SubstituteForward(doc, s);
 }
 
-namespace {
-
-// Public solves start from clean coefficients: whoever called may have written them.
-void ZeroCoefficients(CQxDoc7& doc, SimplexScratch& s) {
+// Solves outside a pricing pass start from the present order and clean coefficients:
+// whoever called may have written them.
+void PrepareSolves(CQxDoc7& doc, SolverState& s) {
+    IndexOrder(doc, s);
+    BuildColumns(doc, s);
     ClearCoefficients(doc, s);
     std::fill_n(doc.m_coeffs.begin(), doc.m_nPairs, 0);
 }
 
-} // namespace
-
 } // namespace sizing
 
 void CQxDoc7::TriangularizePairs() {
-    sizing::Triangularize(*this, sizing::Scratch(), sizing::Paths(*this, false));
+    sizing::SolverState& s = Solver();
+    s.pricesKnown = false;
+    sizing::Triangularize(*this, s);
 }
 
 void CQxDoc7::SolvePipeCoefficients(int pipe) {
-    const sizing::PathIndex& paths = sizing::Paths(*this, false);
-    sizing::SimplexScratch& s = sizing::Scratch();
-    sizing::IndexOrder(*this, s);
-    sizing::ZeroCoefficients(*this, s);
-    sizing::SolveForPipe(*this, s, paths, pipe);
+    sizing::SolverState& s = Solver();
+    sizing::PrepareSolves(*this, s);
+    sizing::SolveForPipe(*this, s, pipe);
 }
 
 void CQxDoc7::SolveUnitCoefficients(int position) {
-    const sizing::PathIndex& paths = sizing::Paths(*this, false);
-    sizing::SimplexScratch& s = sizing::Scratch();
-    sizing::IndexOrder(*this, s);
-    sizing::ZeroCoefficients(*this, s);
-    sizing::SolveForPosition(*this, s, paths, position);
+    sizing::SolverState& s = Solver();
+    sizing::PrepareSolves(*this, s);
+    sizing::SolveForPosition(*this, s, position);
 }
 
 } // namespace qx

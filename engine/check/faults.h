@@ -1,0 +1,63 @@
+// The engines' common endings: an abort asked for by the user, memory running out and a
+// floating-point fault, each with its progress line and error line.
+#pragma once
+
+#include <new>
+
+#include "except/except.h"
+#include "study/qxdoc.h"
+#include "study/strings.h"
+
+namespace qx {
+
+// Text ids of the engines' common progress lines.
+constexpr int kAbortText = 2011;       // "Διακοπή υπολογισμού"
+constexpr int kOutOfMemoryText = 2022; // "Λάθος μνήμης"
+// Error codes: a pipe with no usable diameter; memory exhausted while listing the
+// candidates; memory exhausted or a floating-point fault in the sizing engine.
+constexpr int kNoCandidateCode = 501;
+constexpr int kCandidateMemoryCode = 502;
+constexpr int kEngineFaultCode = 701;
+
+// True, after the line "Διακοπή υπολογισμού", when the user has asked to abort.
+inline bool AbortRequested(CQxDoc2& doc) {
+    if (!doc.PumpMessages())
+        return false;
+    doc.WriteProgress(Text(kAbortText), false);
+    return true;
+}
+
+// The result of work(); when memory runs out, the line "Λάθος μνήμης", the same text as an
+// error line with code, and 0.
+template <class Work> int OnMemoryFault(CQxDoc2& doc, int code, Work&& work) {
+    try {
+        return work();
+    } catch (const std::bad_alloc&) {
+        doc.WriteProgress(Text(kOutOfMemoryText), false);
+        doc.ReportError(code, Text(kOutOfMemoryText));
+        return 0;
+    }
+}
+
+// The result of work() run under the floating-point fault guard. A fault ends it: once the
+// guard is gone (the trap state is the caller's again), the fault's text (at most 512
+// characters) becomes a progress line and, when code is not 0, an error line with code;
+// the result is then 0.
+template <class Work> int UnderFaultGuard(CQxDoc2& doc, int code, Work&& work) {
+    char text[512] = "";
+    {
+        C87 guard(SetFaultTranslator(QxFaultTranslator));
+        try {
+            return work();
+        } catch (CExcept* e) {
+            e->GetErrorMessage(text, sizeof text);
+            e->Delete();
+        }
+    }
+    doc.WriteProgress(text, false);
+    if (code != 0)
+        doc.ReportError(code, text);
+    return 0;
+}
+
+} // namespace qx
