@@ -2,7 +2,7 @@
 // one CLP solve of the programme at its start elevation, made right after it.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 
 #include "bench/bench_studies.h"
 #include "bench/heap_peak.h"
@@ -11,10 +11,19 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+// Times are the CPU time of this thread: on a busy machine they still compare the engine
+// with CLP fairly.
+struct Clock {
+    using time_point = double;
+    static double now() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+    }
+};
 
 double Seconds(Clock::time_point from) {
-    return std::chrono::duration<double>(Clock::now() - from).count();
+    return Clock::now() - from;
 }
 
 qx::CQxDoc& StudyOf(const benchmark::State& state) {

@@ -48,7 +48,7 @@ LpReference::LpReference(CQxDoc& doc) : m_doc(doc) {
     m_columnStarts.push_back(static_cast<int>(m_rowIndex.size()));
 }
 
-LpSolution LpReference::Solve(double z) const {
+void LpReference::Load(ClpSimplex& model, double z) const {
     const int pipes = static_cast<int>(m_doc.m_tubes.size());
     const int ends = static_cast<int>(m_minPressure.size());
     const int rows = pipes + ends;
@@ -67,14 +67,34 @@ LpSolution LpReference::Solve(double z) const {
                                   lengths.data());
     const std::vector<double> lower(static_cast<size_t>(columns), 0.0);
     const std::vector<double> upper(static_cast<size_t>(columns), COIN_DBL_MAX);
-
-    ClpSimplex model;
     model.setLogLevel(0);
     model.loadProblem(matrix, lower.data(), upper.data(), m_cost.data(), rhs.data(), rhs.data());
     model.setPrimalTolerance(1e-10);
     model.setDualTolerance(1e-10);
+}
+
+bool LpReference::WriteMps(const std::string& path, double z) const {
+    ClpSimplex model;
+    Load(model, z);
+    return model.writeMps(path.c_str()) == 0;
+}
+
+double LpReference::SolveMps(const std::string& path) {
+    ClpSimplex model;
+    model.setLogLevel(0);
+    if (model.readMps(path.c_str()) != 0)
+        return -1;
+    model.initialSolve(); // presolve and the method CLP picks, as its command line does
+    return model.isProvenOptimal() ? model.objectiveValue() : -1;
+}
+
+LpSolution LpReference::Solve(double z) const {
+    ClpSimplex model;
+    Load(model, z);
     model.dual();
 
+    const int ends = static_cast<int>(m_minPressure.size());
+    const int columns = static_cast<int>(m_cost.size());
     LpSolution solution;
     solution.optimal = model.isProvenOptimal();
     solution.cost = model.objectiveValue();

@@ -7,7 +7,10 @@
 // minimum pressure. Objective: the network cost.
 #pragma once
 
+#include <string>
 #include <vector>
+
+class ClpSimplex;
 
 namespace qx {
 class CQxDoc;
@@ -28,8 +31,14 @@ class LpReference {
 public:
     explicit LpReference(CQxDoc& doc);
     LpSolution Solve(double z) const;
+    // The programme for z as an MPS file; false when it cannot be written.
+    bool WriteMps(const std::string& path, double z) const;
+    // Reads an MPS file and solves it as CLP's own command line does by default (presolve,
+    // the method of CLP's choice); the least cost, or -1 when there is none.
+    static double SolveMps(const std::string& path);
 
 private:
+    void Load(ClpSimplex& model, double z) const;
     CQxDoc& m_doc;
     std::vector<int> m_columnStarts, m_rowIndex;
     std::vector<double> m_elements, m_cost;
