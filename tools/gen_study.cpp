@@ -3,7 +3,7 @@
 //     gen-study OUTPUT.qx [--pipes N] [--probabilistic] [--hard] [--seed S] [--diameters D]
 //               [--description TEXT]
 //
-// --hard: a 20-size catalogue with wide velocity limits (about a dozen usable diameters per
+// --hard: a 20-size catalogue with wide velocity limits (many usable diameters per
 // pipe) and long branches with hundreds of ends.
 #include <cstdio>
 #include <cstdlib>

@@ -91,7 +91,8 @@ bool FillLargeTree(CQxDoc& doc, const LargeTreeOptions& options) {
         doc.m_nodeList.push_back(i + 1); // every node joins after its parent
     }
 
-    // Twenty sizes with wide velocity limits: about a dozen usable per pipe.
+    // Twenty sizes with wide velocity limits; the larger trees carry larger flows, so that
+    // fewer sizes suit each pipe (3 to 6 on average at 5,000 to 20,000 pipes).
     doc.m_diameters.clear();
     double cost = 0;
     for (size_t d = 0; d < kInner.size(); ++d) {

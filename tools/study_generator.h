@@ -1,10 +1,10 @@
 // Realistic random studies for tests, benchmarks and examples: a branched network grown from
 // the tank at node 1, a plastic-pipe catalogue whose velocity limits admit every pipe's flow,
 // and the nodes' elevations and minimum pressures. A hard study has a 20-size catalogue with
-// wide velocity limits, so that every pipe keeps about a dozen usable diameters, and long
-// branches with hundreds of ends: the linear programme is then far from trivial. The study goes
-// into the support library's table buffers (as the grid dialogs would leave them) and the
-// document's scalar data.
+// wide velocity limits, so that a pipe keeps many usable diameters (7 to 11 on average at seed
+// 2024), and long branches with hundreds of ends: the linear programme is then far from trivial.
+// The study goes into the support library's table buffers (as the grid dialogs would leave them)
+// and the document's scalar data.
 #pragma once
 
 #include <cstdint>
