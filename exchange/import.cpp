@@ -22,10 +22,8 @@ namespace qx::exchange {
 
 namespace {
 
+// A tree of as many pipes has as many nodes besides the tank, and the node table holds them all.
 constexpr int kMaxPipes = 1500;
-// The node table has one row fewer than the pipe table's rows hold nodes: the node row index
-// places at most 1499 nodes besides the tank.
-constexpr int kMaxNodes = 1499;
 constexpr int kMaxNodeNumber = 9999;
 // The junctions an export puts where a pipe changes diameter.
 constexpr char kSplitPrefix[] = "QxSplit";
@@ -219,11 +217,6 @@ bool ImportNetwork(const std::string& inpPath, const ImportOptions& options, CQx
         if (!reached[n] && !dissolved[n])
             return refuse(FormatC("line %d: the junction \"%s\" is not connected to the reservoir",
                                   nodes[n].line, nodes[n].id.c_str()));
-    const int junctions = static_cast<int>(order.size()) - 1;
-    if (junctions > kMaxNodes)
-        return refuse(FormatC("the network has %d junctions: a study's node table holds at most "
-                              "%d besides the tank",
-                              junctions, kMaxNodes));
 
     // Minimum pressure levels: an export's own note on the junction, else the file's required
     // pressure, else the one given.

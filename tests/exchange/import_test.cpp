@@ -179,6 +179,19 @@ std::string Without(const std::string& part) {
     return Replaced(part, "");
 }
 
+TEST(ImportTest, AFullSizeTreeKeepsEveryNode) {
+    TempFolder folder;
+    WriteBytes(folder / "chain.inp", Chain(1500));
+    const Imported i = Import(folder, folder / "chain.inp", {});
+    ASSERT_TRUE(i.ok) << i.error;
+    ASSERT_EQ(i.tables.pipes.size(), 1500u);
+    ASSERT_EQ(i.tables.nodes.size(), 1500u);
+    // The last node of the list has its own row, not zeros or a neighbour's data.
+    EXPECT_DOUBLE_EQ(i.tables.nodes.back()[0], 0.01);
+    EXPECT_DOUBLE_EQ(i.tables.nodes.back()[1], 20);
+    EXPECT_DOUBLE_EQ(i.tables.nodes.back()[2], 10);
+}
+
 TEST(ImportTest, RefusesWhatAStudyCannotHoldAndDamagedFiles) {
     const std::vector<Refusal> cases = {
         {"loop", With("[PIPES]", " c 1 3 50 100 0.1"), "closes a loop"},
@@ -221,7 +234,6 @@ TEST(ImportTest, RefusesWhatAStudyCannotHoldAndDamagedFiles) {
         {"zero byte", std::string(kTree) + std::string(1, '\0'), "zero byte"},
         {"empty file", "", "no reservoir"},
         {"more pipes than a study holds", Chain(1501), "1501 pipes: a study holds at most 1500"},
-        {"more nodes than the node table holds", Chain(1500), "at most 1499"},
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.name);
