@@ -7,7 +7,6 @@
 #include "batch/commands.h"
 #include "batch/report_output.h"
 #include "batch/study_session.h"
-#include "study/strings.h"
 #include "text/c_locale.h"
 
 namespace qx::batch {
@@ -53,12 +52,7 @@ int RunCharacteristic(std::span<char*> args) {
     }
 
     const double z = doc.MinimumTankElevation();
-    const int ok = session.ui.RunProcess(ProcessKind::Characteristic, Text(2114), doc.m_pProcessDlg,
-                                         [&doc, z] { return doc.RunCharacteristic(z); });
-    if (ok)
-        doc.ShowResults();
-    else
-        doc.InvalidateResults();
+    const int ok = doc.TraceCharacteristic(z);
     session.PrintLog();
     if (!ok)
         return 1;

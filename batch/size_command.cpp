@@ -9,7 +9,6 @@
 #include "batch/commands.h"
 #include "batch/report_output.h"
 #include "batch/study_session.h"
-#include "study/strings.h"
 #include "text/c_locale.h"
 
 namespace qx::batch {
@@ -78,12 +77,7 @@ int RunSize(std::span<char*> args) {
         return 2;
     }
 
-    const int ok = session.ui.RunProcess(ProcessKind::Sizing, FormatC(Text(2052), z),
-                                         doc.m_pProcessDlg, [&doc, z] { return doc.RunSizing(z); });
-    if (ok)
-        doc.ShowResults();
-    else
-        doc.InvalidateResults();
+    const int ok = doc.SizeNetwork(z);
     session.PrintLog();
 
     const std::vector<tagCheckNode>& offending = session.ui.offendingNodes;

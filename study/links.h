@@ -49,6 +49,15 @@ enum class ProcessKind {
     Characteristic, // a scrolling log; stays open for reading
 };
 
+// The five grid dialogs; the flow mode picks the pipe and node pair.
+enum class TableDialog {
+    Diameters,          // "Tubes"
+    Pipes,              // "Elems", cumulative
+    PipesProbabilistic, // "Elems1"
+    Nodes,              // "Nodes", cumulative
+    NodesProbabilistic, // "Nodes1"
+};
+
 // The user, as the document sees them.
 class CStudyUi : public CDocumentUi {
 public:
@@ -63,6 +72,25 @@ public:
     // mode. The dialog sets both to its prompt and the cumulative mode before it opens, so
     // a cancelled dialog leaves those.
     virtual void AskBasicParameters(std::string& description, int32_t& flowMode) = 0;
+
+    // The data-entry dialogs of the support library, over the main window. Each returns the
+    // library's result: non-zero on OK (a grid: OK after at least one completed entry); a
+    // user interface that asks nobody answers 0, as a Cancel.
+    virtual int EditTable(TableDialog /*table*/) { return 0; }
+    // description: a buffer of 80 bytes (79 characters and the zero); the flow mode is shown.
+    virtual int EditDescription(char* /*description*/, int32_t /*flowMode*/) { return 0; }
+    virtual int EditGeneralData(double* /*viscosity*/, double* /*lossIncrease*/,
+                                double* /*minPipeLength*/) {
+        return 0;
+    }
+    // The flag and the fourteen economic items, in their order.
+    virtual int EditEconomicData(int32_t* /*economic*/, double* /*items*/) { return 0; }
+    // The tank elevation of a sizing (m), at least minimum.
+    virtual int AskTankHeight(double* /*elevation*/, double /*minimum*/) { return 0; }
+
+    // The wait cursor around a short computation that shows no dialog.
+    virtual void BeginWaitCursor() {}
+    virtual void EndWaitCursor() {}
 
     // The intermediate nodes whose pressure falls short: the user ticks those that become
     // design constraints. 1 on OK (ticked records marked, their constraint cells set), 0 on

@@ -6,6 +6,8 @@
 namespace qx {
 
 void CQxDoc1::LoadDiameters(bool afterLoad) {
+    if (!afterLoad && !DiametersDialogStep())
+        return;
     m_diameters.clear();
     if (!afterLoad)
         ClearErrorList();
@@ -32,6 +34,8 @@ void CQxDoc1::SortDiameters() {
 }
 
 void CQxDoc2::LoadPipes(bool afterLoad) {
+    if (!afterLoad && !PipesDialogStep())
+        return;
     m_tubes.clear();
     m_nodeList.clear();
     if (!afterLoad)
@@ -49,6 +53,8 @@ void CQxDoc2::LoadPipes(bool afterLoad) {
 }
 
 void CQxDoc3::LoadNodes(bool afterLoad) {
+    if (!afterLoad && !NodesDialogStep())
+        return;
     m_nodes.clear();
     if (!afterLoad)
         ClearErrorList();

@@ -16,6 +16,7 @@
 
 #include "framework/document.h"
 #include "framework/process_run.h"
+#include "study/commands.h"
 #include "study/links.h"
 #include "study/records.h"
 
@@ -75,6 +76,10 @@ public:
     // Rebuilds m_diameters from the diameter table. afterLoad: called after a study was read
     // (the error list is then left as it is).
     void LoadDiameters(bool afterLoad);
+    // The diameter command (afterLoad false): its grid first; false when the numeric table
+    // is current and nothing is to be read.
+    bool DiametersDialogStep();
+    void OnUpdateDiameters(CCmdUI& ui) const { ui.SetCheck(!m_diameters.empty()); }
     // Bubble sort by ascending inner diameter; equal diameters keep their order.
     void SortDiameters();
 };
@@ -110,6 +115,10 @@ public:
 
     // Rebuilds m_tubes (and the base tree, m_nodeList) from the pipe table.
     void LoadPipes(bool afterLoad);
+    bool PipesDialogStep();
+    void OnUpdatePipes(CCmdUI& ui) const { ui.SetCheck(!m_tubes.empty()); }
+    // The description command: a changed text marks the study modified.
+    void OnDescription();
     // Grows the base tree in its processing dialog; drops the pipes when it fails.
     void BuildBaseTree();
     // 0 a tree reaching every pipe, 1 aborted, 2 a node above 9999, 3 unconnected or loop.
@@ -138,6 +147,11 @@ public:
 
     // Rebuilds m_nodes from the node table through the node list.
     void LoadNodes(bool afterLoad);
+    bool NodesDialogStep();
+    void OnUpdateNodes(CCmdUI& ui) const {
+        ui.Enable(!m_tubes.empty());
+        ui.SetCheck(!m_tubes.empty() && !m_nodes.empty());
+    }
 };
 
 // Field checks and the economic data.
@@ -155,6 +169,9 @@ public:
     bool OnNewDocument() override;
 
     virtual void OnEconomicDataChanged();
+    // The economic-data command: the flag and the fourteen items.
+    void OnEconomicData();
+    void OnUpdateEconomicData(CCmdUI& ui) const { ui.SetCheck(m_bEconomic != 0); }
 
     int CheckRoughness(int row, double value, int* code, const char** text) override;
     int CheckMaxVelocity(int row, double value, int* code, const char** text) override;
@@ -211,6 +228,15 @@ public:
 
     // Runs the network check in its processing dialog; m_bDataOK takes its result.
     void CheckNetwork(bool afterLoad);
+    void OnCheckNetwork() { CheckNetwork(false); }
+    void OnUpdateCheckNetwork(CCmdUI& ui) const {
+        ui.Enable(HasAllTables());
+        ui.SetCheck(HasAllTables() && m_bDataOK);
+    }
+    // The characteristic and the sizing, and the status pane "ΔΕΔΟΜΕΝΑ OK".
+    void OnUpdateCalculation(CCmdUI& ui) const { ui.Enable(m_bDataOK != 0); }
+    // The general-data command: a new viscosity or loss percentage asks for a new check.
+    void OnGeneralData();
 
     // The network ends: the physical ends (nodes on one pipe only) and the constrained nodes.
     int FindPhysicalEnds();
@@ -347,6 +373,21 @@ public:
     int WriteCharacteristicTables(std::FILE* file);
     int WriteSizingTables(std::FILE* file, double z);
     int WriteBillOfQuantities(std::FILE* file);
+
+    // The calculation commands: the characteristic from the lowest feasible tank, the sizing
+    // at an elevation the user confirms.
+    void OnCharacteristic();
+    void OnSizing();
+    // Runs a sizing at z, or the characteristic from z, in its processing dialog, then shows
+    // the results, or empties them when the run failed or was aborted. The run's result.
+    int SizeNetwork(double z);
+    int TraceCharacteristic(double z);
+    // Print and Print Preview of the result text: a results file that is not empty.
+    void OnUpdatePrint(CCmdUI& ui) const;
+
+    // The document's commands by number: false when id is none of them.
+    bool OnCommand(int id);
+    bool OnUpdateCommand(CCmdUI& ui) const;
 
     // Empties the characteristic and the results file and shows the empty text.
     void InvalidateResults();

@@ -2,9 +2,13 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +46,55 @@ public:
         description = Utf8ToCp1253(answerDescription);
         flowMode = answerFlowMode;
     }
+
+    // The data-entry dialogs: each answer is taken from here; an action may change the
+    // table buffer or the values first, as the user would in the dialog.
+    int EditTable(TableDialog table) override {
+        tables.push_back(table);
+        if (onTable)
+            onTable(table);
+        return tableAnswer;
+    }
+    int EditDescription(char* description, int32_t) override {
+        if (descriptionAnswer)
+            std::snprintf(description, 80, "%s", Utf8ToCp1253(newDescription).c_str());
+        return descriptionAnswer;
+    }
+    int EditGeneralData(double* viscosity, double* loss, double* minLength) override {
+        if (generalAnswer) {
+            *viscosity = newGeneral[0];
+            *loss = newGeneral[1];
+            *minLength = newGeneral[2];
+        }
+        return generalAnswer;
+    }
+    int EditEconomicData(int32_t* economic, double* items) override {
+        if (economicAnswer) {
+            *economic = newEconomicFlag;
+            std::copy(newEconomic.begin(), newEconomic.end(), items);
+        }
+        return economicAnswer;
+    }
+    int AskTankHeight(double* elevation, double minimum) override {
+        offeredElevations.push_back({*elevation, minimum});
+        if (tankAnswer && chosenElevation)
+            *elevation = *chosenElevation;
+        return tankAnswer;
+    }
+
+    std::vector<TableDialog> tables;
+    std::function<void(TableDialog)> onTable;
+    int tableAnswer = 0;
+    int descriptionAnswer = 0;
+    std::string newDescription;
+    int generalAnswer = 0;
+    std::array<double, 3> newGeneral{};
+    int economicAnswer = 0;
+    int32_t newEconomicFlag = 0;
+    std::array<double, 14> newEconomic{};
+    int tankAnswer = 0;
+    std::optional<double> chosenElevation;
+    std::vector<std::pair<double, double>> offeredElevations; // proposed, minimum
 
     std::vector<std::string> messages; // UTF-8
     std::vector<RunRecord> runs;

@@ -1,0 +1,56 @@
+// The program's commands by number, and the state a command's update handler gives its menu
+// item, tool-bar button or status-bar pane.
+#pragma once
+
+namespace qx {
+
+// In their own namespace: the views name the print and edit commands they handle too.
+namespace cmd {
+enum CommandId : int {
+    ID_DIAMETERS = 2034,
+    ID_DESCRIPTION = 2035,
+    ID_PIPES = 2036,
+    ID_NODES = 2037,
+    ID_CHECK_NETWORK = 2038,
+    ID_GENERAL_DATA = 2039,
+    ID_CHARACTERISTIC = 2041,
+    ID_SIZING = 2042,
+    ID_ECONOMIC_DATA = 2113,
+    ID_INDICATOR_DATA_OK = 2141,
+    ID_HELP_CONTENTS = 2152,
+
+    ID_FILE_NEW = 57600,
+    ID_FILE_OPEN = 57601,
+    ID_FILE_CLOSE = 57602,
+    ID_FILE_SAVE = 57603,
+    ID_FILE_SAVE_AS = 57604,
+    ID_FILE_PRINT_SETUP = 57606,
+    ID_FILE_PRINT = 57607,
+    ID_FILE_PRINT_PREVIEW = 57609,
+    ID_FILE_MRU_FIRST = 57616,
+    ID_FILE_MRU_LAST = 57631,
+    ID_EDIT_COPY = 57634,
+    ID_EDIT_CUT = 57635,
+    ID_EDIT_PASTE = 57637,
+    ID_EDIT_SELECT_ALL = 57642,
+    ID_EDIT_UNDO = 57643,
+    ID_APP_ABOUT = 57664,
+    ID_APP_EXIT = 57665,
+    ID_NEXT_PANE = 57680,
+    ID_PREV_PANE = 57681,
+    ID_VIEW_TOOLBAR = 59392,
+    ID_VIEW_STATUS_BAR = 59393,
+};
+} // namespace cmd
+
+// What an update handler decides for one command.
+struct CCmdUI {
+    int m_nID = 0;
+    bool m_bEnabled = true;
+    bool m_bChecked = false;
+
+    void Enable(bool on = true) { m_bEnabled = on; }
+    void SetCheck(bool on = true) { m_bChecked = on; }
+};
+
+} // namespace qx
