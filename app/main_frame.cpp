@@ -1,0 +1,584 @@
+#include "app/main_frame.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialogButtonBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "app/process_dialogs.h"
+#include "app/strings.h"
+#include "study/commands.h"
+#include "study/qxdoc.h"
+#include "tabread/tabread.h"
+#include "text/codepage.h"
+#include "views/error_view.h"
+#include "views/graph_view.h"
+#include "views/printing.h"
+#include "views/text_views.h"
+#include "views/view_commands.h"
+
+namespace qx {
+
+// CQxFrameWnd0 ---------------------------------------------------------------------------
+
+CQxFrameWnd0::CQxFrameWnd0(QWidget* parent) : QMainWindow(parent) {}
+
+CAbortDlg* CQxFrameWnd0::RunningDlg() const {
+    return CAbortDlg::Running();
+}
+
+bool CQxFrameWnd0::QueryEndSession() {
+    CAbortDlg* running = RunningDlg();
+    if (!running)
+        return SaveModifiedForSessionEnd();
+    // The last active pop-up: the modal window in front, else the active window.
+    QWidget* popup = QApplication::activeModalWidget();
+    if (!popup)
+        popup = QApplication::activeWindow();
+    bool ours = false;
+    for (QWidget* w = popup; w; w = w->parentWidget())
+        if (w == running) {
+            ours = true;
+            break;
+        }
+    if (ours)
+        QMessageBox::warning(running, ShellText(IDS_APP_TITLE), ShellText(IDS_BUSY_SESSION_END));
+    return false;
+}
+
+// CQxFrameWnd1 ---------------------------------------------------------------------------
+
+QWidget* CQxFrameWnd1::CreateTextView(QWidget* parent) {
+    if (IsNT())
+        return new CTextFileView1(parent);
+    return new CTextFileView(parent);
+}
+
+// CQxFrameWnd2 ---------------------------------------------------------------------------
+
+QWidget* CQxFrameWnd2::CreateGraphView(QWidget* parent) {
+    return new CGraphView(parent);
+}
+
+bool CQxFrameWnd2::OnCreateClient(QSize size) {
+    const int w = size.width(), h = size.height();
+    m_wndSplitter = new QSplitter(Qt::Horizontal, this);
+    m_wndSplitter->setObjectName(QStringLiteral("outerSplitter"));
+    m_wndSplitter->setChildrenCollapsible(false);
+    m_wndInnerSplitter = new QSplitter(Qt::Vertical, m_wndSplitter);
+    m_wndInnerSplitter->setObjectName(QStringLiteral("innerSplitter"));
+    m_wndInnerSplitter->setChildrenCollapsible(false);
+    m_wndInnerSplitter->setFrameShape(QFrame::StyledPanel);
+    m_pTextPane = CreateTextView(m_wndInnerSplitter);
+    m_pErrorPane = new CErrorView(m_wndInnerSplitter);
+    m_pGraphPane = CreateGraphView(m_wndSplitter);
+    if (!m_pTextPane || !m_pErrorPane || !m_pGraphPane)
+        return false;
+    m_wndInnerSplitter->addWidget(m_pTextPane);
+    m_wndInnerSplitter->addWidget(m_pErrorPane);
+    m_wndSplitter->addWidget(m_wndInnerSplitter);
+    m_wndSplitter->addWidget(m_pGraphPane);
+    m_wndSplitter->setSizes({2 * w / 3, w / 3});
+    m_wndInnerSplitter->setSizes({3 * h / 4, h / 4});
+    setCentralWidget(m_wndSplitter);
+    m_bPanesReady = true;
+    return true;
+}
+
+void CQxFrameWnd2::resizeEvent(QResizeEvent* e) {
+    CQxFrameWnd1::resizeEvent(e);
+    if (!m_bPanesReady)
+        return;
+    // The proportions come back at every size change: 3/4 and 1/4 across and down.
+    const int w = width(), h = height();
+    m_idealColumns = QSize(3 * w / 4, w / 4);
+    m_idealRows = QSize(3 * h / 4, h / 4);
+    m_wndSplitter->setSizes({m_idealColumns.width(), m_idealColumns.height()});
+    m_wndInnerSplitter->setSizes({m_idealRows.width(), m_idealRows.height()});
+}
+
+// CMainFrame -----------------------------------------------------------------------------
+
+namespace {
+
+// The commands that show a check mark in their menu.
+bool IsCheckable(int id) {
+    switch (id) {
+    case cmd::ID_DIAMETERS:
+    case cmd::ID_PIPES:
+    case cmd::ID_NODES:
+    case cmd::ID_CHECK_NETWORK:
+    case cmd::ID_ECONOMIC_DATA:
+    case cmd::ID_VIEW_TOOLBAR:
+    case cmd::ID_VIEW_STATUS_BAR:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsDocumentCommand(int id) {
+    switch (id) {
+    case cmd::ID_DIAMETERS:
+    case cmd::ID_DESCRIPTION:
+    case cmd::ID_PIPES:
+    case cmd::ID_NODES:
+    case cmd::ID_CHECK_NETWORK:
+    case cmd::ID_GENERAL_DATA:
+    case cmd::ID_CHARACTERISTIC:
+    case cmd::ID_SIZING:
+    case cmd::ID_ECONOMIC_DATA:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString Utf(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(CFrameOwner& owner, QWidget* parent) : CQxFrameWnd2(parent), m_owner(owner) {
+    setObjectName(QStringLiteral("CMainFrame"));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/qx.svg")));
+}
+
+CMainFrame::~CMainFrame() {
+    // The document's pointers to the panes go with them.
+    CQxDoc& doc = m_owner.Document();
+    doc.m_pTextView = nullptr;
+    doc.m_pErrorView = nullptr;
+    doc.m_pGraphView = nullptr;
+}
+
+QAction* CMainFrame::MakeAction(int id, const QString& caption, const char* icon) {
+    auto it = m_actions.find(id);
+    QAction* action = it != m_actions.end() ? it->second : nullptr;
+    if (!action) {
+        action = new QAction(caption, this);
+        action->setObjectName(QString::number(id));
+        action->setStatusTip(CommandPrompt(id));
+        const QString tip = CommandTip(id);
+        action->setToolTip(tip.isEmpty() ? QString(caption).remove(QLatin1Char('&')) : tip);
+        action->setCheckable(IsCheckable(id));
+        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+        addAction(action); // its shortcuts work even while the bars are hidden
+        m_actions[id] = action;
+    }
+    if (icon && action->icon().isNull())
+        action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+    return action;
+}
+
+QAction* CMainFrame::Action(int id) const {
+    const auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::CreateMenu() {
+    // Menu 128. The captions are the program's own; the framework's commands keep English.
+    QMenu* file = menuBar()->addMenu(Utf("&File"));
+    m_pFileMenu = file;
+    file->addAction(MakeAction(cmd::ID_FILE_NEW, Utf("&New"), "new"));
+    file->addAction(MakeAction(cmd::ID_FILE_OPEN, Utf("&Open..."), "open"));
+    file->addAction(MakeAction(cmd::ID_FILE_SAVE, Utf("&Save"), "save"));
+    file->addAction(MakeAction(cmd::ID_FILE_SAVE_AS, Utf("Save &As...")));
+    // The exchange commands of other programs' network files go here.
+    file->addSeparator()->setObjectName(QStringLiteral("exchangeSection"));
+    file->addAction(MakeAction(cmd::ID_FILE_PRINT, Utf("&Print..."), "print"));
+    file->addAction(MakeAction(cmd::ID_FILE_PRINT_PREVIEW, Utf("Print Pre&view")));
+    file->addAction(MakeAction(cmd::ID_FILE_PRINT_SETUP, Utf("P&rint Setup...")));
+    file->addSeparator();
+    m_pRecentPlaceholder = file->addAction(ShellText(IDS_RECENT_FILE));
+    m_pRecentPlaceholder->setEnabled(false);
+    m_pRecentEnd = file->addSeparator();
+    file->addAction(MakeAction(cmd::ID_APP_EXIT, Utf("E&xit")));
+
+    QMenu* edit = menuBar()->addMenu(Utf("&Edit"));
+    edit->addAction(MakeAction(cmd::ID_EDIT_UNDO, Utf("&Undo")));
+    edit->addSeparator();
+    edit->addAction(MakeAction(cmd::ID_EDIT_COPY, Utf("&Copy"), "copy"));
+
+    QMenu* view = menuBar()->addMenu(Utf("&View"));
+    view->addAction(MakeAction(cmd::ID_VIEW_TOOLBAR, Utf("&Toolbar")));
+    view->addAction(MakeAction(cmd::ID_VIEW_STATUS_BAR, Utf("&Status Bar")));
+
+    QMenu* input = menuBar()->addMenu(Utf("ΕΙΣΑΓΩΓΗ"));
+    input->addAction(MakeAction(cmd::ID_DESCRIPTION, Utf("Περιγραφή ..."), "description"));
+    input->addAction(MakeAction(cmd::ID_GENERAL_DATA, Utf("Γενικά ..."), "general"));
+    input->addSeparator();
+    input->addAction(MakeAction(cmd::ID_ECONOMIC_DATA, Utf("Οικονομικά ..."), "economic"));
+    input->addSeparator();
+    input->addAction(MakeAction(cmd::ID_DIAMETERS, Utf("Διάμετροι ..."), "diameters"));
+    input->addAction(MakeAction(cmd::ID_PIPES, Utf("Σωλήνες ..."), "pipes"));
+    input->addAction(MakeAction(cmd::ID_NODES, Utf("Κόμβοι ..."), "nodes"));
+    input->addAction(MakeAction(cmd::ID_CHECK_NETWORK, Utf("Ελεγχος ..."), "check"));
+
+    QMenu* calc = menuBar()->addMenu(Utf("ΥΠΟΛΟΓΙΣΜΟΙ"));
+    calc->addAction(MakeAction(cmd::ID_CHARACTERISTIC, Utf("Χαρακτηριστική"), "characteristic"));
+    calc->addAction(MakeAction(cmd::ID_SIZING, Utf("Διαμέτρηση"), "sizing"));
+
+    QMenu* help = menuBar()->addMenu(Utf("&Help"));
+    help->addAction(MakeAction(cmd::ID_HELP_CONTENTS, Utf("Περιεχόμενα")));
+    help->addAction(MakeAction(cmd::ID_APP_ABOUT, Utf("&About Qx..."), "about"));
+
+    for (QMenu* menu : {file, edit, view, input, calc, help})
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+
+    // Accelerators 128, then the desktop's usual keys where they do not clash.
+    struct Keys {
+        int id;
+        std::vector<QKeySequence> keys;
+    };
+    const Keys keys[] = {
+        {cmd::ID_FILE_NEW, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {cmd::ID_FILE_OPEN, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {cmd::ID_FILE_SAVE, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {cmd::ID_FILE_PRINT, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
+        {cmd::ID_EDIT_UNDO,
+         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
+        {cmd::ID_EDIT_CUT,
+         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
+        {cmd::ID_EDIT_COPY,
+         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {cmd::ID_EDIT_PASTE,
+         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {cmd::ID_NEXT_PANE, {QKeySequence(Qt::Key_F6)}},
+        {cmd::ID_PREV_PANE, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
+        {cmd::ID_FILE_SAVE_AS, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+        {cmd::ID_APP_EXIT, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
+        {cmd::ID_HELP_CONTENTS, {QKeySequence(Qt::Key_F1)}},
+    };
+    for (const Keys& k : keys) {
+        QAction* action = MakeAction(k.id, QString());
+        action->setShortcuts(QList<QKeySequence>(k.keys.begin(), k.keys.end()));
+        // Copy and the others stay with the focused pane's own keys when it has them.
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+}
+
+void CMainFrame::CreateToolBar() {
+    m_wndToolBar = new QToolBar(this);
+    m_wndToolBar->setObjectName(QStringLiteral("toolBar128"));
+    m_wndToolBar->setMovable(true);
+    m_wndToolBar->setFloatable(true);
+    m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_wndToolBar->setIconSize(QSize(16, 16));
+    // Tool bar 128; 0 is a separator.
+    const int buttons[] = {cmd::ID_FILE_NEW,
+                           cmd::ID_FILE_OPEN,
+                           cmd::ID_FILE_SAVE,
+                           0,
+                           cmd::ID_EDIT_COPY,
+                           0,
+                           cmd::ID_FILE_PRINT,
+                           0,
+                           cmd::ID_DESCRIPTION,
+                           cmd::ID_GENERAL_DATA,
+                           0,
+                           cmd::ID_ECONOMIC_DATA,
+                           0,
+                           cmd::ID_DIAMETERS,
+                           cmd::ID_PIPES,
+                           cmd::ID_NODES,
+                           cmd::ID_CHECK_NETWORK,
+                           0,
+                           cmd::ID_CHARACTERISTIC,
+                           cmd::ID_SIZING,
+                           0,
+                           cmd::ID_APP_ABOUT};
+    for (int id : buttons) {
+        if (id == 0)
+            m_wndToolBar->addSeparator();
+        else
+            m_wndToolBar->addAction(Action(id));
+    }
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+    setDockOptions(dockOptions() | QMainWindow::AnimatedDocks);
+}
+
+void CMainFrame::CreateStatusBar() {
+    m_wndStatusBar = new QStatusBar(this);
+    m_wndStatusBar->setObjectName(QStringLiteral("statusBar"));
+    m_pDataOk = new QLabel(m_wndStatusBar);
+    m_pDataOk->setObjectName(QString::number(cmd::ID_INDICATOR_DATA_OK));
+    m_pDataOk->setFrameShape(QFrame::Panel);
+    m_pDataOk->setFrameShadow(QFrame::Sunken);
+    // As wide as its text, whether it shows it or not.
+    m_pDataOk->setMinimumWidth(m_pDataOk->fontMetrics().horizontalAdvance(ShellText(IDS_DATA_OK)) +
+                               12);
+    m_pDataOk->setAlignment(Qt::AlignCenter);
+    m_wndStatusBar->addPermanentWidget(m_pDataOk);
+    setStatusBar(m_wndStatusBar);
+    m_wndStatusBar->showMessage(ShellText(IDS_READY));
+}
+
+QWidget* CMainFrame::CreateTextView(QWidget* parent) {
+    QWidget* view = CQxFrameWnd2::CreateTextView(parent);
+    CQxDoc& doc = m_owner.Document();
+    if (auto* v = dynamic_cast<CTextFileView1*>(view)) {
+        doc.m_pTextView = v;
+        v->SetDocumentSlot(&doc.m_pTextView);
+    } else if (auto* v0 = dynamic_cast<CTextFileView*>(view)) {
+        doc.m_pTextView = v0;
+        v0->SetDocumentSlot(&doc.m_pTextView);
+    }
+    return view;
+}
+
+QWidget* CMainFrame::CreateGraphView(QWidget* parent) {
+    auto* view = new CGraphView(parent);
+    CQxDoc& doc = m_owner.Document();
+    doc.m_pGraphView = view;
+    view->SetDocumentSlot(&doc.m_pGraphView);
+    return view;
+}
+
+void CMainFrame::ConnectView(QWidget* pane) {
+    auto* view = dynamic_cast<CQxView*>(pane);
+    if (!view)
+        return;
+    // Every view emits these two signals under the same names.
+    connect(pane, SIGNAL(activated()), this, SLOT(OnViewActivated()));
+    connect(pane, SIGNAL(commandStatesChanged()), this, SLOT(UpdateCommandUI()));
+}
+
+bool CMainFrame::Create() {
+    m_bPanesReady = false;
+    CreateMenu();
+    CreateToolBar();
+    CreateStatusBar();
+    if (!OnCreateClient(size()))
+        return false;
+    CQxDoc& doc = m_owner.Document();
+    auto* errors = static_cast<CErrorView*>(m_pErrorPane);
+    doc.m_pErrorView = errors;
+    errors->SetDocumentSlot(&doc.m_pErrorView);
+    for (QWidget* pane : {m_pTextPane, m_pErrorPane, m_pGraphPane})
+        ConnectView(pane);
+    SetActiveView(dynamic_cast<CQxView*>(m_pTextPane));
+    setAcceptDrops(true);
+    UpdateRecentFiles();
+    UpdateCommandUI();
+    return true;
+}
+
+std::vector<CQxView*> CMainFrame::Views() const {
+    std::vector<CQxView*> views;
+    for (QWidget* pane : {m_pTextPane, m_pErrorPane, m_pGraphPane})
+        if (auto* v = dynamic_cast<CQxView*>(pane))
+            views.push_back(v);
+    return views;
+}
+
+void CMainFrame::SetActiveView(CQxView* view) {
+    if (!view || view == m_pActiveView)
+        return;
+    for (CQxView* v : Views())
+        v->SetActive(v == view);
+    m_pActiveView = view;
+    UpdateCommandUI();
+}
+
+void CMainFrame::OnViewActivated() {
+    SetActiveView(dynamic_cast<CQxView*>(sender()));
+}
+
+void CMainFrame::NextPane(int step) {
+    const std::vector<CQxView*> views = Views();
+    if (views.empty())
+        return;
+    size_t i = 0;
+    while (i < views.size() && views[i] != m_pActiveView)
+        ++i;
+    const size_t n = views.size();
+    CQxView* next = views[(i + (step > 0 ? 1 : n - 1)) % n];
+    next->Widget()->setFocus(Qt::OtherFocusReason);
+    SetActiveView(next);
+}
+
+void CMainFrame::OnCommand(int id) {
+    CQxDoc& doc = m_owner.Document();
+    switch (id) {
+    case cmd::ID_VIEW_TOOLBAR:
+        m_wndToolBar->setVisible(!m_wndToolBar->isVisible());
+        break;
+    case cmd::ID_VIEW_STATUS_BAR:
+        m_wndStatusBar->setVisible(!m_wndStatusBar->isVisible());
+        break;
+    case cmd::ID_NEXT_PANE:
+        NextPane(1);
+        break;
+    case cmd::ID_PREV_PANE:
+        NextPane(-1);
+        break;
+    case cmd::ID_FILE_PRINT_SETUP:
+        if (PrintSetup(this))
+            for (CQxView* v : Views())
+                v->OnPrinterChanged(); // WM_PRINTER_CHANGED, in the document's view order
+        break;
+    case cmd::ID_FILE_PRINT:
+    case cmd::ID_FILE_PRINT_PREVIEW:
+    case cmd::ID_EDIT_COPY:
+    case cmd::ID_EDIT_CUT:
+    case cmd::ID_EDIT_PASTE:
+    case cmd::ID_EDIT_UNDO:
+    case cmd::ID_EDIT_SELECT_ALL:
+        if (m_pActiveView && m_pActiveView->HandlesCommand(id)) {
+            QAction* action = Action(id);
+            UpdateCommand(id, action ? action : nullptr);
+            if (!action || action->isEnabled())
+                m_pActiveView->RunCommand(id);
+        }
+        break;
+    default:
+        if (IsDocumentCommand(id)) {
+            m_wndStatusBar->clearMessage();
+            doc.OnCommand(id);
+        } else {
+            m_owner.OnAppCommand(id);
+        }
+        break;
+    }
+    UpdateCommandUI();
+}
+
+void CMainFrame::UpdateCommand(int id, QAction* action) {
+    if (!action)
+        return;
+    CQxDoc& doc = m_owner.Document();
+    CCmdUI ui;
+    ui.m_nID = id;
+    switch (id) {
+    case cmd::ID_VIEW_TOOLBAR:
+        ui.SetCheck(m_wndToolBar && !m_wndToolBar->isHidden());
+        break;
+    case cmd::ID_VIEW_STATUS_BAR:
+        ui.SetCheck(m_wndStatusBar && !m_wndStatusBar->isHidden());
+        break;
+    case cmd::ID_FILE_PRINT:
+    case cmd::ID_FILE_PRINT_PREVIEW:
+        // The result text prints when it is not empty; the other panes have their own rules.
+        if (m_pActiveView && m_pActiveView->Widget() == m_pTextPane)
+            doc.OnUpdateCommand(ui);
+        else
+            ui.Enable(m_pActiveView && m_pActiveView->HandlesCommand(id) &&
+                      m_pActiveView->IsCommandEnabled(id));
+        break;
+    case cmd::ID_EDIT_COPY:
+    case cmd::ID_EDIT_CUT:
+    case cmd::ID_EDIT_PASTE:
+    case cmd::ID_EDIT_UNDO:
+    case cmd::ID_EDIT_SELECT_ALL:
+        ui.Enable(m_pActiveView && m_pActiveView->HandlesCommand(id) &&
+                  m_pActiveView->IsCommandEnabled(id));
+        break;
+    default:
+        doc.OnUpdateCommand(ui);
+        break;
+    }
+    action->setEnabled(ui.m_bEnabled);
+    if (action->isCheckable())
+        action->setChecked(ui.m_bChecked);
+}
+
+void CMainFrame::UpdateCommandUI() {
+    for (const auto& [id, action] : m_actions)
+        UpdateCommand(id, action);
+    CCmdUI pane;
+    pane.m_nID = cmd::ID_INDICATOR_DATA_OK;
+    m_owner.Document().OnUpdateCommand(pane);
+    // A disabled pane shows no text.
+    m_pDataOk->setText(pane.m_bEnabled ? ShellText(IDS_DATA_OK) : QString());
+    UpdateTitle();
+}
+
+void CMainFrame::UpdateTitle() {
+    const CQxDoc& doc = m_owner.Document();
+    const QString title = QString::fromStdString(Cp1253ToUtf8(doc.GetTitle()));
+    setWindowTitle(title + QStringLiteral("[*] - ") + ShellText(IDS_APP_TITLE));
+    setWindowModified(doc.IsModified());
+}
+
+void CMainFrame::UpdateRecentFiles() {
+    for (QAction* a : m_recentActions) {
+        m_pFileMenu->removeAction(a);
+        m_actions.erase(a->objectName().toInt());
+        delete a;
+    }
+    m_recentActions.clear();
+    const QStringList files = m_owner.RecentFiles();
+    m_pRecentPlaceholder->setVisible(files.isEmpty());
+    for (int i = 0; i < files.size() && i < 8; ++i) {
+        const int id = cmd::ID_FILE_MRU_FIRST + i;
+        const QString caption = QStringLiteral("&%1 %2").arg(i + 1).arg(
+            QFileInfo(files[i]).fileName().replace(QLatin1Char('&'), QStringLiteral("&&")));
+        QAction* action = MakeAction(id, caption);
+        action->setText(caption);
+        action->setToolTip(files[i]);
+        m_pFileMenu->insertAction(m_pRecentEnd, action);
+        m_recentActions.push_back(action);
+    }
+}
+
+bool CMainFrame::SaveModifiedForSessionEnd() {
+    return m_owner.SaveModified();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* e) {
+    if (RunningDlg() || !m_owner.SaveModified()) {
+        e->ignore();
+        return;
+    }
+    m_owner.OnFrameClosed();
+    e->accept();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* e) {
+    if (e->mimeData()->hasUrls() && !e->mimeData()->urls().isEmpty() &&
+        e->mimeData()->urls().front().isLocalFile())
+        e->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* e) {
+    const QList<QUrl> urls = e->mimeData()->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile())
+        return;
+    e->acceptProposedAction();
+    activateWindow();
+    m_owner.OpenDropped(urls.front().toLocalFile());
+    UpdateCommandUI();
+}
+
+// CAboutDlg ------------------------------------------------------------------------------
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(ShellText(IDS_ABOUT_TITLE));
+    auto* layout = new QVBoxLayout(this);
+    auto* row = new QHBoxLayout;
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QIcon(QStringLiteral(":/icons/qx.svg")).pixmap(48, 48));
+    row->addWidget(icon, 0, Qt::AlignTop);
+    auto* text =
+        new QLabel(ShellText(IDS_ABOUT_TEXT).arg(QCoreApplication::applicationVersion()), this);
+    row->addWidget(text, 1);
+    layout->addLayout(row);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    layout->addWidget(buttons);
+}
+
+} // namespace qx

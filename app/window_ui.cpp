@@ -1,0 +1,103 @@
+#include "app/window_ui.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstring>
+
+#include "app/process_dialogs.h"
+#include "except/except.h"
+#include "support/dialogs.h"
+#include "text/codepage.h"
+
+namespace qx {
+
+void CWindowStudyUi::ShowMessage(const std::string& text) {
+    QMessageBox::warning(m_pMainWindow, QStringLiteral("Qx"),
+                         QString::fromStdString(Cp1253ToUtf8(text)));
+}
+
+int CWindowStudyUi::RunProcess(ProcessKind kind, const std::string& caption, CProcessRun*& slot,
+                               const std::function<int()>& work) {
+    const QString title = QString::fromStdString(Cp1253ToUtf8(caption));
+    switch (kind) {
+    case ProcessKind::BaseTree: {
+        CTreeDlg dialog(title, slot, work, m_pMainWindow);
+        dialog.exec();
+        return dialog.m_nResult;
+    }
+    case ProcessKind::NetworkCheck: {
+        CProcess dialog(title, slot, work, m_pMainWindow);
+        dialog.exec();
+        return dialog.m_nResult;
+    }
+    case ProcessKind::Sizing: {
+        CMetric dialog(0, title, slot, work, m_pMainWindow);
+        dialog.exec();
+        return dialog.m_nResult;
+    }
+    case ProcessKind::Characteristic: {
+        CFicost dialog(0, title, slot, work, m_pMainWindow);
+        dialog.exec();
+        return dialog.m_nResult;
+    }
+    }
+    return 0;
+}
+
+void CWindowStudyUi::AskBasicParameters(std::string& description, int32_t& flowMode) {
+    char buffer[80] = {};
+    std::memcpy(buffer, description.data(), std::min<size_t>(description.size(), 79));
+    GetBasicParams(m_pMainWindow, buffer, &flowMode);
+    buffer[79] = '\0';
+    description = buffer; // the text up to the first zero byte
+}
+
+int CWindowStudyUi::UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count) {
+    // Asked in the middle of a sizing run, under its floating-point fault traps.
+    CTrapsMasked masked;
+    return ::UserCheckNodes(m_pMainWindow, probabilistic, nodes, count);
+}
+
+int CWindowStudyUi::EditTable(TableDialog table) {
+    switch (table) {
+    case TableDialog::Diameters:
+        return GetTubes(m_pMainWindow);
+    case TableDialog::Pipes:
+        return GetElems(m_pMainWindow);
+    case TableDialog::PipesProbabilistic:
+        return GetElems1(m_pMainWindow);
+    case TableDialog::Nodes:
+        return GetNodes(m_pMainWindow);
+    case TableDialog::NodesProbabilistic:
+        return GetNodes1(m_pMainWindow);
+    }
+    return 0;
+}
+
+int CWindowStudyUi::EditDescription(char* description, int32_t flowMode) {
+    return GetDescription(m_pMainWindow, description, flowMode);
+}
+
+int CWindowStudyUi::EditGeneralData(double* viscosity, double* lossIncrease,
+                                    double* minPipeLength) {
+    return GetGenData(m_pMainWindow, viscosity, lossIncrease, minPipeLength);
+}
+
+int CWindowStudyUi::EditEconomicData(int32_t* economic, double* v) {
+    return GetOData(m_pMainWindow, economic, &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6], &v[7],
+                    &v[8], &v[9], &v[10], &v[11], &v[12], &v[13]);
+}
+
+int CWindowStudyUi::AskTankHeight(double* elevation, double minimum) {
+    return GetTankHeight(m_pMainWindow, elevation, minimum);
+}
+
+void CWindowStudyUi::BeginWaitCursor() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CWindowStudyUi::EndWaitCursor() {
+    QApplication::restoreOverrideCursor();
+}
+
+} // namespace qx
