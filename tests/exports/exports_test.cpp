@@ -8,7 +8,8 @@
 namespace {
 
 void ExpectExports(const char* library, const std::vector<std::string>& names) {
-    void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL);
+    // Never unloaded, as in the programs: what its static objects hold stays reachable.
+    void* handle = dlopen(library, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     ASSERT_NE(handle, nullptr) << dlerror();
     for (const std::string& name : names)
         EXPECT_NE(dlsym(handle, name.c_str()), nullptr) << library << ": " << name;

@@ -18,7 +18,7 @@ class FieldChecks : public ::testing::Test {
 protected:
     // Routes a value through the callback the readers use, as a reader would.
     Verdict Check(CellCheckProc proc, int rowOrNode, int column, double value, bool isInt) {
-        int i = static_cast<int>(value);
+        int i = isInt ? static_cast<int>(value) : 0; // NaN has no int value
         double d = value;
         int code = 0;
         const char* text = nullptr;
