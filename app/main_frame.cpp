@@ -198,6 +198,9 @@ void CMainFrame::CreateMenu() {
     file->addAction(MakeAction(cmd::ID_FILE_SAVE_AS, Utf("Save &As...")));
     // The exchange commands of other programs' network files go here.
     file->addSeparator()->setObjectName(QStringLiteral("exchangeSection"));
+    file->addAction(MakeAction(cmd::ID_FILE_IMPORT_EPANET, Utf("&Import EPANET network ...")));
+    file->addAction(MakeAction(cmd::ID_FILE_EXPORT_EPANET, Utf("&Export to EPANET ...")));
+    file->addSeparator();
     file->addAction(MakeAction(cmd::ID_FILE_PRINT, Utf("&Print..."), "print"));
     file->addAction(MakeAction(cmd::ID_FILE_PRINT_PREVIEW, Utf("Print Pre&view")));
     file->addAction(MakeAction(cmd::ID_FILE_PRINT_SETUP, Utf("P&rint Setup...")));

@@ -13,6 +13,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "app/epanet_commands.h"
 #include "app/strings.h"
 #include "framework/study_messages.h"
 #include "study/commands.h"
@@ -368,6 +369,12 @@ bool CQxApp::OnAppCommand(int id) {
         return true;
     case cmd::ID_FILE_SAVE_AS:
         OnFileSaveAs();
+        return true;
+    case cmd::ID_FILE_IMPORT_EPANET:
+        ImportEpanetNetwork(*this);
+        return true;
+    case cmd::ID_FILE_EXPORT_EPANET:
+        ExportToEpanet(*this);
         return true;
     case cmd::ID_APP_EXIT:
         m_pMainWnd->close();

@@ -18,6 +18,9 @@ enum CommandId : int {
     ID_ECONOMIC_DATA = 2113,
     ID_INDICATOR_DATA_OK = 2141,
     ID_HELP_CONTENTS = 2152,
+    // Exchange with EPANET network files.
+    ID_FILE_IMPORT_EPANET = 2201,
+    ID_FILE_EXPORT_EPANET = 2202,
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

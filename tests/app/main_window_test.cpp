@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSplitter>
 #include <QStatusBar>
@@ -152,6 +153,7 @@ private slots:
     void sizingAtTheProposedElevationShowsTheReport();
     void characteristicDrawsItsGraph();
     void savedClosedAndReopenedTheStudyGivesTheSameReport();
+    void theDesignGoesToEpanetAndComesBackAsAStudy();
     void escapeDuringALongRunLeavesNoResults();
     void resizingRestoresTheProportions();
     void menusAndToolBarCarryTheCommands();
@@ -341,6 +343,69 @@ void MainWindowTest::savedClosedAndReopenedTheStudyGivesTheSameReport() {
              qPrintable(FirstDifference(TextPaneText(), m_report)));
     QVERIFY(TextPaneText().contains(QStringLiteral("drip.qx")));
     Screenshot(&Frame(), QStringLiteral("17-reopened-sized"));
+}
+
+void MainWindowTest::theDesignGoesToEpanetAndComesBackAsAStudy() {
+    CQxDoc& doc = App().Document();
+    QVERIFY(doc.m_bDataOK);
+    const size_t pipes = doc.m_tubes.size();
+    const QString inp = m_root + QStringLiteral("/work/drip.inp");
+    test::OnModalDialog([inp](QWidget* w) {
+        auto* files = qobject_cast<QFileDialog*>(w);
+        QVERIFY(files);
+        files->selectFile(inp);
+        static_cast<QDialog*>(files)->accept();
+    });
+    Frame().Action(cmd::ID_FILE_EXPORT_EPANET)->trigger();
+    QFile file(inp);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.contains("[RESERVOIRS]"));
+    QVERIFY(text.contains("[PIPES]"));
+
+    // Import it as a new study: every dialog on the way is answered as it comes up (the
+    // import dialog, a save question, the new study's name, a check of the opened study).
+    const QString imported = m_root + QStringLiteral("/work/drip-imported.qx");
+    auto finished = std::make_shared<bool>(false);
+    auto seen = std::make_shared<QStringList>();
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [=] {
+        if (*finished)
+            return;
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w->isVisible()) {
+            if (w->objectName() == QStringLiteral("importEpanetDialog")) {
+                seen->append(w->objectName());
+                Screenshot(w, QStringLiteral("17a-import-epanet"));
+                w->findChildren<QLineEdit*>().value(0)->setText(inp);
+                static_cast<QDialog*>(w)->accept();
+            } else if (auto* files = qobject_cast<QFileDialog*>(w)) {
+                seen->append(QStringLiteral("file"));
+                files->selectFile(imported);
+                static_cast<QDialog*>(files)->accept();
+            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                seen->append(QStringLiteral("message"));
+                QAbstractButton* no = box->button(QMessageBox::No);
+                (no ? no : box->buttons().value(0))->click();
+            } else if (auto* log = qobject_cast<CLogDlg*>(w);
+                       log && !CAbortDlg::Running() && ShowsOk(log)) {
+                seen->append(QStringLiteral("run"));
+                QTest::mouseClick(log->Button(), Qt::LeftButton);
+            }
+        }
+        QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(0, *poll);
+    Frame().Action(cmd::ID_FILE_IMPORT_EPANET)->trigger();
+    *finished = true;
+    QVERIFY2(seen->contains(QStringLiteral("importEpanetDialog")), qPrintable(seen->join(u',')));
+    QVERIFY(QFileInfo::exists(imported));
+    QCOMPARE(QString::fromLocal8Bit(doc.GetPathName().c_str()),
+             QFileInfo(imported).absoluteFilePath());
+    // A pipe split where its diameter changes comes back as two pipes.
+    // The tables are read once the study's loaded message comes through.
+    QTRY_VERIFY2(doc.m_tubes.size() >= pipes, qPrintable(QString::number(doc.m_tubes.size())));
+    Screenshot(&Frame(), QStringLiteral("17b-imported-from-epanet"));
 }
 
 void MainWindowTest::escapeDuringALongRunLeavesNoResults() {
