@@ -90,6 +90,10 @@ void DocumentViewsTest::theDocumentDrivesTheViews() {
         QVERIFY(!graph.HasGraph(qx::CGraphView::CostGraph));
         doc.m_strPathName.clear(); // no result text beside the sample's copy
         doc.DeleteContents();
+        // The document goes before the views: they must not clear its slots afterwards.
+        errors.SetDocumentSlot(nullptr);
+        text.SetDocumentSlot(nullptr);
+        graph.SetDocumentSlot(nullptr);
     }
     qx::SetStudyMessageReceiver(nullptr);
 }
