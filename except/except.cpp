@@ -25,24 +25,46 @@ void SetTraps(int traps) {
         feenableexcept(traps);
 }
 
+// A trap of the floating-point unit (not of an integer division).
+bool FloatingPointTrap(int signal, const siginfo_t* info) {
+    return signal == SIGFPE && info->si_code >= FPE_FLTDIV && info->si_code <= FPE_FLTSUB;
+}
+
+// Masks every floating-point trap in the interrupted context, so that when the handler
+// returns the faulting instruction runs again and quietly gives inf or NaN. False when the
+// context cannot be changed here.
+bool MaskTrapsOfInterruptedCode(void* context) {
+#if defined(__x86_64__)
+    auto* uc = static_cast<ucontext_t*>(context);
+    if (uc && uc->uc_mcontext.fpregs) {
+        uc->uc_mcontext.fpregs->mxcsr |= 0x1F80; // every SSE exception masked
+        uc->uc_mcontext.fpregs->cwd |= 0x3F;     // every x87 exception masked
+        uc->uc_mcontext.fpregs->swd &= ~0x80FF;  // no x87 exception pending
+        return true;
+    }
+#else
+    (void)context;
+#endif
+    return false;
+}
+
+#if QX_FAULTS_AT_CHECKPOINTS
+// The first fault that trapped in the thread since its last checkpoint, with the translator
+// in force then; translator is null when none is pending.
+struct PendingFault {
+    FaultTranslator translator;
+    siginfo_t info;
+};
+thread_local PendingFault t_pending{};
+#endif
+
 void OnFloatingPointFault(int signal, siginfo_t* info, void* context) {
     const FaultTranslator translator = t_translator;
     if (!translator) {
-#if defined(__x86_64__)
         // A floating-point trap in a thread with no guard: it inherited the traps from the
-        // thread that started it inside a guarded section. Mask them in the interrupted
-        // context, so the instruction runs again and quietly gives inf or NaN.
-        if (signal == SIGFPE && info->si_code >= FPE_FLTDIV && info->si_code <= FPE_FLTSUB &&
-            context) {
-            auto* uc = static_cast<ucontext_t*>(context);
-            if (uc->uc_mcontext.fpregs) {
-                uc->uc_mcontext.fpregs->mxcsr |= 0x1F80; // every SSE exception masked
-                uc->uc_mcontext.fpregs->cwd |= 0x3F;     // every x87 exception masked
-                uc->uc_mcontext.fpregs->swd &= ~0x80FF;  // no x87 exception pending
-                return;
-            }
-        }
-#endif
+        // thread that started it inside a guarded section. It runs on quietly.
+        if (FloatingPointTrap(signal, info) && MaskTrapsOfInterruptedCode(context))
+            return;
         // Not ours: behave as if this handler were not there.
         if (g_previousAction.sa_flags & SA_SIGINFO) {
             g_previousAction.sa_sigaction(signal, info, context);
@@ -54,6 +76,16 @@ void OnFloatingPointFault(int signal, siginfo_t* info, void* context) {
         }
         return;
     }
+#if QX_FAULTS_AT_CHECKPOINTS
+    // The instruction completes with inf or NaN and the guarded work runs on, with its traps
+    // masked, to its next checkpoint, which throws the fault. (An integer division by zero
+    // cannot complete: it is thrown from here as before.)
+    if (FloatingPointTrap(signal, info) && MaskTrapsOfInterruptedCode(context)) {
+        if (!t_pending.translator)
+            t_pending = {translator, *info};
+        return;
+    }
+#endif
     // Leave the handler with the traps masked; the guard's owner restores them.
     SetTraps(0);
     translator(static_cast<unsigned int>(info->si_code), info);
@@ -65,8 +97,8 @@ void InstallHandler() {
         struct sigaction action;
         std::memset(&action, 0, sizeof action);
         action.sa_sigaction = OnFloatingPointFault;
-        // SA_NODEFER: the handler is left by a throw, never by a return, so the signal must
-        // not stay blocked.
+        // SA_NODEFER: the handler may be left by a throw rather than a return, so the signal
+        // must not stay blocked.
         action.sa_flags = SA_SIGINFO | SA_NODEFER;
         sigemptyset(&action.sa_mask);
         sigaction(SIGFPE, &action, &g_previousAction);
@@ -95,6 +127,7 @@ extern "C" void QxFaultTranslator(unsigned int code, void*) {
 }
 
 PreviousTranslator SetFaultTranslator(FaultTranslator translator) {
+    ThrowPendingFault();
     const PreviousTranslator previous{t_translator, fegetexcept()};
     InstallHandler();
     t_translator = translator;
@@ -103,9 +136,22 @@ PreviousTranslator SetFaultTranslator(FaultTranslator translator) {
     return previous;
 }
 
+void ThrowPendingFault() {
+#if QX_FAULTS_AT_CHECKPOINTS
+    if (!t_pending.translator)
+        return;
+    PendingFault fault = t_pending;
+    t_pending.translator = nullptr;
+    fault.translator(static_cast<unsigned int>(fault.info.si_code), &fault.info);
+#endif
+}
+
 C87::C87(PreviousTranslator previous) : m_previous(previous) {}
 
 C87::~C87() {
+#if QX_FAULTS_AT_CHECKPOINTS
+    t_pending.translator = nullptr;
+#endif
     t_translator = m_previous.translator;
     SetTraps(m_previous.traps);
 }

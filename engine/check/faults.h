@@ -19,8 +19,11 @@ constexpr int kNoCandidateCode = 501;
 constexpr int kCandidateMemoryCode = 502;
 constexpr int kEngineFaultCode = 701;
 
-// True, after the line "Διακοπή υπολογισμού", when the user has asked to abort.
+// True, after the line "Διακοπή υπολογισμού", when the user has asked to abort. The engines'
+// poll is also the checkpoint of the fault guard: a floating-point fault pending since the
+// last poll is thrown from here.
 inline bool AbortRequested(CQxDoc2& doc) {
+    ThrowPendingFault();
     if (!doc.PumpMessages())
         return false;
     doc.WriteProgress(Text(kAbortText), false);
@@ -39,16 +42,19 @@ template <class Work> int OnMemoryFault(CQxDoc2& doc, int code, Work&& work) {
     }
 }
 
-// The result of work() run under the floating-point fault guard. A fault ends it: once the
-// guard is gone (the trap state is the caller's again), the fault's text (at most 512
-// characters) becomes a progress line and, when code is not 0, an error line with code;
-// the result is then 0.
+// The result of work() run under the floating-point fault guard. A fault ends it (at the
+// fault, or at the next checkpoint: AbortRequested or the end of work): once the guard is
+// gone (the trap state is the caller's again), the fault's text (at most 512 characters)
+// becomes a progress line and, when code is not 0, an error line with code; the result is
+// then 0.
 template <class Work> int UnderFaultGuard(CQxDoc2& doc, int code, Work&& work) {
     char text[512] = "";
     {
         C87 guard(SetFaultTranslator(QxFaultTranslator));
         try {
-            return work();
+            const int result = work();
+            ThrowPendingFault();
+            return result;
         } catch (CExcept* e) {
             e->GetErrorMessage(text, sizeof text);
             e->Delete();

@@ -127,6 +127,7 @@ std::string DivisionFaultText() {
         volatile double zero = 0;
         volatile double r = 1 / zero;
         (void)r;
+        ThrowPendingFault();
     } catch (CExcept* e) {
         e->GetErrorMessage(text, sizeof text);
         e->Delete();

@@ -118,6 +118,7 @@ TEST_F(CheckDocTest, ZeroDiameterFaultsUnderTheGuard) {
         C87 guard(SetFaultTranslator(QxFaultTranslator));
         try {
             doc.UnitFrictionLoss(0.01, {0, 10, 0, 3, 0});
+            ThrowPendingFault();
         } catch (CExcept* e) {
             faulted = true;
             EXPECT_EQ(e->Code(), static_cast<unsigned>(FPE_FLTDIV));

@@ -8,6 +8,7 @@
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "except/except.h"
 #include "text/codepage.h"
@@ -43,12 +44,13 @@ struct Outcome {
     double value = 0;
 };
 
-// A guarded section as the engines write it.
+// A guarded section as the engines write it: the checkpoint after the work.
 Outcome Guarded(double (*work)()) {
     Outcome out;
     C87 guard(SetFaultTranslator(QxFaultTranslator));
     try {
         out.value = work();
+        ThrowPendingFault();
     } catch (CExcept* e) {
         char text[512];
         e->GetErrorMessage(text, sizeof text);
@@ -111,6 +113,7 @@ TEST(FaultGuard, NestedGuardsEachCatchTheirOwnFault) {
                 C87 inner(SetFaultTranslator(QxFaultTranslator));
                 try {
                     Overflow();
+                    ThrowPendingFault();
                 } catch (CExcept* e) {
                     innerCaught = true;
                     e->Delete();
@@ -119,6 +122,7 @@ TEST(FaultGuard, NestedGuardsEachCatchTheirOwnFault) {
             // The inner guard is gone: the outer guard's traps are in force again.
             EXPECT_NE(fegetexcept() & FE_DIVBYZERO, 0);
             Divide();
+            ThrowPendingFault();
         } catch (CExcept* e) {
             outerCaught = e->Code() == FPE_FLTDIV;
             e->Delete();
@@ -167,6 +171,7 @@ TEST(FaultGuard, MaskedScopeInsideAGuardRunsQuietly) {
     bool caught = false;
     try {
         Divide();
+        ThrowPendingFault();
     } catch (CExcept* e) {
         caught = true;
         e->Delete();
@@ -178,6 +183,7 @@ TEST(FaultGuard, MessageIsCutToTheCallersBuffer) {
     C87 guard(SetFaultTranslator(QxFaultTranslator));
     try {
         Divide();
+        ThrowPendingFault();
         FAIL() << "no fault";
     } catch (CExcept* e) {
         char small[8];
@@ -188,5 +194,148 @@ TEST(FaultGuard, MessageIsCutToTheCallersBuffer) {
         e->Delete();
     }
 }
+
+// A fault in a function that has cleanups of its own (its heap-owning locals) and is called
+// from inside the guard: caught, with every local released (the leak checker watches).
+double DivideAmongLocals() {
+    std::vector<double> values(64, static_cast<double>(g_one));
+    std::string label(100, 'x'); // beyond the string's own buffer
+    values[3] = values[0] / g_zero;
+    g_sink = values[3] + static_cast<double>(label.size());
+    return g_sink;
+}
+
+// The same, with the guard's try in the faulting function itself.
+bool GuardAndDivideAmongLocals() {
+    C87 guard(SetFaultTranslator(QxFaultTranslator));
+    try {
+        std::vector<double> values(64, static_cast<double>(g_one));
+        std::string label(100, 'x');
+        values[5] = values[1] / g_zero;
+        g_sink = values[5] + static_cast<double>(label.size());
+        ThrowPendingFault();
+    } catch (CExcept* e) {
+        const bool divide = e->Code() == FPE_FLTDIV;
+        e->Delete();
+        return divide;
+    }
+    return false;
+}
+
+TEST(FaultGuard, AFaultAmongLocalsWithCleanupsIsCaughtAndReleasesThem) {
+    const Outcome out = Guarded(DivideAmongLocals);
+    EXPECT_TRUE(out.caught);
+    EXPECT_EQ(out.code, static_cast<unsigned>(FPE_FLTDIV));
+    EXPECT_TRUE(GuardAndDivideAmongLocals());
+    EXPECT_EQ(fegetexcept(), 0);
+}
+
+TEST(FaultGuard, TheFirstFaultOfAGuardedLoopEndsItAtTheLatestAtItsCheckpoint) {
+    // A loop that would run forever on the fault's NaN: the checkpoint of each round ends it,
+    // with the first fault's code though more faults followed it.
+    unsigned int code = 0;
+    int rounds = 0;
+    {
+        C87 guard(SetFaultTranslator(QxFaultTranslator));
+        try {
+            double x = 1;
+            while (!(x < 0.5)) {
+                ThrowPendingFault();
+                ASSERT_LT(++rounds, 3) << "the fault was not thrown";
+                x = Invalid();
+                Divide();
+                Overflow();
+            }
+        } catch (CExcept* e) {
+            code = e->Code();
+            e->Delete();
+        }
+    }
+    EXPECT_EQ(code, static_cast<unsigned>(FPE_FLTINV));
+    EXPECT_EQ(fegetexcept(), 0);
+}
+
+TEST(FaultGuard, AFaultNoCheckpointThrewIsForgottenWithItsGuard) {
+    try {
+        C87 guard(SetFaultTranslator(QxFaultTranslator));
+        Divide(); // at the fault, where it is thrown there
+    } catch (CExcept* e) {
+        e->Delete();
+    }
+    ThrowPendingFault(); // outside any guard: nothing
+    bool caught = false;
+    {
+        C87 guard(SetFaultTranslator(QxFaultTranslator));
+        try {
+            g_sink = g_one + g_one;
+            ThrowPendingFault(); // a new guard: nothing left over from the last
+        } catch (CExcept* e) {
+            caught = true;
+            e->Delete();
+        }
+    }
+    EXPECT_FALSE(caught);
+    EXPECT_EQ(fegetexcept(), 0);
+}
+
+TEST(FaultGuard, AGuardEnteredAfterAFaultEndsTheEnclosingWork) {
+    bool innerRan = false, innerCaught = false, outerCaught = false;
+    {
+        C87 outer(SetFaultTranslator(QxFaultTranslator));
+        try {
+            Divide();
+            C87 inner(SetFaultTranslator(QxFaultTranslator));
+            try {
+                innerRan = true;
+                ThrowPendingFault();
+            } catch (CExcept* e) {
+                innerCaught = true;
+                e->Delete();
+            }
+        } catch (CExcept* e) {
+            outerCaught = e->Code() == FPE_FLTDIV;
+            e->Delete();
+        }
+    }
+    EXPECT_FALSE(innerRan);
+    EXPECT_FALSE(innerCaught);
+    EXPECT_TRUE(outerCaught);
+    EXPECT_EQ(fegetexcept(), 0);
+}
+
+TEST(FaultGuard, APendingFaultBelongsToItsThread) {
+    C87 guard(SetFaultTranslator(QxFaultTranslator));
+    bool workerCaught = false;
+    std::thread([&] {
+        C87 own(SetFaultTranslator(QxFaultTranslator));
+        try {
+            Divide();
+            ThrowPendingFault();
+        } catch (CExcept* e) {
+            workerCaught = true;
+            e->Delete();
+        }
+    }).join();
+    EXPECT_TRUE(workerCaught);
+    EXPECT_NO_THROW(ThrowPendingFault()) << "nothing pending in this thread";
+    EXPECT_NE(fegetexcept() & FE_DIVBYZERO, 0) << "this thread's traps untouched";
+}
+
+#if QX_FAULTS_AT_CHECKPOINTS
+TEST(FaultGuard, WorkRunsOnQuietlyFromTheFaultToItsCheckpoint) {
+    C87 guard(SetFaultTranslator(QxFaultTranslator));
+    unsigned int code = 0;
+    try {
+        EXPECT_TRUE(std::isinf(Divide()));
+        EXPECT_EQ(fegetexcept(), 0) << "the traps are masked after the fault";
+        EXPECT_TRUE(std::isnan(Invalid()));
+        ThrowPendingFault();
+    } catch (CExcept* e) {
+        code = e->Code();
+        e->Delete();
+    }
+    EXPECT_EQ(code, static_cast<unsigned>(FPE_FLTDIV));
+}
+#endif
 
 } // namespace

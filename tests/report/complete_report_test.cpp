@@ -154,6 +154,7 @@ TEST_F(CompleteReport, WrittenUnderTheFaultGuard) {
     try {
         C87 guard(SetFaultTranslator(QxFaultTranslator));
         guarded = SizingReport(150.0);
+        ThrowPendingFault();
     } catch (CExcept* e) {
         e->Delete();
         FAIL() << "the report trapped a floating-point fault";
