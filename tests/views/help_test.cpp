@@ -15,7 +15,7 @@ namespace {
 // The error codes the readers, the checks and the engines report.
 const int kErrorCodes[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 201,
                            202, 203, 204, 205, 206, 207, 301, 302, 401, 402,
-                           403, 404, 405, 406, 501, 502, 601, 701, 702};
+                           403, 404, 405, 406, 407, 501, 502, 601, 701, 702};
 // The dialogs with a Help button.
 const int kDialogIds[] = {130, 131, 132, 133, 134, 135, 1519, 1525, 1528, 1530};
 
