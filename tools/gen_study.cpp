@@ -5,42 +5,73 @@
 //
 // --hard: a 20-size catalogue with wide velocity limits (many usable diameters per
 // pipe) and long branches with hundreds of ends.
+#include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "tools/study_generator.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: gen-study OUTPUT.qx [--pipes N (1-1500)] [--probabilistic] [--hard] [--seed S "
+    "(0-4294967295)] [--diameters D (1-20)] [--description TEXT]\n";
+
+// The option's whole number, or a message naming the option, the range and the text.
+bool ReadWholeNumber(const char* option, const char* text, int64_t min, int64_t max,
+                     int64_t& value) {
+    const std::optional<int64_t> number = qx::tools::WholeNumber(text, min, max);
+    if (!number) {
+        std::fprintf(stderr,
+                     "gen-study: %s wants a whole number from %lld to %lld in decimal, not "
+                     "\"%s\"\n",
+                     option, static_cast<long long>(min), static_cast<long long>(max), text);
+        return false;
+    }
+    value = *number;
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
     qx::tools::StudyOptions options;
     std::string output;
-    for (int i = 1; i < argc; ++i) {
+    bool usable = true;
+    for (int i = 1; i < argc && usable; ++i) {
         const bool more = i + 1 < argc;
-        if (std::strcmp(argv[i], "--pipes") == 0 && more)
-            options.pipes = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--seed") == 0 && more)
-            options.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
-        else if (std::strcmp(argv[i], "--diameters") == 0 && more)
-            options.diameters = std::atoi(argv[++i]);
-        else if (std::strcmp(argv[i], "--description") == 0 && more)
+        int64_t number = 0;
+        if (std::strcmp(argv[i], "--pipes") == 0 && more) {
+            usable = ReadWholeNumber(argv[i], argv[i + 1], 1, 1500, number);
+            options.pipes = static_cast<int>(number);
+            ++i;
+        } else if (std::strcmp(argv[i], "--seed") == 0 && more) {
+            usable = ReadWholeNumber(argv[i], argv[i + 1], 0, UINT32_MAX, number);
+            options.seed = static_cast<uint32_t>(number);
+            ++i;
+        } else if (std::strcmp(argv[i], "--diameters") == 0 && more) {
+            usable = ReadWholeNumber(argv[i], argv[i + 1], 1, 20, number);
+            options.diameters = static_cast<int>(number);
+            ++i;
+        } else if (std::strcmp(argv[i], "--description") == 0 && more) {
             options.description = argv[++i];
-        else if (std::strcmp(argv[i], "--probabilistic") == 0)
+        } else if (std::strcmp(argv[i], "--probabilistic") == 0) {
             options.probabilistic = true;
-        else if (std::strcmp(argv[i], "--hard") == 0)
+        } else if (std::strcmp(argv[i], "--hard") == 0) {
             options.hard = true;
-        else if (argv[i][0] != '-' && output.empty())
+        } else if (argv[i][0] != '-' && output.empty()) {
             output = argv[i];
-        else {
-            output.clear();
-            break;
+        } else {
+            usable = false;
+            std::fprintf(stderr, "%s", kUsage);
         }
     }
-    if (output.empty() || options.pipes < 1 || options.pipes > 1500) {
-        std::fprintf(stderr, "usage: gen-study OUTPUT.qx [--pipes N (1-1500)] [--probabilistic] "
-                             "[--hard] [--seed S] [--diameters D (1-20)] [--description TEXT]\n");
+    if (usable && output.empty())
+        std::fprintf(stderr, "%s", kUsage);
+    if (!usable || output.empty())
         return 2;
-    }
     if (!qx::tools::WriteStudy(output, options)) {
         std::fprintf(stderr, "gen-study: cannot write %s\n", output.c_str());
         return 1;

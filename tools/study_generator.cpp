@@ -239,4 +239,15 @@ bool WriteStudy(const std::string& path, const StudyOptions& options) {
     return doc.OnSaveDocument(path);
 }
 
+std::optional<int64_t> WholeNumber(const char* text, int64_t min, int64_t max) {
+    const size_t length = DecimalPrefixLength(text);
+    if (length == 0 || text[length] != '\0')
+        return std::nullopt;
+    const double value = StrtodC(text, nullptr);
+    if (!(value >= static_cast<double>(min) && value <= static_cast<double>(max)) ||
+        value != std::floor(value))
+        return std::nullopt;
+    return static_cast<int64_t>(value);
+}
+
 } // namespace qx::tools

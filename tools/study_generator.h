@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace qx {
@@ -32,5 +33,11 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options);
 
 // Writes a study file at path; false when it cannot be written.
 bool WriteStudy(const std::string& path, const StudyOptions& options);
+
+// The whole number from min to max that text writes as decimal number text, the only number
+// text the project reads (an optional sign, digits with at most one point, an optional
+// exponent, nothing before or after it): "1500", "+15e2"; nothing for "nan", "0x10", "12k",
+// "1.5", "" or a number out of the range.
+std::optional<int64_t> WholeNumber(const char* text, int64_t min, int64_t max);
 
 } // namespace qx::tools
