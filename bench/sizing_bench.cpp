@@ -102,6 +102,7 @@ void SizeBeside(benchmark::State& state, qx::CQxDoc& doc, double metres) {
         const Clock::time_point start = Clock::now();
         doc.ComputeAvailableHeads(z);
         doc.PrepareSimplex();
+        doc.ComposeOptimalBasis(z);
         doc.RunSimplex();
         const double took = Seconds(start);
         peak = std::max(peak, qx::bench::HeapPeakMiB());

@@ -324,6 +324,9 @@ public:
     // The linear programme's set-up for a tank elevation z (m).
     int ComputeAvailableHeads(double z);
     int PrepareSimplex();
+    // Replaces the starting basis with an optimal one composed from the subtree cost curves,
+    // where there is one to give; 0 only when the user aborts.
+    int ComposeOptimalBasis(double z);
     int CorrectPipeLengths();
     double MinimumTankElevation();
     double NetworkCost() const;
@@ -357,6 +360,7 @@ public:
 
     // The network characteristic and its present-worth economics.
     int RunCharacteristic(double startElevation);
+    int CharacteristicPoints(double z0, double tankOutflow);
     int CharacteristicSweep(double z0, double tankOutflow);
     void NextElevationStep();
     void ApplyElevationStep();

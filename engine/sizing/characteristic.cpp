@@ -11,6 +11,7 @@
 #include <limits>
 
 #include "engine/sizing/steps.h"
+#include "engine/sizing/subtree_costs.h"
 #include "engine/sizing/texts.h"
 #include "support/support.h"
 #include "text/c_locale.h"
@@ -245,6 +246,43 @@ int CQxDoc7::CharacteristicSweep(double z0, double tankOutflow) {
     }
 }
 
+int CQxDoc7::CharacteristicPoints(double z0, double tankOutflow) {
+    sizing::CostCurve curve;
+    const int composed = sizing::TankCostCurve(*this, curve);
+    if (composed == 0)
+        return 0;
+    if (composed < 0)
+        return CharacteristicSweep(z0, tankOutflow);
+    // Every bend of the tank's curve above the start is a point; one less than a millimetre
+    // above the last point is passed over.
+    double z = curve.start, cost = curve.base, prev = z0;
+    for (size_t k = 0; k < curve.pieces.size(); ++k) {
+        const sizing::CostPiece& piece = curve.pieces[k];
+        z += piece.width;
+        cost += piece.width * piece.slope;
+        if (k + 1 < curve.pieces.size() && curve.pieces[k + 1].slope == piece.slope)
+            continue;
+        if (z - prev < 0.001)
+            continue;
+        if (sizing::AbortRequested(*this))
+            return 0;
+        WriteProgress(FormatC(Text(IDS_CHARACTERISTIC_POINT), z, Commas(cost)).c_str(), true);
+        prev = z;
+        m_dCost = cost; // the present worth counts the network at this point
+        if (!OnMemoryFault(*this, kEngineFaultCode, [&] {
+                m_characteristic.push_back(
+                    {z, cost, m_bEconomic ? PresentWorthCost(tankOutflow, z) : 0});
+                return 1;
+            }))
+            return 0;
+    }
+    // The document is left with the design of the last point, where no end binds any more
+    // (the same design as a metre higher).
+    if (prev > z0 && sizing::ComposeOptimalBasis(*this, Solver(), prev + 1) == 0)
+        return 0;
+    return 1;
+}
+
 int CQxDoc7::RunCharacteristic(double startElevation) {
     ClearErrorList();
     const int computed = UnderFaultGuard(*this, kEngineFaultCode, [&] {
@@ -254,13 +292,14 @@ int CQxDoc7::RunCharacteristic(double startElevation) {
             WriteProgress(Text(IDS_CHARACTERISTIC), false);
             ClearCharacteristic();
             const double tankOutflow = TankOutflow();
-            if (!ComputeAvailableHeads(z) || !PrepareSimplex() || !RunSimplex())
+            if (!ComputeAvailableHeads(z) || !PrepareSimplex() || !ComposeOptimalBasis(z) ||
+                !RunSimplex())
                 return 0;
             WriteProgress(FormatC(Text(IDS_CHARACTERISTIC_POINT), z, Commas(m_dCost)).c_str(),
                           false);
             m_characteristic.push_back(
                 {z, m_dCost, m_bEconomic ? PresentWorthCost(tankOutflow, z) : 0});
-            return CharacteristicSweep(z, tankOutflow) &&
+            return CharacteristicPoints(z, tankOutflow) &&
                            sizing::WriteResultsFile(
                                *this,
                                [this](std::FILE* file) { return WriteCharacteristicReport(file); })

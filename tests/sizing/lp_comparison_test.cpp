@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "bench/lp_reference.h"
+#include "engine/sizing/path_index.h"
+#include "engine/sizing/subtree_costs.h"
 #include "tests/sizing/sizing_fixture.h"
 
 namespace qx::test {
@@ -48,6 +50,17 @@ void ExpectPipesBuiltWhole(const CQxDoc& doc) {
     }
 }
 
+// The start composed from the subtree cost curves is an optimal basis of its own: it costs
+// what CLP finds, every pipe is whole, and the Simplex finds nothing to enter or release.
+void ExpectComposedOptimum(CQxDoc& doc, double z, double least) {
+    ASSERT_TRUE(doc.ComputeAvailableHeads(z) && doc.PrepareSimplex());
+    ASSERT_EQ(sizing::ComposeOptimalBasis(doc, doc.Solver(), z), 1);
+    EXPECT_NEAR(doc.NetworkCost(), least, 1e-9 * least);
+    ExpectPipesBuiltWhole(doc);
+    EXPECT_LE(doc.PriceCandidates(), 1e-8);
+    EXPECT_EQ(doc.ReleaseBindingEnd(), 0);
+}
+
 class SimplexAgainstClp : public ::testing::TestWithParam<int> {};
 
 TEST_P(SimplexAgainstClp, SameLeastCostAndEveryEndServed) {
@@ -61,9 +74,10 @@ TEST_P(SimplexAgainstClp, SameLeastCostAndEveryEndServed) {
         const double lowest = s.doc.MinimumTankElevation();
         for (const double z : {lowest, lowest + 1.5, lowest + 12.0}) {
             SCOPED_TRACE(testing::Message() << "tank at " << z);
-            ASSERT_TRUE(Solve(s.doc, z));
             const bench::LpSolution lp = reference.Solve(z);
             ASSERT_TRUE(lp.optimal);
+            ExpectComposedOptimum(s.doc, z, lp.cost);
+            ASSERT_TRUE(Solve(s.doc, z));
             EXPECT_NEAR(s.doc.m_dCost, lp.cost, 1e-9 * lp.cost);
             EXPECT_DOUBLE_EQ(s.doc.m_dCost, s.doc.NetworkCost());
             ExpectPipesBuiltWhole(s.doc);
@@ -93,9 +107,10 @@ TEST(SimplexAgainstClpFullSize, SameLeastCostAndEveryEndServed) {
         const double lowest = s.doc.MinimumTankElevation();
         for (const double z : {lowest, lowest + 4.0}) {
             SCOPED_TRACE(testing::Message() << "tank at " << z);
-            ASSERT_TRUE(Solve(s.doc, z));
             const bench::LpSolution lp = reference.Solve(z);
             ASSERT_TRUE(lp.optimal);
+            ExpectComposedOptimum(s.doc, z, lp.cost);
+            ASSERT_TRUE(Solve(s.doc, z));
             EXPECT_NEAR(s.doc.m_dCost, lp.cost, 1e-9 * lp.cost);
             ExpectPipesBuiltWhole(s.doc);
             ASSERT_TRUE(s.doc.ComputeNodeHeads(z, -1, -1));

@@ -51,7 +51,7 @@ TEST_P(SamePivots, AsTheLiteralMethod) {
         const double lowest = s.doc.MinimumTankElevation();
         for (const double z : {lowest, lowest + 3.0}) {
             const Snapshot literal = Literal(s.doc, z, true);
-            ASSERT_TRUE(Solve(s.doc, z));
+            ASSERT_TRUE(SolveFromStart(s.doc, z));
             EXPECT_TRUE(Snapshot(s.doc) == literal);
         }
     }
@@ -73,7 +73,7 @@ TEST(NestedRelease, ReachesTheLeastCostWhereTheTopLevelRuleStops) {
     const Snapshot stated = Literal(s.doc, z, false, &releases);
     EXPECT_EQ(releases, 0);
     EXPECT_GT(stated.cost, least * (1 + 1e-4));
-    ASSERT_TRUE(Solve(s.doc, z));
+    ASSERT_TRUE(SolveFromStart(s.doc, z));
     EXPECT_NEAR(s.doc.m_dCost, least, 1e-9 * least);
 }
 

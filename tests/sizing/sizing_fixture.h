@@ -47,8 +47,15 @@ inline bool InstallNetwork(CQxDoc& doc, const std::vector<HandPipe>& pipes,
     return doc.m_bDataOK != 0;
 }
 
-// The set-up and the Simplex for one tank elevation.
+// The set-up, the composed optimal start and the Simplex for one tank elevation, as a sizing
+// run does them.
 inline bool Solve(CQxDoc& doc, double z) {
+    return doc.ComputeAvailableHeads(z) && doc.PrepareSimplex() && doc.ComposeOptimalBasis(z) &&
+           doc.RunSimplex();
+}
+
+// The Simplex's own way from the starting basis, without the composed start.
+inline bool SolveFromStart(CQxDoc& doc, double z) {
     return doc.ComputeAvailableHeads(z) && doc.PrepareSimplex() && doc.RunSimplex();
 }
 

@@ -1,0 +1,486 @@
+// The subtree cost curves, composed from the ends up, and the design read back down from the
+// tank.
+#include "engine/sizing/subtree_costs.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <span>
+
+#include "engine/check/tank_links.h"
+#include "engine/sizing/steps.h"
+
+namespace qx::sizing {
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+// A node whose head lies within this of its minimum pressure level is binding, in metres.
+constexpr double kBindingHead = 1e-7;
+// A part of a pipe shorter than this share of its length counts as absent.
+constexpr double kSegmentShare = 1e-9;
+// A design may miss a binding level by this much, in metres, before it counts as infeasible.
+constexpr double kFeasibleHead = 1e-6;
+
+// A vertex of a pipe's hull: a candidate with its unit loss and its cost per metre.
+struct HullPoint {
+    int32_t candidate;
+    double loss;
+    double cost;
+};
+
+// The network as a tree hanging from the tank, by position in the node list (the tank at 0,
+// every node after the node it hangs from).
+struct Tree {
+    std::vector<int32_t> pipeDown;   // pipe -> position of its lower node
+    std::vector<int32_t> pipeUp;     // position -> its pipe towards the tank (-1 for the tank)
+    std::vector<int32_t> parent;     // position -> position of the node above (-1 for the tank)
+    std::vector<int32_t> childStart; // position -> its pipes downwards in childPipes
+    std::vector<int32_t> childPipes;
+    std::vector<int32_t> endAt;     // position -> the end there, -1
+    std::vector<double> minHead;    // position -> its binding level, -infinity for none
+    std::vector<int32_t> hullStart; // pipe -> its hull points in hull
+    std::vector<HullPoint> hull;
+    std::vector<double> length; // pipe -> length
+
+    bool Build(const CQxDoc7& doc, const PathIndex& paths);
+
+    std::span<const HullPoint> HullOf(int32_t pipe) const {
+        return {hull.data() + hullStart[static_cast<size_t>(pipe)],
+                hull.data() + hullStart[static_cast<size_t>(pipe) + 1]};
+    }
+    std::span<const int32_t> PipesBelow(size_t position) const {
+        return {childPipes.data() + childStart[position],
+                childPipes.data() + childStart[position + 1]};
+    }
+};
+
+// The lower convex hull of the pipe's candidates, from the smallest unit loss (the cheapest
+// among equal losses) towards cheaper candidates, keeping only strict turns.
+void AppendHull(const CQxDoc7& doc, int32_t pipe, std::vector<HullPoint>& hull) {
+    const size_t l = static_cast<size_t>(pipe);
+    std::vector<HullPoint> points;
+    for (int32_t v = doc.m_candidateStart[l]; v < doc.m_candidateStart[l + 1]; ++v)
+        points.push_back({v, UnitLoss(doc, v), Cost(doc, v)});
+    std::sort(points.begin(), points.end(), [](const HullPoint& a, const HullPoint& b) {
+        return a.loss != b.loss ? a.loss < b.loss : a.cost < b.cost;
+    });
+    const size_t first = hull.size();
+    const auto slope = [](const HullPoint& a, const HullPoint& b) {
+        return (b.cost - a.cost) / (b.loss - a.loss);
+    };
+    for (const HullPoint& p : points) {
+        if (hull.size() > first) {
+            if (!(p.cost < hull.back().cost))
+                continue; // more loss and no cheaper: never worth it
+            while (hull.size() - first >= 2 &&
+                   slope(hull[hull.size() - 2], hull.back()) >= slope(hull.back(), p))
+                hull.pop_back();
+        }
+        hull.push_back(p);
+    }
+}
+
+bool Tree::Build(const CQxDoc7& doc, const PathIndex& paths) {
+    const size_t pipes = doc.m_tubes.size();
+    const size_t n = doc.m_nodeList.size();
+    if (n != pipes + 1 || doc.m_candidateStart.size() != pipes + 1)
+        return false;
+    const TankLinks links(doc.m_tubes, doc.m_nodeList);
+    pipeDown.assign(pipes, -1);
+    pipeUp.assign(n, -1);
+    parent.assign(n, -1);
+    childStart.assign(n + 1, 0);
+    std::vector<int32_t> depth(n, 0);
+    for (size_t p = 1; p < n; ++p) {
+        const int l = links.PipeAt(static_cast<int>(p));
+        if (l < 0 || pipeDown[static_cast<size_t>(l)] >= 0)
+            return false;
+        const tagTube& t = doc.m_tubes[static_cast<size_t>(l)];
+        const int up =
+            links.Position(t.firstNode == doc.m_nodeList[p] ? t.secondNode : t.firstNode);
+        if (up < 0 || static_cast<size_t>(up) >= p)
+            return false;
+        pipeDown[static_cast<size_t>(l)] = static_cast<int32_t>(p);
+        pipeUp[p] = l;
+        parent[p] = up;
+        depth[p] = depth[static_cast<size_t>(up)] + 1;
+        ++childStart[static_cast<size_t>(up) + 1];
+    }
+    for (size_t p = 0; p < n; ++p)
+        childStart[p + 1] += childStart[p];
+    childPipes.resize(pipes);
+    std::vector<int32_t> fill(childStart.begin(), childStart.end() - 1);
+    for (size_t p = 1; p < n; ++p)
+        childPipes[static_cast<size_t>(fill[static_cast<size_t>(parent[p])]++)] = pipeUp[p];
+
+    endAt.assign(n, -1);
+    minHead.assign(n, -kInfinity);
+    for (size_t j = 0; j < doc.m_ends.size(); ++j) {
+        const int p = links.Position(doc.m_ends[j]);
+        // Every end below the tank, with the path the programme gives it.
+        if (p <= 0 || endAt[static_cast<size_t>(p)] >= 0 ||
+            paths.PathOf(static_cast<int>(j)).size() !=
+                static_cast<size_t>(depth[static_cast<size_t>(p)]))
+            return false;
+        const auto node = doc.m_nodes.find(doc.m_ends[j]);
+        endAt[static_cast<size_t>(p)] = static_cast<int32_t>(j);
+        minHead[static_cast<size_t>(p)] = node == doc.m_nodes.end() ? 0 : node->second.minPressure;
+    }
+
+    hullStart.assign(pipes + 1, 0);
+    hull.clear();
+    length.resize(pipes);
+    for (size_t l = 0; l < pipes; ++l) {
+        if (doc.m_candidateStart[l] >= doc.m_candidateStart[l + 1])
+            return false;
+        AppendHull(doc, static_cast<int32_t>(l), hull);
+        hullStart[l + 1] = static_cast<int32_t>(hull.size());
+        length[l] = doc.m_tubes[l].length;
+    }
+    return true;
+}
+
+// Walks a curve's pieces from its start, a given width of head at a time.
+class PieceCursor {
+public:
+    explicit PieceCursor(const std::vector<CostPiece>& pieces) : m_pieces(pieces) { Load(); }
+    bool Done() const { return m_index >= m_pieces.size(); }
+    double Slope() const { return m_pieces[m_index].slope; }
+    double Left() const { return m_left; }
+    // Moves on by width (at most what is left of the piece); the cost it takes.
+    double Take(double width) {
+        const double cost = width * Slope();
+        m_left -= width;
+        if (m_left <= 0) {
+            ++m_index;
+            Load();
+        }
+        return cost;
+    }
+    // Moves on by width over as many pieces as it covers; the cost it takes.
+    double Skip(double width) {
+        double cost = 0;
+        while (width > 0 && !Done()) {
+            const double w = std::min(width, m_left);
+            cost += Take(w);
+            width -= w;
+        }
+        return cost;
+    }
+    // The rest of the pieces, the present one cut to what is left.
+    void CopyRest(std::vector<CostPiece>& out) {
+        if (Done())
+            return;
+        out.push_back({m_left, Slope()});
+        out.insert(out.end(), m_pieces.begin() + static_cast<ptrdiff_t>(m_index) + 1,
+                   m_pieces.end());
+        m_index = m_pieces.size();
+    }
+
+private:
+    void Load() { m_left = Done() ? 0 : m_pieces[m_index].width; }
+
+    const std::vector<CostPiece>& m_pieces;
+    size_t m_index = 0;
+    double m_left = 0;
+};
+
+// The pieces of a pipe's cost of head loss, from its smallest loss on.
+void PipePieces(std::span<const HullPoint> hull, double length, std::vector<CostPiece>& out) {
+    out.clear();
+    for (size_t k = 0; k + 1 < hull.size(); ++k)
+        out.push_back({length * (hull[k + 1].loss - hull[k].loss),
+                       (hull[k + 1].cost - hull[k].cost) / (hull[k + 1].loss - hull[k].loss)});
+}
+
+// The cost below the top of a pipe: the pipe's pieces and those of the curve below it, the
+// cheapest metre first (the curve below first among equal slopes).
+void ThroughPipe(const std::vector<CostPiece>& pipe, std::span<const HullPoint> hull, double length,
+                 const CostCurve& below, CostCurve& out) {
+    out.pieces.clear();
+    if (below.start == -kInfinity) {
+        // Nothing below binds: the pipe is built with its cheapest candidate at any head.
+        out.start = -kInfinity;
+        out.base = below.base + length * hull.back().cost;
+        return;
+    }
+    out.start = below.start + length * hull.front().loss;
+    out.base = below.base + length * hull.front().cost;
+    out.pieces.reserve(pipe.size() + below.pieces.size());
+    std::merge(below.pieces.begin(), below.pieces.end(), pipe.begin(), pipe.end(),
+               std::back_inserter(out.pieces),
+               [](const CostPiece& a, const CostPiece& b) { return a.slope < b.slope; });
+}
+
+// a + b, from the higher of their starts.
+void AddCurves(const CostCurve& a, const CostCurve& b, CostCurve& out) {
+    out.pieces.clear();
+    out.start = std::max(a.start, b.start);
+    PieceCursor ca(a.pieces), cb(b.pieces);
+    out.base = a.base + b.base;
+    if (out.start != -kInfinity) {
+        out.base += ca.Skip(out.start - a.start);
+        out.base += cb.Skip(out.start - b.start);
+    }
+    out.pieces.reserve(a.pieces.size() + b.pieces.size());
+    while (!ca.Done() && !cb.Done()) {
+        const double w = std::min(ca.Left(), cb.Left());
+        out.pieces.push_back({w, ca.Slope() + cb.Slope()});
+        ca.Take(w);
+        cb.Take(w);
+    }
+    ca.CopyRest(out.pieces);
+    cb.CopyRest(out.pieces);
+}
+
+// The curve from at on (at not below its start).
+void CutBelow(CostCurve& c, double at) {
+    if (at <= c.start)
+        return;
+    std::vector<CostPiece> rest;
+    PieceCursor cursor(c.pieces);
+    if (c.start != -kInfinity)
+        c.base += cursor.Skip(at - c.start);
+    cursor.CopyRest(rest);
+    c.pieces.swap(rest);
+    c.start = at;
+}
+
+// The curve up to top only.
+void CutAbove(CostCurve& c, double top) {
+    if (c.start == -kInfinity)
+        return;
+    double position = c.start;
+    size_t k = 0;
+    for (; k < c.pieces.size() && position < top; ++k) {
+        if (position + c.pieces[k].width > top)
+            c.pieces[k].width = top - position;
+        position += c.pieces[k].width;
+    }
+    c.pieces.resize(k);
+}
+
+// Composes the curve of every node from the ends up. With a tank elevation, every curve is
+// cut at the highest head its node can have at that elevation and all are kept in curves;
+// without, each node's curve goes once its parent has it, and curves[0] is the tank's.
+// 1 done, 0 aborted.
+int Compose(CQxDoc7& doc, const Tree& tree, const double* z, std::vector<CostCurve>& curves) {
+    const size_t n = tree.parent.size();
+    curves.assign(n, CostCurve{});
+    std::vector<double> highest;
+    if (z) {
+        highest.assign(n, *z);
+        for (size_t p = 1; p < n; ++p) {
+            const int32_t l = tree.pipeUp[p];
+            highest[p] = highest[static_cast<size_t>(tree.parent[p])] -
+                         tree.length[static_cast<size_t>(l)] * tree.HullOf(l).front().loss;
+        }
+    }
+    std::vector<CostPiece> pipe;
+    CostCurve through, sum;
+    for (size_t p = n; p-- > 0;) {
+        if (AbortRequested(doc))
+            return 0;
+        CostCurve& c = curves[p];
+        c.start = tree.minHead[p];
+        for (const int32_t l : tree.PipesBelow(p)) {
+            const size_t below = static_cast<size_t>(tree.pipeDown[static_cast<size_t>(l)]);
+            PipePieces(tree.HullOf(l), tree.length[static_cast<size_t>(l)], pipe);
+            ThroughPipe(pipe, tree.HullOf(l), tree.length[static_cast<size_t>(l)], curves[below],
+                        through);
+            if (z)
+                CutAbove(through, highest[p]);
+            else
+                std::vector<CostPiece>().swap(curves[below].pieces);
+            AddCurves(c, through, sum);
+            std::swap(c, sum);
+        }
+        CutBelow(c, tree.minHead[p]);
+        if (z)
+            CutAbove(c, highest[p]);
+    }
+    return 1;
+}
+
+// What the design gives one pipe: candidate a over its length, or a and b split at lengthB.
+struct PipeDesign {
+    int hullIndex = 0; // a is this hull point, b the next one
+    bool split = false;
+};
+
+} // namespace
+
+int TankCostCurve(CQxDoc7& doc, CostCurve& curve) {
+    Tree tree;
+    if (!tree.Build(doc, doc.Solver().paths))
+        return -1;
+    std::vector<CostCurve> curves;
+    if (!Compose(doc, tree, nullptr, curves))
+        return 0;
+    curve = std::move(curves[0]);
+    return 1;
+}
+
+int ComposeOptimalBasis(CQxDoc7& doc, SolverState& s, double z) {
+    Tree tree;
+    if (!tree.Build(doc, s.paths))
+        return -1;
+    std::vector<CostCurve> curves;
+    if (!Compose(doc, tree, &z, curves))
+        return 0;
+    const size_t n = tree.parent.size();
+    const size_t pipes = doc.m_tubes.size();
+    if (curves[0].start > z + kFeasibleHead)
+        return -1; // the tank is too low
+
+    // Down from the tank: each pipe takes its share of the head, the cheapest metre first.
+    std::vector<PipeDesign> design(pipes);
+    std::vector<double> head(n, z);
+    std::vector<CostPiece> pipe;
+    for (size_t v = 1; v < n; ++v) {
+        const int32_t l = tree.pipeUp[v];
+        const auto hull = tree.HullOf(l);
+        const double length = tree.length[static_cast<size_t>(l)];
+        const CostCurve& below = curves[v];
+        const double top = head[static_cast<size_t>(tree.parent[v])];
+        PipeDesign& d = design[static_cast<size_t>(l)];
+        double part = 0; // of the piece after hull point d.hullIndex
+        if (below.start == -kInfinity) {
+            d.hullIndex = static_cast<int>(hull.size()) - 1;
+        } else {
+            double left = top - (below.start + length * hull.front().loss);
+            if (left < -kFeasibleHead)
+                return -1;
+            PipePieces(hull, length, pipe);
+            size_t i = 0, k = 0;
+            while (left > 0 && i < pipe.size()) {
+                if (k < below.pieces.size() && below.pieces[k].slope <= pipe[i].slope) {
+                    left -= below.pieces[k++].width;
+                    continue;
+                }
+                const double w = pipe[i].width;
+                if (w <= left) {
+                    ++d.hullIndex;
+                    ++i;
+                    left -= w;
+                } else {
+                    part = left;
+                    left = 0;
+                }
+            }
+            if (part > 0) {
+                const double w = pipe[i].width;
+                if (part >= w * (1 - kSegmentShare))
+                    ++d.hullIndex;
+                else if (part > w * kSegmentShare)
+                    d.split = true;
+            }
+        }
+        const HullPoint& a = hull[static_cast<size_t>(d.hullIndex)];
+        double loss = length * a.loss;
+        if (d.split)
+            loss += part;
+        head[v] = top - loss;
+    }
+
+    // Each split pipe is paired with a binding end that no other split pipe stands above
+    // within its subtree; without one the design is no vertex of the programme.
+    std::vector<int32_t> pairedEnd(pipes, -1), free(n, -1);
+    for (size_t p = n; p-- > 0;) {
+        const int32_t end = tree.endAt[p];
+        if (end >= 0 && head[p] - tree.minHead[p] <= kBindingHead)
+            free[p] = end;
+        for (const int32_t l : tree.PipesBelow(p)) {
+            const int32_t below = free[static_cast<size_t>(tree.pipeDown[static_cast<size_t>(l)])];
+            if (design[static_cast<size_t>(l)].split) {
+                if (below < 0)
+                    return -1;
+                pairedEnd[static_cast<size_t>(l)] = below;
+            } else if (free[p] < 0) {
+                free[p] = below;
+            }
+        }
+    }
+
+    // The basic values that make every paired end bind exactly, from the tank down.
+    std::vector<int32_t> endPosition(doc.m_ends.size(), -1);
+    for (size_t p = 0; p < n; ++p)
+        if (tree.endAt[p] >= 0)
+            endPosition[static_cast<size_t>(tree.endAt[p])] = static_cast<int32_t>(p);
+    std::vector<double> lengthB(pipes, 0);
+    for (size_t v = 1; v < n; ++v) {
+        const int32_t l = tree.pipeUp[v];
+        const PipeDesign& d = design[static_cast<size_t>(l)];
+        const auto hull = tree.HullOf(l);
+        const double length = tree.length[static_cast<size_t>(l)];
+        const HullPoint& a = hull[static_cast<size_t>(d.hullIndex)];
+        const double top = head[static_cast<size_t>(tree.parent[v])];
+        double loss = length * a.loss;
+        if (d.split) {
+            const HullPoint& b = hull[static_cast<size_t>(d.hullIndex) + 1];
+            // The pipes from this one down to its end are whole: their losses are known.
+            const size_t e = static_cast<size_t>(
+                endPosition[static_cast<size_t>(pairedEnd[static_cast<size_t>(l)])]);
+            double whole = 0;
+            for (size_t p = e; p != v; p = static_cast<size_t>(tree.parent[p])) {
+                const int32_t m = tree.pipeUp[p];
+                whole +=
+                    tree.length[static_cast<size_t>(m)] *
+                    tree.HullOf(m)[static_cast<size_t>(design[static_cast<size_t>(m)].hullIndex)]
+                        .loss;
+            }
+            loss = top - tree.minHead[e] - whole;
+            double x = (loss - length * a.loss) / (b.loss - a.loss);
+            if (x < -kSegmentShare * length || x > length * (1 + kSegmentShare))
+                return -1;
+            x = std::clamp(x, 0.0, length);
+            lengthB[static_cast<size_t>(l)] = x;
+            loss = (length - x) * a.loss + x * b.loss;
+        }
+        head[v] = top - loss;
+    }
+
+    // Into the basis: split pipes with their ends as pairs, every other end with its slack.
+    const int32_t slack0 = static_cast<int32_t>(doc.m_candidates.size());
+    std::vector<double> spare(doc.m_ends.size(), 0);
+    for (size_t j = 0; j < doc.m_ends.size(); ++j) {
+        const size_t p = static_cast<size_t>(endPosition[j]);
+        spare[j] = head[p] - tree.minHead[p];
+        if (spare[j] < -kFeasibleHead)
+            return -1;
+    }
+    doc.m_nPairs = 0;
+    for (size_t j = 0; j < doc.m_ends.size(); ++j) {
+        doc.m_basis[pipes + j] = slack0 + static_cast<int32_t>(j);
+        doc.m_basicValues[pipes + j] = std::max(spare[j], 0.0);
+    }
+    for (size_t v = 1; v < n; ++v) {
+        const size_t l = static_cast<size_t>(tree.pipeUp[v]);
+        const PipeDesign& d = design[l];
+        const auto hull = tree.HullOf(static_cast<int32_t>(l));
+        doc.m_basis[l] = hull[static_cast<size_t>(d.hullIndex)].candidate;
+        doc.m_basicValues[l] = tree.length[l] - lengthB[l];
+        if (!d.split)
+            continue;
+        const size_t k = static_cast<size_t>(doc.m_nPairs++);
+        const size_t row = pipes + static_cast<size_t>(pairedEnd[l]);
+        doc.m_pairPipes[k] = static_cast<int32_t>(l);
+        doc.m_pairEnds[k] = pairedEnd[l];
+        doc.m_basis[row] = hull[static_cast<size_t>(d.hullIndex) + 1].candidate;
+        doc.m_basicValues[row] = lengthB[l];
+    }
+    s.pricesKnown = false;
+    s.rowsKnown = false;
+    return 1;
+}
+
+} // namespace qx::sizing
+
+namespace qx {
+
+int CQxDoc7::ComposeOptimalBasis(double z) {
+    return sizing::ComposeOptimalBasis(*this, Solver(), z) != 0 ? 1 : 0;
+}
+
+} // namespace qx
