@@ -372,25 +372,83 @@ TEST(Characteristic, GeneratedStudiesAgreeWithFreshSolves) {
         int pipes;
         bool probabilistic;
         uint32_t seed;
-    } cases[] = {{12, false, 1}, {40, false, 2}, {90, false, 3}, {150, false, 4},
-                 {12, true, 5},  {40, true, 6},  {90, true, 7},  {150, true, 8}};
+        bool hard = false; // many candidates per pipe: long curves with many bends
+    } cases[] = {{12, false, 1},       {40, false, 2},      {90, false, 3}, {150, false, 4},
+                 {12, true, 5},        {40, true, 6},       {90, true, 7},  {150, true, 8},
+                 {60, false, 9, true}, {60, true, 10, true}};
     for (const auto& c : cases) {
         CharacteristicDoc d;
         tools::StudyOptions options;
         options.pipes = c.pipes;
         options.probabilistic = c.probabilistic;
         options.seed = c.seed;
+        options.hard = c.hard;
         options.constrained = 0.0;
         tools::FillStudy(d.doc, options);
         d.doc.LoadDiameters(false);
         d.doc.LoadPipes(false);
         d.doc.LoadNodes(false);
         d.doc.CheckNetwork(false);
-        const std::string name = FormatC("%d pipes %s seed %u", c.pipes,
-                                         c.probabilistic ? "probabilistic" : "cumulative", c.seed);
+        const std::string name = FormatC("%d pipes %s seed %u%s", c.pipes,
+                                         c.probabilistic ? "probabilistic" : "cumulative", c.seed,
+                                         c.hard ? " hard" : "");
         ASSERT_TRUE(d.doc.m_bDataOK) << name << ::testing::PrintToString(d.errors.lines);
         CheckSweep(d, name);
     }
 }
 
 } // namespace
+
+namespace qx::test {
+namespace {
+
+// The cost on the polyline through points at elevation z (z within their range).
+double OnPolyline(const std::vector<tagHarEpik>& points, double z) {
+    for (size_t i = 1; i < points.size(); ++i)
+        if (z <= points[i].elevation) {
+            const tagHarEpik& a = points[i - 1];
+            const tagHarEpik& b = points[i];
+            return a.cost + (b.cost - a.cost) * (z - a.elevation) / (b.elevation - a.elevation);
+        }
+    return points.back().cost;
+}
+
+// Two independent ways to the same characteristic: the curve composed from the ends up, and
+// the breakpoint sweep that follows the optimal basis upwards. The sweep may stop at points
+// where the cost does not bend (ties between pipes spending head at the same rate); every
+// point of either lies on the other's polyline.
+TEST(Characteristic, CurveAndBreakpointSweepAgree) {
+    for (const bool probabilistic : {false, true}) {
+        CharacteristicDoc d;
+        tools::StudyOptions options;
+        options.pipes = 80;
+        options.probabilistic = probabilistic;
+        options.seed = 77;
+        options.hard = true;
+        tools::FillStudy(d.doc, options);
+        d.doc.LoadDiameters(false);
+        d.doc.LoadPipes(false);
+        d.doc.LoadNodes(false);
+        d.doc.CheckNetwork(false);
+        ASSERT_TRUE(d.doc.m_bDataOK);
+        const double z0 = StrtodC(FormatC("%.3f", d.doc.MinimumTankElevation()).c_str(), nullptr);
+        ASSERT_EQ(d.RunCharacteristic(z0), 1);
+        const std::vector<tagHarEpik> curve = d.doc.m_characteristic;
+        ASSERT_GT(curve.size(), 5u);
+
+        d.FreshSimplexCost(z0);
+        d.doc.m_characteristic = {{z0, d.doc.m_dCost, 0}};
+        d.doc.m_pProcessDlg = &d.ui.run;
+        ASSERT_EQ(d.doc.CharacteristicSweep(z0, d.doc.TankOutflow()), 1);
+        d.doc.m_pProcessDlg = nullptr;
+        const std::vector<tagHarEpik> sweep = d.doc.m_characteristic;
+        EXPECT_NEAR(sweep.back().elevation, curve.back().elevation, 1e-6);
+        for (const tagHarEpik& p : sweep)
+            ExpectRelativelyEqual(p.cost, OnPolyline(curve, p.elevation), "sweep point");
+        for (const tagHarEpik& p : curve)
+            ExpectRelativelyEqual(p.cost, OnPolyline(sweep, p.elevation), "curve point");
+    }
+}
+
+} // namespace
+} // namespace qx::test
