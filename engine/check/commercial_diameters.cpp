@@ -32,27 +32,29 @@ int CQxDoc5::CheckCommercialDiameters() {
     m_candidates.clear();
     m_candidateStart.clear();
     bool failed = false;
+    std::vector<const tagDiam*> fitting;
     const int listed = OnMemoryFault(*this, kCandidateMemoryCode, [&] {
         m_candidateStart.assign(1, 0);
         for (size_t i = 0; i < m_tubes.size(); ++i) {
             if (AbortRequested(*this))
                 return 0;
             const double q = m_tubes[i].flow;
-            int32_t count = 0;
+            // The diameters whose velocity fits (outside the guard: a zero diameter gives an
+            // infinite velocity quietly), then their unit losses under one guard: a fault ends
+            // the check with its text as a progress line only.
+            fitting.clear();
             for (const tagDiam& d : m_diameters) {
                 const double v = (std::fabs(q) * 4 / kPi) / (d.diameter * d.diameter);
-                if (!(v >= d.minVelocity && v <= d.maxVelocity))
-                    continue;
-                // A fault ends the check with its text as a progress line only.
-                double loss = 0;
-                if (!UnderFaultGuard(*this, 0, [&] {
-                        loss = UnitFrictionLoss(q, d);
-                        return 1;
-                    }))
-                    return 0;
-                ++count;
-                m_candidates.push_back({d.diameter, d.cost, loss});
+                if (v >= d.minVelocity && v <= d.maxVelocity)
+                    fitting.push_back(&d);
             }
+            if (!UnderFaultGuard(*this, 0, [&] {
+                    for (const tagDiam* d : fitting)
+                        m_candidates.push_back({d->diameter, d->cost, UnitFrictionLoss(q, *d)});
+                    return 1;
+                }))
+                return 0;
+            const auto count = static_cast<int32_t>(fitting.size());
             if (count == 0) {
                 failed = true;
                 ReportError(kNoCandidateCode, FormatC(Text(IDS_NO_VELOCITY_FIT),

@@ -85,9 +85,24 @@ int CQxDoc5::IsPassThroughNode(int32_t node) const {
 int CQxDoc5::CorrectFlows() {
     WriteProgress(Text(2018), false);
     const TankLinks links(m_tubes, m_nodeList);
+    // IsPassThroughNode for every node at once: pipes per node counted in one pass.
+    std::vector<int> pipesAt(m_nodeList.size(), 0);
+    for (const tagTube& t : m_tubes) {
+        const int a = links.Position(t.firstNode);
+        const int b = links.Position(t.secondNode);
+        if (a >= 0)
+            ++pipesAt[static_cast<size_t>(a)];
+        if (b >= 0 && b != a)
+            ++pipesAt[static_cast<size_t>(b)];
+    }
+    for (const int32_t end : m_ends) {
+        const int p = links.Position(end);
+        if (p >= 0)
+            pipesAt[static_cast<size_t>(p)] = 0;
+    }
     std::vector<char> passThrough(m_nodeList.size());
     for (size_t i = 0; i < m_nodeList.size(); ++i)
-        passThrough[i] = static_cast<char>(IsPassThroughNode(m_nodeList[i]));
+        passThrough[i] = m_nodeList[i] != kTank && pipesAt[i] == 2;
 
     for (size_t start = 1; start < m_nodeList.size(); ++start) {
         if (passThrough[start])

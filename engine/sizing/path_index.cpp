@@ -3,6 +3,7 @@
 #include "engine/sizing/path_index.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 #include "study/qxdoc.h"
@@ -23,7 +24,11 @@ void PathIndex::Build(const CQxDoc7& doc) {
         const auto found = doc.m_endPaths.find(doc.m_ends[j]);
         const uint8_t* code = found == doc.m_endPaths.end() ? nullptr : found->second.get();
         for (size_t byte = 0; code && byte < bytes; ++byte) {
-            if (code[byte] == 0)
+            // Paths are short beside the network: skip eight empty bytes at a time.
+            uint64_t word = 0;
+            while (byte + 8 <= bytes && (std::memcpy(&word, code + byte, 8), word == 0))
+                byte += 8;
+            if (byte >= bytes || code[byte] == 0)
                 continue;
             for (size_t l = byte * 8; l < std::min(pipes, byte * 8 + 8); ++l)
                 if (code[byte] & (0x80u >> (l & 7))) {
