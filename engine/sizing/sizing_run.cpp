@@ -26,6 +26,8 @@ bool ResultsFileUnusable(CQxDoc7& doc, const std::string& path) {
 } // namespace
 
 bool WriteResultsFile(CQxDoc7& doc, const std::function<int(std::FILE*)>& write) {
+    // A fault noted since the last checkpoint ends the run before any report is written.
+    ThrowPendingFault();
     const std::string& path = doc.m_strResultsFile;
     if (path.empty())
         return ResultsFileUnusable(doc, path);
