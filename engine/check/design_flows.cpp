@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/check/faults.h"
 #include "engine/check/tank_links.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
@@ -41,10 +42,8 @@ int CQxDoc5::ComputeDesignFlows() {
     }
 
     for (size_t position = m_nodeList.size(); position-- > 1;) {
-        if (PumpMessages()) {
-            WriteProgress(Text(2011), false);
+        if (AbortRequested(*this))
             return 0;
-        }
         const int32_t n = m_nodeList[position];
         double sum = 0;
         int open = 0, openPipe = -1;
@@ -109,10 +108,8 @@ int CQxDoc5::CorrectFlows() {
             continue;
         int position = static_cast<int>(start);
         for (int c = 0;; ++c) {
-            if (PumpMessages()) {
-                WriteProgress(Text(2011), false);
+            if (AbortRequested(*this))
                 return 0;
-            }
             const int k = links.PipeAt(position);
             if (k < 0)
                 break;

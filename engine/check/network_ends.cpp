@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/check/faults.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
 #include "text/c_locale.h"
@@ -24,8 +25,7 @@ int CQxDoc5::FindPhysicalEnds() {
     }
     int count = 0;
     for (const tagTube& t : m_tubes) {
-        if (PumpMessages()) {
-            WriteProgress(Text(2011), false);
+        if (AbortRequested(*this)) {
             m_ends.clear();
             return 0;
         }
@@ -46,8 +46,7 @@ int CQxDoc5::FindAccountingEnds() {
     WriteProgress(Text(2013), false);
     const std::unordered_set<int32_t> ends(m_ends.begin(), m_ends.begin() + physical);
     for (size_t i = 1; i < m_nodeList.size(); ++i) {
-        if (PumpMessages()) {
-            WriteProgress(Text(2011), false);
+        if (AbortRequested(*this)) {
             m_ends.clear();
             return 0;
         }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "engine/check/faults.h"
 #include "engine/check/tank_links.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
@@ -59,8 +60,7 @@ int CQxDoc5::CodePaths() {
     }
     const TankLinks links(m_tubes, m_nodeList);
     for (int32_t end : m_ends) {
-        if (PumpMessages()) {
-            WriteProgress(Text(2011), false);
+        if (AbortRequested(*this)) {
             FreePathCodes();
             return 0;
         }

@@ -3,6 +3,7 @@
 #include "engine/sizing/path_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <functional>
 
@@ -23,18 +24,29 @@ void PathIndex::Build(const CQxDoc7& doc) {
         // An end without a path code has an empty path.
         const auto found = doc.m_endPaths.find(doc.m_ends[j]);
         const uint8_t* code = found == doc.m_endPaths.end() ? nullptr : found->second.get();
-        for (size_t byte = 0; code && byte < bytes; ++byte) {
-            // Paths are short beside the network: skip eight empty bytes at a time.
+        // Eight bytes at a time, most significant first: the first byte's first bit is pipe
+        // 0, so the set bits come out in ascending pipe order.
+        for (size_t byte = 0; code && byte < bytes; byte += 8) {
             uint64_t word = 0;
-            while (byte + 8 <= bytes && (std::memcpy(&word, code + byte, 8), word == 0))
-                byte += 8;
-            if (byte >= bytes || code[byte] == 0)
-                continue;
-            for (size_t l = byte * 8; l < std::min(pipes, byte * 8 + 8); ++l)
-                if (code[byte] & (0x80u >> (l & 7))) {
-                    m_pathPipes.push_back(static_cast<int32_t>(l));
-                    ++m_pipeStart[l + 1];
-                }
+            if (byte + 8 <= bytes) {
+                std::memcpy(&word, code + byte, 8);
+                if (word == 0)
+                    continue;
+                if constexpr (std::endian::native == std::endian::little)
+                    word = __builtin_bswap64(word);
+            } else {
+                for (size_t b = 0; byte + b < bytes; ++b)
+                    word |= uint64_t{code[byte + b]} << (56 - 8 * b);
+            }
+            while (word != 0) {
+                const int bit = std::countl_zero(word);
+                word &= ~(uint64_t{1} << (63 - bit));
+                const size_t l = byte * 8 + static_cast<size_t>(bit);
+                if (l >= pipes)
+                    break;
+                m_pathPipes.push_back(static_cast<int32_t>(l));
+                ++m_pipeStart[l + 1];
+            }
         }
         m_pathStart[j + 1] = static_cast<int32_t>(m_pathPipes.size());
     }
