@@ -3,11 +3,12 @@
 #include "engine/sizing/subtree_costs.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 
-#include "engine/check/tank_links.h"
 #include "engine/sizing/steps.h"
 
 namespace qx::sizing {
@@ -57,9 +58,10 @@ struct Tree {
 
 // The lower convex hull of the pipe's candidates, from the smallest unit loss (the cheapest
 // among equal losses) towards cheaper candidates, keeping only strict turns.
-void AppendHull(const CQxDoc7& doc, int32_t pipe, std::vector<HullPoint>& hull) {
+void AppendHull(const CQxDoc7& doc, int32_t pipe, std::vector<HullPoint>& points,
+                std::vector<HullPoint>& hull) {
     const size_t l = static_cast<size_t>(pipe);
-    std::vector<HullPoint> points;
+    points.clear();
     for (int32_t v = doc.m_candidateStart[l]; v < doc.m_candidateStart[l + 1]; ++v)
         points.push_back({v, UnitLoss(doc, v), Cost(doc, v)});
     std::sort(points.begin(), points.end(), [](const HullPoint& a, const HullPoint& b) {
@@ -86,26 +88,42 @@ bool Tree::Build(const CQxDoc7& doc, const PathIndex& paths) {
     const size_t n = doc.m_nodeList.size();
     if (n != pipes + 1 || doc.m_candidateStart.size() != pipes + 1)
         return false;
-    const TankLinks links(doc.m_tubes, doc.m_nodeList);
+    // Each node's place in the node list (its first place), found by binary search: the
+    // node numbers need not be dense.
+    std::vector<std::pair<int32_t, int32_t>> places(n);
+    for (size_t p = 0; p < n; ++p)
+        places[p] = {doc.m_nodeList[p], static_cast<int32_t>(p)};
+    std::sort(places.begin(), places.end());
+    const auto position = [&](int32_t node) {
+        const auto it = std::lower_bound(places.begin(), places.end(),
+                                         std::pair<int32_t, int32_t>{node, INT32_MIN});
+        return it != places.end() && it->first == node ? it->second : -1;
+    };
     pipeDown.assign(pipes, -1);
     pipeUp.assign(n, -1);
     parent.assign(n, -1);
     childStart.assign(n + 1, 0);
+    // A node hangs from the tank by the first pipe in table order that joins it to a node
+    // earlier in the list.
+    for (size_t k = 0; k < pipes; ++k) {
+        const int32_t a = position(doc.m_tubes[k].firstNode);
+        const int32_t b = position(doc.m_tubes[k].secondNode);
+        if (a < 0 || b < 0 || a == b)
+            continue;
+        const size_t lower = static_cast<size_t>(std::max(a, b));
+        if (pipeUp[lower] < 0) {
+            pipeUp[lower] = static_cast<int32_t>(k);
+            parent[lower] = std::min(a, b);
+        }
+    }
     std::vector<int32_t> depth(n, 0);
     for (size_t p = 1; p < n; ++p) {
-        const int l = links.PipeAt(static_cast<int>(p));
+        const int32_t l = pipeUp[p];
         if (l < 0 || pipeDown[static_cast<size_t>(l)] >= 0)
             return false;
-        const tagTube& t = doc.m_tubes[static_cast<size_t>(l)];
-        const int up =
-            links.Position(t.firstNode == doc.m_nodeList[p] ? t.secondNode : t.firstNode);
-        if (up < 0 || static_cast<size_t>(up) >= p)
-            return false;
         pipeDown[static_cast<size_t>(l)] = static_cast<int32_t>(p);
-        pipeUp[p] = l;
-        parent[p] = up;
-        depth[p] = depth[static_cast<size_t>(up)] + 1;
-        ++childStart[static_cast<size_t>(up) + 1];
+        depth[p] = depth[static_cast<size_t>(parent[p])] + 1;
+        ++childStart[static_cast<size_t>(parent[p]) + 1];
     }
     for (size_t p = 0; p < n; ++p)
         childStart[p + 1] += childStart[p];
@@ -117,7 +135,7 @@ bool Tree::Build(const CQxDoc7& doc, const PathIndex& paths) {
     endAt.assign(n, -1);
     minHead.assign(n, -kInfinity);
     for (size_t j = 0; j < doc.m_ends.size(); ++j) {
-        const int p = links.Position(doc.m_ends[j]);
+        const int p = position(doc.m_ends[j]);
         // Every end below the tank, with the path the programme gives it.
         if (p <= 0 || endAt[static_cast<size_t>(p)] >= 0 ||
             paths.PathOf(static_cast<int>(j)).size() !=
@@ -130,11 +148,12 @@ bool Tree::Build(const CQxDoc7& doc, const PathIndex& paths) {
 
     hullStart.assign(pipes + 1, 0);
     hull.clear();
+    std::vector<HullPoint> points;
     length.resize(pipes);
     for (size_t l = 0; l < pipes; ++l) {
         if (doc.m_candidateStart[l] >= doc.m_candidateStart[l + 1])
             return false;
-        AppendHull(doc, static_cast<int32_t>(l), hull);
+        AppendHull(doc, static_cast<int32_t>(l), points, hull);
         hullStart[l + 1] = static_cast<int32_t>(hull.size());
         length[l] = doc.m_tubes[l].length;
     }
