@@ -1,20 +1,18 @@
 #include "views/error_view.h"
 
-#include <QContextMenuEvent>
-#include <QMenu>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTextBlock>
 
 #include "text/codepage.h"
 #include "views/help.h"
-#include "views/printing.h"
 #include "views/strings.h"
 #include "views/view_support.h"
 
 namespace qx {
 
-CErrorView::CErrorView(QWidget* parent) : QPlainTextEdit(parent) {
+CErrorView::CErrorView(QWidget* parent) : CQxViewWidget(parent) {
     setReadOnly(true);
     setUndoRedoEnabled(false);
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -117,51 +115,17 @@ void CErrorView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 QMenu* CErrorView::CreateContextMenu(QWidget* parent) {
-    auto* menu = new QMenu(parent);
-    auto add = [this, menu](int textId, int command) {
-        QAction* action = menu->addAction(ViewText(textId));
-        action->setEnabled(IsCommandEnabled(command));
-        connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-    };
-    add(IDS_MENU_UNDO, ID_EDIT_UNDO);
-    menu->addSeparator();
-    add(IDS_MENU_COPY, ID_EDIT_COPY);
-    menu->addSeparator();
-    add(IDS_MENU_SELECT_ALL, ID_EDIT_SELECT_ALL);
-    add(IDS_MENU_CLEAR_ALL, ID_EDIT_CLEAR_ALL);
-    return menu;
-}
-
-void CErrorView::contextMenuEvent(QContextMenuEvent* event) {
-    SetActive(true);
-    QMenu* menu = CreateContextMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
-}
-
-void CErrorView::focusInEvent(QFocusEvent* event) {
-    QPlainTextEdit::focusInEvent(event);
-    SetActive(true);
-}
-
-void CErrorView::focusOutEvent(QFocusEvent* event) {
-    QPlainTextEdit::focusOutEvent(event);
-    if (!KeepsActivation(event->reason()))
-        SetActive(false);
+    return BuildContextMenu(parent, {{IDS_MENU_UNDO, ID_EDIT_UNDO},
+                                     kMenuSeparator,
+                                     {IDS_MENU_COPY, ID_EDIT_COPY},
+                                     kMenuSeparator,
+                                     {IDS_MENU_SELECT_ALL, ID_EDIT_SELECT_ALL},
+                                     {IDS_MENU_CLEAR_ALL, ID_EDIT_CLEAR_ALL}});
 }
 
 void CErrorView::keyPressEvent(QKeyEvent* event) {
     // Read-only: only selection, copying and moving about get through.
     QPlainTextEdit::keyPressEvent(event);
-}
-
-void CErrorView::SetActive(bool active) {
-    if (active == m_bActive)
-        return;
-    m_bActive = active;
-    if (active)
-        emit activated();
-    emit commandStatesChanged();
 }
 
 bool CErrorView::HandlesCommand(int id) const {
@@ -172,12 +136,9 @@ bool CErrorView::HandlesCommand(int id) const {
     case ID_EDIT_PASTE:
     case ID_EDIT_SELECT_ALL:
     case ID_EDIT_UNDO:
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT:
-    case ID_FILE_PRINT_PREVIEW:
         return true;
     default:
-        return false;
+        return IsPrintCommand(id);
     }
 }
 
@@ -198,9 +159,7 @@ bool CErrorView::IsCommandEnabled(int id) const {
     }
 }
 
-bool CErrorView::RunCommand(int id) {
-    if (!HandlesCommand(id) || !IsCommandEnabled(id))
-        return false;
+void CErrorView::RunViewCommand(int id) {
     switch (id) {
     case ID_EDIT_CLEAR_ALL:
         ClearAll();
@@ -214,35 +173,17 @@ bool CErrorView::RunCommand(int id) {
     case ID_EDIT_UNDO:
         undo();
         break;
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT:
-        return PrintView(*this, window(), id == ID_FILE_PRINT_DIRECT);
-    case ID_FILE_PRINT_PREVIEW:
-        PrintPreviewView(*this, window());
-        break;
     }
-    return true;
 }
 
 int CErrorView::PrintPageCount(QPrinter& printer) {
-    const int lines = std::max(1, document()->blockCount() - 1);
-    const int perPage = PrintLinesPerPage(printer, m_font);
-    return (lines + perPage - 1) / perPage;
+    return PrintPageCountOfLines(printer, m_font, document()->blockCount() - 1);
 }
 
 void CErrorView::PrintPage(QPainter& painter, QPrinter& printer, int page) {
-    const int lines = document()->blockCount() - 1; // the empty last line is not printed
-    const int perPage = PrintLinesPerPage(printer, m_font);
-    const int first = (page - 1) * perPage;
-    const int count = std::min(perPage, lines - first);
-    if (count <= 0)
-        return;
-    PrintTextLines(painter, printer, m_font, first, count,
-                   [this](int i) { return document()->findBlockByNumber(i).text(); });
-}
-
-QString CErrorView::PrintJobName() const {
-    return QStringLiteral("Qx");
+    // The empty last line is not printed.
+    PrintTextPage(painter, printer, m_font, page, document()->blockCount() - 1,
+                  [this](int i) { return document()->findBlockByNumber(i).text(); });
 }
 
 } // namespace qx

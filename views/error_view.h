@@ -15,7 +15,7 @@ class QMenu;
 
 namespace qx {
 
-class CErrorView : public QPlainTextEdit, public CErrorViewLink, public CQxView {
+class CErrorView : public CQxViewWidget<QPlainTextEdit>, public CErrorViewLink {
     Q_OBJECT
 public:
     // The list holds at most this many characters by default; a line that does not fit any
@@ -51,18 +51,13 @@ public:
     void Clear() override { ClearAll(); }
 
     // CQxView
-    QWidget* Widget() override { return this; }
     bool HandlesCommand(int id) const override;
     bool IsCommandEnabled(int id) const override;
-    bool RunCommand(int id) override;
-    void SetActive(bool active) override;
-    bool IsActive() const override { return m_bActive; }
     int PrintPageCount(QPrinter& printer) override;
     void PrintPage(QPainter& painter, QPrinter& printer, int page) override;
-    QString PrintJobName() const override;
 
     // The context menu (menu 2040), built anew each time.
-    QMenu* CreateContextMenu(QWidget* parent);
+    QMenu* CreateContextMenu(QWidget* parent) override;
 
     QColor m_crBack{255, 251, 240};
     QColor m_crText{Qt::black};
@@ -77,10 +72,8 @@ signals:
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void RunViewCommand(int id) override;
     void insertFromMimeData(const QMimeData*) override {}
     bool canInsertFromMimeData(const QMimeData*) const override { return false; }
 
@@ -90,7 +83,6 @@ private:
     CErrorViewLink** m_pSlot = nullptr;
     std::function<void(int)> m_helpHandler;
     int m_nCapacity = kDefaultCapacity;
-    bool m_bActive = false;
 };
 
 } // namespace qx

@@ -3,11 +3,10 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QImage>
-#include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
@@ -17,7 +16,6 @@
 
 #include "support/support.h"
 #include "text/codepage.h"
-#include "views/printing.h"
 #include "views/strings.h"
 #include "views/view_support.h"
 
@@ -39,7 +37,7 @@ void DrawText(QPainter& painter, const QFont& font, int x, int y, const QString&
 
 } // namespace
 
-CGraphView::CGraphView(QWidget* parent) : QAbstractScrollArea(parent) {
+CGraphView::CGraphView(QWidget* parent) : CQxViewWidget(parent) {
     // 10 points on a 96-dpi screen, fixed in units of the drawing space: the drawing keeps
     // its proportions on every device it is replayed on (screen, printer, SVG, PNG).
     m_fontBold = FixedPitchFont(10, true);
@@ -344,28 +342,10 @@ void CGraphView::Copy() {
 }
 
 QMenu* CGraphView::CreateContextMenu(QWidget* parent) {
-    auto* menu = new QMenu(parent);
-    auto add = [this, menu](int textId, int command, bool checkable) {
-        QAction* action = menu->addAction(ViewText(textId));
-        action->setEnabled(IsCommandEnabled(command));
-        if (checkable) {
-            action->setCheckable(true);
-            action->setChecked(IsCommandChecked(command));
-        }
-        connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-    };
-    add(IDS_MENU_GRAPH_COST, ID_SHOW_CHARACTERISTIC, true);
-    add(IDS_MENU_GRAPH_WORTH, ID_SHOW_PRESENT_WORTH, true);
-    menu->addSeparator();
-    add(IDS_MENU_COPY, ID_EDIT_COPY, false);
-    return menu;
-}
-
-void CGraphView::contextMenuEvent(QContextMenuEvent* event) {
-    SetActive(true);
-    QMenu* menu = CreateContextMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
+    return BuildContextMenu(parent, {{IDS_MENU_GRAPH_COST, ID_SHOW_CHARACTERISTIC, true},
+                                     {IDS_MENU_GRAPH_WORTH, ID_SHOW_PRESENT_WORTH, true},
+                                     kMenuSeparator,
+                                     {IDS_MENU_COPY, ID_EDIT_COPY}});
 }
 
 void CGraphView::mousePressEvent(QMouseEvent* event) {
@@ -374,37 +354,14 @@ void CGraphView::mousePressEvent(QMouseEvent* event) {
     QAbstractScrollArea::mousePressEvent(event);
 }
 
-void CGraphView::focusInEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusInEvent(event);
-    SetActive(true);
-}
-
-void CGraphView::focusOutEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusOutEvent(event);
-    if (!KeepsActivation(event->reason()))
-        SetActive(false);
-}
-
-void CGraphView::SetActive(bool active) {
-    if (active == m_bActive)
-        return;
-    m_bActive = active;
-    if (active)
-        emit activated();
-    emit commandStatesChanged();
-}
-
 bool CGraphView::HandlesCommand(int id) const {
     switch (id) {
     case ID_SHOW_CHARACTERISTIC:
     case ID_SHOW_PRESENT_WORTH:
     case ID_EDIT_COPY:
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT:
-    case ID_FILE_PRINT_PREVIEW:
         return true;
     default:
-        return false;
+        return IsPrintCommand(id);
     }
 }
 
@@ -432,9 +389,7 @@ bool CGraphView::IsCommandChecked(int id) const {
     return false;
 }
 
-bool CGraphView::RunCommand(int id) {
-    if (!HandlesCommand(id) || !IsCommandEnabled(id))
-        return false;
+void CGraphView::RunViewCommand(int id) {
     switch (id) {
     case ID_SHOW_CHARACTERISTIC:
         ShowGraph(CostGraph);
@@ -445,14 +400,7 @@ bool CGraphView::RunCommand(int id) {
     case ID_EDIT_COPY:
         Copy();
         break;
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT:
-        return PrintView(*this, window(), id == ID_FILE_PRINT_DIRECT);
-    case ID_FILE_PRINT_PREVIEW:
-        PrintPreviewView(*this, window());
-        break;
     }
-    return true;
 }
 
 int CGraphView::PrintPageCount(QPrinter&) {

@@ -21,7 +21,7 @@ class QMimeData;
 
 namespace qx {
 
-class CGraphView : public QAbstractScrollArea, public CGraphViewLink, public CQxView {
+class CGraphView : public CQxViewWidget<QAbstractScrollArea>, public CGraphViewLink {
     Q_OBJECT
 public:
     static constexpr int kWidth = 640;
@@ -80,19 +80,15 @@ public:
     }
 
     // CQxView
-    QWidget* Widget() override { return this; }
     bool HandlesCommand(int id) const override;
     bool IsCommandEnabled(int id) const override;
     bool IsCommandChecked(int id) const override;
-    bool RunCommand(int id) override;
-    void SetActive(bool active) override;
-    bool IsActive() const override { return m_bActive; }
     int PrintPageCount(QPrinter& printer) override;
     void PrintPage(QPainter& painter, QPrinter& printer, int page) override;
     QString PrintJobName() const override;
 
     // The context menu (menu 2131).
-    QMenu* CreateContextMenu(QWidget* parent);
+    QMenu* CreateContextMenu(QWidget* parent) override;
 
 signals:
     void activated();
@@ -102,10 +98,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void RunViewCommand(int id) override;
 
 private:
     const QPicture* ShownPicture() const;
@@ -122,7 +116,6 @@ private:
     std::vector<tagHarEpik> m_points;
     std::unique_ptr<QPicture> m_costPicture;
     std::unique_ptr<QPicture> m_worthPicture;
-    bool m_bActive = false;
     CGraphViewLink** m_pSlot = nullptr;
 };
 

@@ -2,16 +2,17 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QDrag>
 #include <QFile>
 #include <QFontMetrics>
-#include <QMenu>
+#include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QWheelEvent>
 #include <algorithm>
 
 #include "text/codepage.h"
@@ -57,7 +58,7 @@ bool ReadResultsFile(const QString& path, QString& text) {
 // ---------------------------------------------------------------------------------------------
 // The own-painted line viewer.
 
-CTextFileView::CTextFileView(QWidget* parent) : QAbstractScrollArea(parent) {
+CTextFileView::CTextFileView(QWidget* parent) : CQxViewWidget(parent) {
     m_font = FixedPitchFont(11);
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -174,7 +175,7 @@ void CTextFileView::scrollContentsBy(int, int) {
 }
 
 QColor CTextFileView::TextColour() const {
-    return m_bActive ? QColor(Qt::black) : kInactiveText;
+    return IsActive() ? QColor(Qt::black) : kInactiveText;
 }
 
 void CTextFileView::paintEvent(QPaintEvent*) {
@@ -237,7 +238,7 @@ void CTextFileView::keyPressEvent(QKeyEvent* event) {
 
 void CTextFileView::wheelEvent(QWheelEvent* event) {
     QScrollBar* v = verticalScrollBar();
-    if (!m_bActive || v->maximum() <= v->minimum()) {
+    if (!IsActive() || v->maximum() <= v->minimum()) {
         event->ignore();
         return;
     }
@@ -267,43 +268,11 @@ void CTextFileView::mousePressEvent(QMouseEvent* event) {
 }
 
 QMenu* CTextFileView::CreateContextMenu(QWidget* parent) {
-    auto* menu = new QMenu(parent);
-    auto add = [this, menu](int textId, int command) {
-        QAction* action = menu->addAction(ViewText(textId));
-        action->setEnabled(IsCommandEnabled(command));
-        connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-    };
-    add(IDS_MENU_COPY, ID_EDIT_COPY);
-    add(IDS_MENU_FONT, ID_TEXT_FONT);
-    return menu;
+    return BuildContextMenu(parent, {{IDS_MENU_COPY, ID_EDIT_COPY}, {IDS_MENU_FONT, ID_TEXT_FONT}});
 }
 
-void CTextFileView::contextMenuEvent(QContextMenuEvent* event) {
-    SetActive(true);
-    QMenu* menu = CreateContextMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
-}
-
-void CTextFileView::focusInEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusInEvent(event);
-    SetActive(true);
-}
-
-void CTextFileView::focusOutEvent(QFocusEvent* event) {
-    QAbstractScrollArea::focusOutEvent(event);
-    if (!KeepsActivation(event->reason()))
-        SetActive(false);
-}
-
-void CTextFileView::SetActive(bool active) {
-    if (active == m_bActive)
-        return;
-    m_bActive = active;
+void CTextFileView::OnActivationChanged() {
     viewport()->update();
-    if (active)
-        emit activated();
-    emit commandStatesChanged();
 }
 
 void CTextFileView::Copy() {
@@ -346,45 +315,27 @@ void CTextFileView::OnPrinterChanged() {
     viewport()->update();
 }
 
-int CTextFileView::LinesPerPageFor(QPrinter& printer) const {
-    return PrintLinesPerPage(printer, m_font);
-}
-
 int CTextFileView::PrintPageCount(QPrinter& printer) {
-    // The pages of the printer at hand; a text that ends with a line feed does not give a
-    // blank last page for its empty last line.
+    // A text that ends with a line feed does not give a blank last page for its empty last
+    // line.
     int lines = LineCount();
     if (lines > 0 && m_lines.back().length == 0)
         --lines;
-    const int perPage = LinesPerPageFor(printer);
-    return std::max(1, (lines + perPage - 1) / perPage);
+    return PrintPageCountOfLines(printer, m_font, lines);
 }
 
 void CTextFileView::PrintPage(QPainter& painter, QPrinter& printer, int page) {
-    if (!HasText())
-        return;
-    const int perPage = LinesPerPageFor(printer);
-    const int first = (page - 1) * perPage;
-    const int count = std::min(perPage, LineCount() - first);
-    if (count <= 0)
-        return;
-    PrintTextLines(painter, printer, m_font, first, count, [this](int i) { return LineText(i); });
-}
-
-QString CTextFileView::PrintJobName() const {
-    return QStringLiteral("Qx");
+    PrintTextPage(painter, printer, m_font, page, LineCount(),
+                  [this](int i) { return LineText(i); });
 }
 
 bool CTextFileView::HandlesCommand(int id) const {
     switch (id) {
     case ID_EDIT_COPY:
     case ID_TEXT_FONT:
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT:
-    case ID_FILE_PRINT_PREVIEW:
         return true;
     default:
-        return false;
+        return IsPrintCommand(id);
     }
 }
 
@@ -402,9 +353,7 @@ bool CTextFileView::IsCommandEnabled(int id) const {
     }
 }
 
-bool CTextFileView::RunCommand(int id) {
-    if (!HandlesCommand(id) || !IsCommandEnabled(id))
-        return false;
+void CTextFileView::RunViewCommand(int id) {
     switch (id) {
     case ID_EDIT_COPY:
         Copy();
@@ -412,20 +361,13 @@ bool CTextFileView::RunCommand(int id) {
     case ID_TEXT_FONT:
         ChooseFont();
         break;
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT:
-        return PrintView(*this, window(), id == ID_FILE_PRINT_DIRECT);
-    case ID_FILE_PRINT_PREVIEW:
-        PrintPreviewView(*this, window());
-        break;
     }
-    return true;
 }
 
 // ---------------------------------------------------------------------------------------------
 // The edit-control view.
 
-CTextFileView1::CTextFileView1(QWidget* parent) : QPlainTextEdit(parent) {
+CTextFileView1::CTextFileView1(QWidget* parent) : CQxViewWidget(parent) {
     setReadOnly(true);
     setUndoRedoEnabled(false);
     setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -444,7 +386,7 @@ CTextFileView1::~CTextFileView1() {
 }
 
 QColor CTextFileView1::TextColour() const {
-    return m_bActive ? QColor(Qt::black) : kInactiveText;
+    return IsActive() ? QColor(Qt::black) : kInactiveText;
 }
 
 void CTextFileView1::ApplyColours() {
@@ -481,49 +423,18 @@ void CTextFileView1::ChooseFont() {
 }
 
 QMenu* CTextFileView1::CreateContextMenu(QWidget* parent) {
-    auto* menu = new QMenu(parent);
-    auto add = [this, menu](int textId, int command) {
-        QAction* action = menu->addAction(ViewText(textId));
-        action->setEnabled(IsCommandEnabled(command));
-        connect(action, &QAction::triggered, this, [this, command] { RunCommand(command); });
-    };
-    add(IDS_MENU_COPY, ID_EDIT_COPY);
-    add(IDS_MENU_SELECT_ALL, ID_EDIT_SELECT_ALL);
-    menu->addSeparator();
-    add(IDS_MENU_FONT1, ID_TEXT_FONT1);
-    return menu;
-}
-
-void CTextFileView1::contextMenuEvent(QContextMenuEvent* event) {
-    SetActive(true);
-    QMenu* menu = CreateContextMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->popup(event->globalPos());
-}
-
-void CTextFileView1::focusInEvent(QFocusEvent* event) {
-    QPlainTextEdit::focusInEvent(event);
-    SetActive(true);
-}
-
-void CTextFileView1::focusOutEvent(QFocusEvent* event) {
-    QPlainTextEdit::focusOutEvent(event);
-    if (!KeepsActivation(event->reason()))
-        SetActive(false);
+    return BuildContextMenu(parent, {{IDS_MENU_COPY, ID_EDIT_COPY},
+                                     {IDS_MENU_SELECT_ALL, ID_EDIT_SELECT_ALL},
+                                     kMenuSeparator,
+                                     {IDS_MENU_FONT1, ID_TEXT_FONT1}});
 }
 
 void CTextFileView1::keyPressEvent(QKeyEvent* event) {
     QPlainTextEdit::keyPressEvent(event);
 }
 
-void CTextFileView1::SetActive(bool active) {
-    if (active == m_bActive)
-        return;
-    m_bActive = active;
+void CTextFileView1::OnActivationChanged() {
     ApplyColours();
-    if (active)
-        emit activated();
-    emit commandStatesChanged();
 }
 
 bool CTextFileView1::HandlesCommand(int id) const {
@@ -533,12 +444,9 @@ bool CTextFileView1::HandlesCommand(int id) const {
     case ID_EDIT_PASTE:
     case ID_EDIT_SELECT_ALL:
     case ID_TEXT_FONT1:
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT:
-    case ID_FILE_PRINT_PREVIEW:
         return true;
     default:
-        return false;
+        return IsPrintCommand(id);
     }
 }
 
@@ -558,9 +466,7 @@ bool CTextFileView1::IsCommandEnabled(int id) const {
     }
 }
 
-bool CTextFileView1::RunCommand(int id) {
-    if (!HandlesCommand(id) || !IsCommandEnabled(id))
-        return false;
+void CTextFileView1::RunViewCommand(int id) {
     switch (id) {
     case ID_EDIT_COPY:
         copy();
@@ -571,36 +477,19 @@ bool CTextFileView1::RunCommand(int id) {
     case ID_TEXT_FONT1:
         ChooseFont();
         break;
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT:
-        return PrintView(*this, window(), id == ID_FILE_PRINT_DIRECT);
-    case ID_FILE_PRINT_PREVIEW:
-        PrintPreviewView(*this, window());
-        break;
     }
-    return true;
 }
 
 int CTextFileView1::PrintPageCount(QPrinter& printer) {
     int lines = document()->blockCount();
     if (lines > 0 && document()->lastBlock().text().isEmpty())
         --lines;
-    const int perPage = PrintLinesPerPage(printer, font());
-    return std::max(1, (lines + perPage - 1) / perPage);
+    return PrintPageCountOfLines(printer, font(), lines);
 }
 
 void CTextFileView1::PrintPage(QPainter& painter, QPrinter& printer, int page) {
-    const int perPage = PrintLinesPerPage(printer, font());
-    const int first = (page - 1) * perPage;
-    const int count = std::min(perPage, document()->blockCount() - first);
-    if (count <= 0)
-        return;
-    PrintTextLines(painter, printer, font(), first, count,
-                   [this](int i) { return document()->findBlockByNumber(i).text(); });
-}
-
-QString CTextFileView1::PrintJobName() const {
-    return QStringLiteral("Qx");
+    PrintTextPage(painter, printer, font(), page, document()->blockCount(),
+                  [this](int i) { return document()->findBlockByNumber(i).text(); });
 }
 
 } // namespace qx

@@ -27,7 +27,7 @@ constexpr int kMaxShownLineLength = 500;
 // cannot be opened or read (text is then empty).
 bool ReadResultsFile(const QString& path, QString& text);
 
-class CTextFileView : public QAbstractScrollArea, public CTextViewLink, public CQxView {
+class CTextFileView : public CQxViewWidget<QAbstractScrollArea>, public CTextViewLink {
     Q_OBJECT
 public:
     struct Line {
@@ -74,19 +74,14 @@ public:
     void ShowFile(const std::string& path) override;
 
     // CQxView
-    QWidget* Widget() override { return this; }
     bool HandlesCommand(int id) const override;
     bool IsCommandEnabled(int id) const override;
-    bool RunCommand(int id) override;
-    void SetActive(bool active) override;
-    bool IsActive() const override { return m_bActive; }
     void OnPrinterChanged() override;
     int PrintPageCount(QPrinter& printer) override;
     void PrintPage(QPainter& painter, QPrinter& printer, int page) override;
-    QString PrintJobName() const override;
 
     // The context menu (menu 2043).
-    QMenu* CreateContextMenu(QWidget* parent);
+    QMenu* CreateContextMenu(QWidget* parent) override;
     // Font (2044): the font dialog, fixed-pitch fonts only.
     void ChooseFont();
     // Copy (57634): the whole text on the clipboard.
@@ -103,16 +98,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
+    void RunViewCommand(int id) override;
+    void OnActivationChanged() override;
 
 private:
     void Measure();
     void SetupScrollBars(bool resetPositions);
-    int LinesPerPageFor(QPrinter& printer) const;
 
-    bool m_bActive = false;
     QSize m_lineStep{1, 1};
     QSize m_pageStep{10, 10};
     QSize m_totalSize{0, 0};
@@ -124,7 +116,7 @@ private:
     CTextViewLink** m_pSlot = nullptr;
 };
 
-class CTextFileView1 : public QPlainTextEdit, public CTextViewLink, public CQxView {
+class CTextFileView1 : public CQxViewWidget<QPlainTextEdit>, public CTextViewLink {
     Q_OBJECT
 public:
     explicit CTextFileView1(QWidget* parent = nullptr);
@@ -145,18 +137,13 @@ public:
     void ShowFile(const std::string& path) override;
 
     // CQxView
-    QWidget* Widget() override { return this; }
     bool HandlesCommand(int id) const override;
     bool IsCommandEnabled(int id) const override;
-    bool RunCommand(int id) override;
-    void SetActive(bool active) override;
-    bool IsActive() const override { return m_bActive; }
     int PrintPageCount(QPrinter& printer) override;
     void PrintPage(QPainter& painter, QPrinter& printer, int page) override;
-    QString PrintJobName() const override;
 
     // The context menu (menu 2107).
-    QMenu* CreateContextMenu(QWidget* parent);
+    QMenu* CreateContextMenu(QWidget* parent) override;
     // Font (2108): the font dialog, fixed-pitch fonts only.
     void ChooseFont();
 
@@ -165,17 +152,15 @@ signals:
     void commandStatesChanged();
 
 protected:
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void insertFromMimeData(const QMimeData*) override {}
     bool canInsertFromMimeData(const QMimeData*) const override { return false; }
+    void RunViewCommand(int id) override;
+    void OnActivationChanged() override;
 
 private:
     void ApplyColours();
 
-    bool m_bActive = false;
     CTextViewLink** m_pSlot = nullptr;
 };
 

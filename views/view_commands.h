@@ -3,8 +3,15 @@
 // its menu, tool-bar and accelerator commands to the active view through this interface.
 #pragma once
 
+#include <QContextMenuEvent>
+#include <QFocusEvent>
+#include <QPoint>
 #include <QString>
+#include <initializer_list>
 
+#include "views/view_support.h"
+
+class QMenu;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -65,6 +72,74 @@ public:
     virtual void PrintPage(QPainter& painter, QPrinter& printer, int page) = 0;
     // The name the print job gets.
     virtual QString PrintJobName() const = 0;
+};
+
+// One entry of a view's context menu: its text, its command and whether it shows a check
+// mark; kMenuSeparator stands for a separator.
+struct ViewMenuItem {
+    int textId;
+    int command;
+    bool checkable = false;
+};
+constexpr ViewMenuItem kMenuSeparator{0, 0};
+
+// What the panes share around CQxView: the activation flag and its two signals, the print
+// commands, and the context menu built from a table. The signals are emitted through the
+// view's meta-object under the names above.
+class CQxViewBase : public CQxView {
+public:
+    // Refuses a command the view does not handle or that is not enabled; runs the print
+    // commands through views/printing.h and hands the others to RunViewCommand.
+    bool RunCommand(int id) final;
+    // Emits activated() when the view becomes active and commandStatesChanged() on every
+    // change, after OnActivationChanged.
+    void SetActive(bool active) final;
+    bool IsActive() const final { return m_bActive; }
+    // "Qx" unless the view names its job otherwise.
+    QString PrintJobName() const override;
+
+    // The view's context menu, built anew each time.
+    virtual QMenu* CreateContextMenu(QWidget* parent) = 0;
+
+protected:
+    // Print, direct print and Print Preview: every view handles them.
+    static bool IsPrintCommand(int id);
+    // Runs a command other than printing that the view handles and that is enabled now.
+    virtual void RunViewCommand(int id) = 0;
+    // The view shows its new activation (before the signals go out).
+    virtual void OnActivationChanged() {}
+
+    // A menu of the items, each enabled (and checked) as the command is now, each running
+    // its command when chosen.
+    QMenu* BuildContextMenu(QWidget* parent, std::initializer_list<ViewMenuItem> items);
+    // The view becomes active and pops its context menu up at a global position.
+    void PopUpContextMenu(const QPoint& globalPos);
+
+private:
+    bool m_bActive = false;
+};
+
+// A pane on a Qt widget class: it is its own Widget(), the focus activates it (and losing the
+// focus to another widget of the window deactivates it), a right click pops its menu up.
+template <class QtBase> class CQxViewWidget : public QtBase, public CQxViewBase {
+public:
+    explicit CQxViewWidget(QWidget* parent) : QtBase(parent) {}
+
+    QWidget* Widget() override { return this; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override {
+        PopUpContextMenu(event->globalPos());
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QtBase::focusInEvent(event);
+        SetActive(true);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QtBase::focusOutEvent(event);
+        if (!KeepsActivation(event->reason()))
+            SetActive(false);
+    }
 };
 
 } // namespace qx

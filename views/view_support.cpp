@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 
 namespace qx {
 
@@ -37,6 +38,20 @@ void PrintTextLines(QPainter& painter, QPrinter& printer, const QFont& font, int
         y += metrics.lineSpacing();
     }
     painter.restore();
+}
+
+int PrintPageCountOfLines(QPrinter& printer, const QFont& font, int lines) {
+    const int perPage = PrintLinesPerPage(printer, font);
+    return std::max(1, (lines + perPage - 1) / perPage);
+}
+
+void PrintTextPage(QPainter& painter, QPrinter& printer, const QFont& font, int page, int lines,
+                   const std::function<QString(int)>& line) {
+    const int perPage = PrintLinesPerPage(printer, font);
+    const int first = (page - 1) * perPage;
+    const int count = std::min(perPage, lines - first);
+    if (count > 0)
+        PrintTextLines(painter, printer, font, first, count, line);
 }
 
 bool ChooseFixedPitchFont(QWidget* parent, QFont& font) {

@@ -29,6 +29,11 @@ int PrintLinesPerPage(QPrinter& printer, const QFont& font);
 // apart from the top of the page's printable area, at its left edge.
 void PrintTextLines(QPainter& painter, QPrinter& printer, const QFont& font, int first, int count,
                     const std::function<QString(int)>& line);
+// The pages a text of lines lines takes in font (at least 1).
+int PrintPageCountOfLines(QPrinter& printer, const QFont& font, int lines);
+// Paints one page (from 1) of a text of lines lines, each given by line(i).
+void PrintTextPage(QPainter& painter, QPrinter& printer, const QFont& font, int page, int lines,
+                   const std::function<QString(int)>& line);
 
 // The dialog that chooses a fixed-pitch font, initialised with font; true and the font on OK.
 bool ChooseFixedPitchFont(QWidget* parent, QFont& font);
