@@ -42,14 +42,9 @@ int RunCharacteristic(std::span<char*> args) {
         return 2;
     }
     StudySession session;
-    if (!session.Open(path))
-        return 2;
+    if (const int status = session.OpenChecked(path, false))
+        return status;
     CQxDoc& doc = session.doc;
-    if (!doc.m_bDataOK) {
-        session.PrintLog();
-        std::fprintf(stderr, "qxbatch: %s: the network check did not pass\n", path.c_str());
-        return 1;
-    }
 
     const double z = doc.MinimumTankElevation();
     const int ok = doc.TraceCharacteristic(z);

@@ -58,9 +58,7 @@ int RunCheck(std::span<char*> args) {
     }
     if (!doc.HasAllTables()) {
         std::printf("The network check did not run: the study has no usable %s.\n",
-                    doc.m_diameters.empty() ? "diameter table"
-                    : doc.m_tubes.empty()   ? "pipe table"
-                                            : "node table");
+                    MissingTableName(doc));
         return 1;
     }
     std::printf("Network check: %s\n", doc.m_bDataOK ? "passed" : "failed");

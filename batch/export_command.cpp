@@ -1,6 +1,7 @@
 // qxbatch export STUDY NETWORK.inp [--elevation Z]: the design sized at Z as an EPANET
 // network, for simulation.
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,14 +21,13 @@ constexpr char kUsage[] = "usage: qxbatch export STUDY NETWORK.inp [--elevation 
 
 int RunExport(std::span<char*> args) {
     std::string path, network;
-    double elevation = 0;
-    bool hasElevation = false, wrong = false;
+    std::optional<double> elevation;
+    bool wrong = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view a(args[i]);
         if (a == "--elevation" && i + 1 < args.size()) {
             char* end = nullptr;
             elevation = StrtodC(args[++i], &end);
-            hasElevation = true;
             wrong = wrong || end == args[i] || *end != '\0';
         } else if (!a.starts_with("-") && path.empty()) {
             path = a;
@@ -43,33 +43,10 @@ int RunExport(std::span<char*> args) {
     }
 
     StudySession session;
-    if (!session.Open(path))
-        return 2;
+    double z = 0;
+    if (const int status = session.OpenForSizing(path, elevation, z))
+        return status;
     CQxDoc& doc = session.doc;
-    if (!doc.HasAllTables()) {
-        session.PrintLog();
-        std::fprintf(stderr, "qxbatch: %s: the study has no usable %s\n", path.c_str(),
-                     doc.m_diameters.empty() ? "diameter table"
-                     : doc.m_tubes.empty()   ? "pipe table"
-                                             : "node table");
-        return 2;
-    }
-    if (!doc.m_bDataOK) {
-        session.PrintLog();
-        std::fprintf(stderr, "qxbatch: %s: the network check did not pass\n", path.c_str());
-        return 1;
-    }
-    const double lowest = doc.MinimumTankElevation();
-    const double z = hasElevation ? elevation : doc.DefaultTankElevation();
-    if (z < lowest) {
-        session.PrintLog();
-        std::fprintf(stderr, "%s",
-                     FormatC("qxbatch: a tank at %g m cannot serve every network end: the "
-                             "lowest tank elevation for this network is %.3f m\n",
-                             z, lowest)
-                         .c_str());
-        return 2;
-    }
     const int ok = session.ui.RunProcess(ProcessKind::Sizing, FormatC(Text(2052), z),
                                          doc.m_pProcessDlg, [&doc, z] { return doc.RunSizing(z); });
     session.PrintLog();

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,15 +23,14 @@ constexpr char kUsage[] =
 
 int RunSize(std::span<char*> args) {
     std::string path, output;
-    double elevation = 0;
-    bool hasElevation = false, constrain = false, wrong = false;
+    std::optional<double> elevation;
+    bool constrain = false, wrong = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view a(args[i]);
         if (a == "--elevation" && i + 1 < args.size()) {
             char* end = nullptr;
             elevation = StrtodC(args[++i], &end);
-            hasElevation = true;
-            wrong = wrong || end == args[i] || *end != '\0' || !std::isfinite(elevation);
+            wrong = wrong || end == args[i] || *end != '\0' || !std::isfinite(*elevation);
         } else if (a == "--output" && i + 1 < args.size()) {
             output = args[++i];
         } else if (a == "--constrain-offending") {
@@ -48,35 +48,10 @@ int RunSize(std::span<char*> args) {
 
     StudySession session;
     session.ui.constrainOffending = constrain;
-    if (!session.Open(path))
-        return 2;
+    double z = 0;
+    if (const int status = session.OpenForSizing(path, elevation, z))
+        return status;
     CQxDoc& doc = session.doc;
-    if (!doc.HasAllTables()) {
-        session.PrintLog();
-        std::fprintf(stderr, "qxbatch: %s: the study has no usable %s\n", path.c_str(),
-                     doc.m_diameters.empty() ? "diameter table"
-                     : doc.m_tubes.empty()   ? "pipe table"
-                                             : "node table");
-        return 2;
-    }
-    if (!doc.m_bDataOK) {
-        session.PrintLog();
-        std::fprintf(stderr, "qxbatch: %s: the network check did not pass\n", path.c_str());
-        return 1;
-    }
-
-    const double lowest = doc.MinimumTankElevation();
-    const double z = hasElevation ? elevation : doc.DefaultTankElevation();
-    if (z < lowest) {
-        session.PrintLog();
-        std::fprintf(stderr, "%s",
-                     FormatC("qxbatch: a tank at %g m cannot serve every network end: the "
-                             "lowest tank elevation for this network is %.3f m\n",
-                             z, lowest)
-                         .c_str());
-        return 2;
-    }
-
     const int ok = doc.SizeNetwork(z);
     session.PrintLog();
 

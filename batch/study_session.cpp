@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include "framework/study_messages.h"
+#include "text/c_locale.h"
 
 namespace qx::batch {
 
@@ -41,6 +42,47 @@ bool StudySession::Open(const std::string& path) {
     // The after-load step runs from the posted message, as in the program.
     QCoreApplication::sendPostedEvents(&messages);
     return true;
+}
+
+int StudySession::OpenChecked(const std::string& path, bool tablesNeeded) {
+    if (!Open(path))
+        return 2;
+    if (tablesNeeded && !doc.HasAllTables()) {
+        PrintLog();
+        std::fprintf(stderr, "qxbatch: %s: the study has no usable %s\n", path.c_str(),
+                     MissingTableName(doc));
+        return 2;
+    }
+    if (!doc.m_bDataOK) {
+        PrintLog();
+        std::fprintf(stderr, "qxbatch: %s: the network check did not pass\n", path.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+int StudySession::OpenForSizing(const std::string& path, const std::optional<double>& elevation,
+                                double& z) {
+    if (const int status = OpenChecked(path, true))
+        return status;
+    const double lowest = doc.MinimumTankElevation();
+    z = elevation ? *elevation : doc.DefaultTankElevation();
+    if (z < lowest) {
+        PrintLog();
+        std::fprintf(stderr, "%s",
+                     FormatC("qxbatch: a tank at %g m cannot serve every network end: the "
+                             "lowest tank elevation for this network is %.3f m\n",
+                             z, lowest)
+                         .c_str());
+        return 2;
+    }
+    return 0;
+}
+
+const char* MissingTableName(const CQxDoc& doc) {
+    return doc.m_diameters.empty() ? "diameter table"
+           : doc.m_tubes.empty()   ? "pipe table"
+                                   : "node table";
 }
 
 } // namespace qx::batch

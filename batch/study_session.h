@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "batch/console_ui.h"
@@ -17,6 +18,16 @@ struct StudySession {
 
     // False, with the reason on standard error, when the file cannot be used as a study.
     bool Open(const std::string& path);
+    // Opens the study for a run that needs a network that passed its check. 0 when the run
+    // can go on; else the exit status, with the log and the reason on standard error: 2 when
+    // the file cannot be used (or, with tablesNeeded, lacks a usable table), 1 when the check
+    // did not pass.
+    int OpenChecked(const std::string& path, bool tablesNeeded);
+    // Opens the study for a sizing as OpenChecked with its tables needed, then chooses the
+    // tank elevation: the one given, else the study's default. 0 with z set when a tank there
+    // serves every network end; else the exit status (2 for too low a tank), with the log and
+    // the reason on standard error.
+    int OpenForSizing(const std::string& path, const std::optional<double>& elevation, double& z);
 
     // Prints the processing logs written since the last call, then every error line, to
     // standard error.
@@ -27,5 +38,9 @@ struct StudySession {
     CQxDoc doc;
     CStudyMessageHandler messages;
 };
+
+// The first table of the three that the study lacks: "diameter table", "pipe table" or
+// "node table".
+const char* MissingTableName(const CQxDoc& doc);
 
 } // namespace qx::batch
