@@ -6,33 +6,14 @@
 #include <vector>
 
 #include "study/qxdoc.h"
+#include "tools/rng.h"
 
 namespace qx::tools {
 
 namespace {
 
-// The same small generator as the study generator's, so that a seed gives the same tree
-// everywhere.
-class Rng {
-public:
-    explicit Rng(uint64_t seed) : m_state(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
-    uint64_t Next() {
-        uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    double Uniform(double lo, double hi) {
-        return lo + (hi - lo) * static_cast<double>(Next() >> 11) * 0x1.0p-53;
-    }
-    int Int(int lo, int hi) { // inclusive
-        return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1));
-    }
-    bool Chance(double p) { return Uniform(0, 1) < p; }
-
-private:
-    uint64_t m_state;
-};
+// The large trees' own stream of random numbers.
+constexpr uint64_t kTreeStream = 0x632BE59BD9B4E019ull;
 
 // Inner diameters of a pressure-pipe range, mm.
 constexpr std::array<double, 20> kInner = {57.6,  68.6,  82.4,  100.7, 114.4, 128.1, 146.4,
@@ -42,7 +23,7 @@ constexpr std::array<double, 20> kInner = {57.6,  68.6,  82.4,  100.7, 114.4, 12
 } // namespace
 
 bool FillLargeTree(CQxDoc& doc, const LargeTreeOptions& options) {
-    Rng rng(options.seed * 104729u + static_cast<uint32_t>(options.pipes));
+    Rng rng(options.seed * 104729u + static_cast<uint32_t>(options.pipes), kTreeStream);
     const int pipes = std::max(1, options.pipes);
     const int nodes = pipes + 1; // index 0 is the tank, node number index + 1
 

@@ -3,57 +3,26 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
+#include "exchange/table_cells.h"
 #include "study/qxdoc.h"
 #include "support/support.h"
 #include "text/c_locale.h"
 #include "text/codepage.h"
+#include "tools/rng.h"
 
 namespace qx::tools {
 
+using exchange::SetCell;
+
 namespace {
 
-// A small generator of our own, so that a seed gives the same study everywhere.
-class Rng {
-public:
-    explicit Rng(uint64_t seed) : m_state(seed * 0x9E3779B97F4A7C15ull + 0x2545F4914F6CDD1Dull) {}
-    uint64_t Next() {
-        uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    double Uniform(double lo, double hi) {
-        return lo + (hi - lo) * static_cast<double>(Next() >> 11) * 0x1.0p-53;
-    }
-    int Int(int lo, int hi) { // inclusive
-        return lo + static_cast<int>(Next() % static_cast<uint64_t>(hi - lo + 1));
-    }
-    bool Chance(double p) { return Uniform(0, 1) < p; }
-
-private:
-    uint64_t m_state;
-};
+// The generator's own stream of random numbers.
+constexpr uint64_t kStudyStream = 0x2545F4914F6CDD1Dull;
 
 double Round(double value, double unit) {
     return std::round(value / unit) * unit;
-}
-
-// Writes text into a cell as the grid does: left-aligned, zero-filled, unterminated when full.
-void SetCell(char* data, const int32_t* widths, int columns, int row, int column,
-             const std::string& text) {
-    int rowBytes = 0, offset = 0;
-    for (int c = 0; c < columns; ++c) {
-        if (c < column)
-            offset += widths[c];
-        rowBytes += widths[c];
-    }
-    char* cell = data + row * rowBytes + offset;
-    const size_t width = static_cast<size_t>(widths[column]);
-    std::memset(cell, 0, width);
-    std::memcpy(cell, text.data(), std::min(text.size(), width));
 }
 
 // Outer diameters of a pressure-pipe range, mm; the inner diameter is a fixed share of them.
@@ -66,7 +35,8 @@ constexpr double kPi = 3.141592653589793;
 
 void FillStudy(CQxDoc& doc, const StudyOptions& options) {
     Rng rng(options.seed * 7919u + static_cast<uint32_t>(options.pipes) * 31u +
-            (options.probabilistic ? 1u : 0u));
+                (options.probabilistic ? 1u : 0u),
+            kStudyStream);
     const int pipes = std::clamp(options.pipes, 1, 1500);
     const int nodes = pipes + 1; // tree index 0 is the tank
 
