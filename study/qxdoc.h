@@ -207,6 +207,9 @@ public:
     std::vector<int32_t> m_ends;
     // End node to the pipes on its path from the tank, one bit per pipe.
     std::unordered_map<int32_t, std::unique_ptr<uint8_t[]>> m_endPaths;
+    // Counts the changes of the path codes (made, freed or a bit set), so that what is read
+    // from them is read again only when they changed.
+    uint64_t m_pathCodesVersion = 0;
     int32_t m_bDataOK = 0;
 
     void Serialize(CArchive& ar) override;

@@ -36,9 +36,11 @@ int CQxDoc5::AllocatePathCodes() {
 
 void CQxDoc5::FreePathCodes() {
     m_endPaths.clear();
+    ++m_pathCodesVersion;
 }
 
 void CQxDoc5::SetPathBit(int32_t endNode, int pipe) {
+    ++m_pathCodesVersion;
     const auto it = m_endPaths.find(endNode);
     if (it == m_endPaths.end() || pipe < 0)
         return;

@@ -17,6 +17,15 @@ void PathIndex::Build(const CQxDoc7& doc) {
     const size_t pipes = doc.m_tubes.size();
     const size_t bytes = (pipes + 7) / 8;
     const size_t ends = doc.m_ends.size();
+    // The codes cost a bit per pipe and end to read: a sizing after the last one reads them
+    // again only when they, the ends or the pipe count changed since.
+    if (m_read && m_version == doc.m_pathCodesVersion && m_readPipes == pipes &&
+        m_readEnds == doc.m_ends)
+        return;
+    m_read = true;
+    m_version = doc.m_pathCodesVersion;
+    m_readPipes = pipes;
+    m_readEnds = doc.m_ends;
     m_pathStart.assign(ends + 1, 0);
     m_pathPipes.clear();
     m_pipeStart.assign(pipes + 1, 0);

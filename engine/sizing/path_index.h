@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -14,6 +15,8 @@ namespace qx {
 class CQxDoc7;
 
 namespace sizing {
+
+struct SubtreeScratch;
 
 class PathIndex {
 public:
@@ -28,9 +31,15 @@ public:
                 m_pipeEnds.data() + m_pipeStart[static_cast<size_t>(pipe) + 1]};
     }
 
+    // Reads the paths from the document's path codes, unless they are the ones last read.
     void Build(const CQxDoc7& doc);
 
 private:
+    // What was read: the version of the path codes and the ends and pipes they were for.
+    bool m_read = false;
+    uint64_t m_version = 0;
+    std::vector<int32_t> m_readEnds;
+    size_t m_readPipes = 0;
     std::vector<int32_t> m_pathStart, m_pathPipes;
     std::vector<int32_t> m_pipeStart, m_pipeEnds;
 };
@@ -71,6 +80,8 @@ struct SolverState {
     // The pair order that the known prices were found with.
     std::vector<int32_t> pricedPipes, pricedEnds, pricedOrder;
     char line[128];
+    // The subtree cost composition's working storage (engine/sizing/subtree_costs.cpp).
+    std::shared_ptr<SubtreeScratch> subtrees;
 
     // Sizes everything to the document's network and indexes its paths.
     void Build(const CQxDoc7& doc);

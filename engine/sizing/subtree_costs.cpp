@@ -6,6 +6,7 @@
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <span>
 #include <utility>
 
@@ -13,7 +14,7 @@
 
 namespace qx::sizing {
 
-namespace {
+namespace subtree {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // A node whose head lies within this of its minimum pressure level is binding, in metres.
@@ -44,7 +45,7 @@ struct Tree {
     std::vector<HullPoint> hull;
     std::vector<double> length; // pipe -> length
 
-    bool Build(const CQxDoc7& doc, const PathIndex& paths);
+    bool Build(const CQxDoc7& doc, const PathIndex& paths, std::vector<HullPoint>& points);
 
     std::span<const HullPoint> HullOf(int32_t pipe) const {
         return {hull.data() + hullStart[static_cast<size_t>(pipe)],
@@ -55,6 +56,32 @@ struct Tree {
                 childPipes.data() + childStart[position + 1]};
     }
 };
+
+// What the design gives one pipe: hull point hullIndex over its length, or that one and the
+// next split.
+struct PipeDesign {
+    int hullIndex = 0;
+    bool split = false;
+};
+
+} // namespace subtree
+
+// The composition's working storage, kept by the solver's state from one sizing to the next.
+struct SubtreeScratch {
+    subtree::Tree tree;
+    std::vector<subtree::HullPoint> points;
+    std::vector<CostCurve> curves;
+    std::vector<double> highest;
+    std::vector<CostPiece> pipe;
+    CostCurve through, sum;
+    std::vector<subtree::PipeDesign> design;
+    std::vector<double> head, lengthB, spare;
+    std::vector<int32_t> pairedEnd, free, endPosition;
+};
+
+using namespace subtree;
+
+namespace {
 
 // The lower convex hull of the pipe's candidates, from the smallest unit loss (the cheapest
 // among equal losses) towards cheaper candidates, keeping only strict turns.
@@ -83,7 +110,10 @@ void AppendHull(const CQxDoc7& doc, int32_t pipe, std::vector<HullPoint>& points
     }
 }
 
-bool Tree::Build(const CQxDoc7& doc, const PathIndex& paths) {
+} // namespace
+
+bool subtree::Tree::Build(const CQxDoc7& doc, const PathIndex& paths,
+                          std::vector<HullPoint>& points) {
     const size_t pipes = doc.m_tubes.size();
     const size_t n = doc.m_nodeList.size();
     if (n != pipes + 1 || doc.m_candidateStart.size() != pipes + 1)
@@ -148,7 +178,6 @@ bool Tree::Build(const CQxDoc7& doc, const PathIndex& paths) {
 
     hullStart.assign(pipes + 1, 0);
     hull.clear();
-    std::vector<HullPoint> points;
     length.resize(pipes);
     for (size_t l = 0; l < pipes; ++l) {
         if (doc.m_candidateStart[l] >= doc.m_candidateStart[l + 1])
@@ -159,6 +188,8 @@ bool Tree::Build(const CQxDoc7& doc, const PathIndex& paths) {
     }
     return true;
 }
+
+namespace {
 
 // Walks a curve's pieces from its start, a given width of head at a time.
 class PieceCursor {
@@ -284,10 +315,17 @@ void CutAbove(CostCurve& c, double top) {
 // cut at the highest head its node can have at that elevation and all are kept in curves;
 // without, each node's curve goes once its parent has it, and curves[0] is the tank's.
 // 1 done, 0 aborted.
-int Compose(CQxDoc7& doc, const Tree& tree, const double* z, std::vector<CostCurve>& curves) {
+int Compose(CQxDoc7& doc, SubtreeScratch& w, const double* z) {
+    const Tree& tree = w.tree;
+    std::vector<CostCurve>& curves = w.curves;
     const size_t n = tree.parent.size();
-    curves.assign(n, CostCurve{});
-    std::vector<double> highest;
+    // The curves keep their storage from the last run.
+    curves.resize(n);
+    for (CostCurve& c : curves) {
+        c.base = 0;
+        c.pieces.clear();
+    }
+    std::vector<double>& highest = w.highest;
     if (z) {
         highest.assign(n, *z);
         for (size_t p = 1; p < n; ++p) {
@@ -296,8 +334,8 @@ int Compose(CQxDoc7& doc, const Tree& tree, const double* z, std::vector<CostCur
                          tree.length[static_cast<size_t>(l)] * tree.HullOf(l).front().loss;
         }
     }
-    std::vector<CostPiece> pipe;
-    CostCurve through, sum;
+    std::vector<CostPiece>& pipe = w.pipe;
+    CostCurve &through = w.through, &sum = w.sum;
     for (size_t p = n; p-- > 0;) {
         if (AbortRequested(doc))
             return 0;
@@ -322,31 +360,27 @@ int Compose(CQxDoc7& doc, const Tree& tree, const double* z, std::vector<CostCur
     return 1;
 }
 
-// What the design gives one pipe: candidate a over its length, or a and b split at lengthB.
-struct PipeDesign {
-    int hullIndex = 0; // a is this hull point, b the next one
-    bool split = false;
-};
-
 } // namespace
 
 int TankCostCurve(CQxDoc7& doc, CostCurve& curve) {
-    Tree tree;
-    if (!tree.Build(doc, doc.Solver().paths))
+    SubtreeScratch w;
+    if (!w.tree.Build(doc, doc.Solver().paths, w.points))
         return -1;
-    std::vector<CostCurve> curves;
-    if (!Compose(doc, tree, nullptr, curves))
+    if (!Compose(doc, w, nullptr))
         return 0;
-    curve = std::move(curves[0]);
+    curve = std::move(w.curves[0]);
     return 1;
 }
 
 int ComposeOptimalBasis(CQxDoc7& doc, SolverState& s, double z) {
-    Tree tree;
-    if (!tree.Build(doc, s.paths))
+    if (!s.subtrees)
+        s.subtrees = std::make_shared<SubtreeScratch>();
+    SubtreeScratch& w = *s.subtrees;
+    const Tree& tree = w.tree;
+    const std::vector<CostCurve>& curves = w.curves;
+    if (!w.tree.Build(doc, s.paths, w.points))
         return -1;
-    std::vector<CostCurve> curves;
-    if (!Compose(doc, tree, &z, curves))
+    if (!Compose(doc, w, &z))
         return 0;
     const size_t n = tree.parent.size();
     const size_t pipes = doc.m_tubes.size();
@@ -354,9 +388,11 @@ int ComposeOptimalBasis(CQxDoc7& doc, SolverState& s, double z) {
         return -1; // the tank is too low
 
     // Down from the tank: each pipe takes its share of the head, the cheapest metre first.
-    std::vector<PipeDesign> design(pipes);
-    std::vector<double> head(n, z);
-    std::vector<CostPiece> pipe;
+    std::vector<PipeDesign>& design = w.design;
+    design.assign(pipes, PipeDesign{});
+    std::vector<double>& head = w.head;
+    head.assign(n, z);
+    std::vector<CostPiece>& pipe = w.pipe;
     for (size_t v = 1; v < n; ++v) {
         const int32_t l = tree.pipeUp[v];
         const auto hull = tree.HullOf(l);
@@ -405,7 +441,10 @@ int ComposeOptimalBasis(CQxDoc7& doc, SolverState& s, double z) {
 
     // Each split pipe is paired with a binding end that no other split pipe stands above
     // within its subtree; without one the design is no vertex of the programme.
-    std::vector<int32_t> pairedEnd(pipes, -1), free(n, -1);
+    std::vector<int32_t>& pairedEnd = w.pairedEnd;
+    std::vector<int32_t>& free = w.free;
+    pairedEnd.assign(pipes, -1);
+    free.assign(n, -1);
     for (size_t p = n; p-- > 0;) {
         const int32_t end = tree.endAt[p];
         if (end >= 0 && head[p] - tree.minHead[p] <= kBindingHead)
@@ -423,11 +462,13 @@ int ComposeOptimalBasis(CQxDoc7& doc, SolverState& s, double z) {
     }
 
     // The basic values that make every paired end bind exactly, from the tank down.
-    std::vector<int32_t> endPosition(doc.m_ends.size(), -1);
+    std::vector<int32_t>& endPosition = w.endPosition;
+    endPosition.assign(doc.m_ends.size(), -1);
     for (size_t p = 0; p < n; ++p)
         if (tree.endAt[p] >= 0)
             endPosition[static_cast<size_t>(tree.endAt[p])] = static_cast<int32_t>(p);
-    std::vector<double> lengthB(pipes, 0);
+    std::vector<double>& lengthB = w.lengthB;
+    lengthB.assign(pipes, 0);
     for (size_t v = 1; v < n; ++v) {
         const int32_t l = tree.pipeUp[v];
         const PipeDesign& d = design[static_cast<size_t>(l)];
@@ -462,7 +503,8 @@ int ComposeOptimalBasis(CQxDoc7& doc, SolverState& s, double z) {
 
     // Into the basis: split pipes with their ends as pairs, every other end with its slack.
     const int32_t slack0 = static_cast<int32_t>(doc.m_candidates.size());
-    std::vector<double> spare(doc.m_ends.size(), 0);
+    std::vector<double>& spare = w.spare;
+    spare.assign(doc.m_ends.size(), 0);
     for (size_t j = 0; j < doc.m_ends.size(); ++j) {
         const size_t p = static_cast<size_t>(endPosition[j]);
         spare[j] = head[p] - tree.minHead[p];
