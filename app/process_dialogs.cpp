@@ -175,6 +175,8 @@ bool CAbortDlg::PumpMessages() {
         --m_nAbortRequests;
         return true;
     }
+    // The user interface's own code runs here: it must not meet the engines' fault traps.
+    CTrapsMasked masked;
     m_bInPump = true;
     QCoreApplication::processEvents(QEventLoop::AllEvents);
     // What that posted to this dialog (an Escape's Cancel, then its abort message) is taken

@@ -13,7 +13,9 @@ public:
     virtual void OutputLine(const char* text, bool replaceLast) = 0;
 
     // Lets the user interface handle what is pending (painting, the Abort button, Escape);
-    // true once the user has asked to abort the run. The request is consumed.
+    // true once the user has asked to abort the run. The request is consumed. It is called
+    // from inside the engines' fault guard: an implementation that runs user-interface code
+    // masks the floating-point traps around it (CTrapsMasked).
     virtual bool PumpMessages() = 0;
 };
 

@@ -1,5 +1,4 @@
 // Progress lines, the abort test and error lines of a running calculation.
-#include "except/except.h"
 #include "study/qxdoc.h"
 #include "text/c_locale.h"
 
@@ -13,8 +12,8 @@ void CQxDoc2::WriteProgress(const char* text, bool replaceLast) {
 bool CQxDoc2::PumpMessages() {
     if (!m_pProcessDlg)
         return false;
-    // The user interface's own code runs here: it must not meet the engines' fault traps.
-    CTrapsMasked masked;
+    // A dialog that runs the user interface's own code here masks the engines' fault traps
+    // around it itself; a console's poll runs none and costs nothing.
     return m_pProcessDlg->PumpMessages();
 }
 

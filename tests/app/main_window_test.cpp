@@ -366,6 +366,8 @@ void MainWindowTest::theDesignGoesToEpanetAndComesBackAsAStudy() {
     // Import it as a new study: every dialog on the way is answered as it comes up (the
     // import dialog, a save question, the new study's name, a check of the opened study).
     const QString imported = m_root + QStringLiteral("/work/drip-imported.qx");
+    // A study left by an earlier run would make the file dialog ask to replace it.
+    QFile::remove(imported);
     auto finished = std::make_shared<bool>(false);
     auto seen = std::make_shared<QStringList>();
     auto poll = std::make_shared<std::function<void()>>();
