@@ -374,6 +374,9 @@ void MainWindowTest::theDesignGoesToEpanetAndComesBackAsAStudy() {
     *poll = [=] {
         if (*finished)
             return;
+        // The next look is booked first: an answer may open a dialog of its own (a file
+        // dialog's question), which must be answered while the answer is still running.
+        QTimer::singleShot(10, *poll);
         QWidget* w = QApplication::activeModalWidget();
         if (w && w->isVisible()) {
             if (w->objectName() == QStringLiteral("importEpanetDialog")) {
@@ -382,11 +385,18 @@ void MainWindowTest::theDesignGoesToEpanetAndComesBackAsAStudy() {
                 w->findChildren<QLineEdit*>().value(0)->setText(inp);
                 static_cast<QDialog*>(w)->accept();
             } else if (auto* files = qobject_cast<QFileDialog*>(w)) {
-                seen->append(QStringLiteral("file"));
-                files->selectFile(imported);
-                static_cast<QDialog*>(files)->accept();
+                // Only the new study's name is asked for; any further file dialog is
+                // recorded and cancelled rather than answered with the same name again.
+                if (seen->contains(QStringLiteral("file"))) {
+                    seen->append(QStringLiteral("another file dialog"));
+                    static_cast<QDialog*>(files)->reject();
+                } else {
+                    seen->append(QStringLiteral("file"));
+                    files->selectFile(imported);
+                    static_cast<QDialog*>(files)->accept();
+                }
             } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                seen->append(QStringLiteral("message"));
+                seen->append(QStringLiteral("message: ") + box->text());
                 QAbstractButton* no = box->button(QMessageBox::No);
                 (no ? no : box->buttons().value(0))->click();
             } else if (auto* log = qobject_cast<CLogDlg*>(w);
@@ -395,7 +405,6 @@ void MainWindowTest::theDesignGoesToEpanetAndComesBackAsAStudy() {
                 QTest::mouseClick(log->Button(), Qt::LeftButton);
             }
         }
-        QTimer::singleShot(10, *poll);
     };
     QTimer::singleShot(0, *poll);
     Frame().Action(cmd::ID_FILE_IMPORT_EPANET)->trigger();
