@@ -2,7 +2,6 @@
 // the lowest feasible tank elevation, as the program's command runs it.
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 #include "batch/commands.h"
 #include "batch/report_output.h"
@@ -12,8 +11,6 @@
 namespace qx::batch {
 
 namespace {
-
-constexpr char kUsage[] = "usage: qxbatch characteristic STUDY [--output FILE] [--csv FILE]\n";
 
 // The points for plotting: elevation (m), network cost and present-worth cost (Euro).
 std::string PointsCsv(const CQxDoc& doc) {
@@ -25,21 +22,14 @@ std::string PointsCsv(const CQxDoc& doc) {
 
 } // namespace
 
-int RunCharacteristic(std::span<char*> args) {
-    std::string path, output, csv;
-    bool wrong = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string_view a(args[i]);
-        if ((a == "--output" || a == "--csv") && i + 1 < args.size())
-            (a == "--output" ? output : csv) = args[++i];
-        else if (path.empty() && !a.starts_with("-"))
-            path = a;
-        else
-            wrong = true;
-    }
-    if (path.empty() || wrong) {
-        std::fprintf(stderr, "%s", kUsage);
-        return 2;
+int RunCharacteristic(const Arguments& args) {
+    const std::string& path = args["STUDY"];
+    const std::string& output = args.Text("output");
+    const std::string& csv = args.Text("csv");
+    if (csv == "-" && (output.empty() || output == "-")) {
+        std::fprintf(stderr, "qxbatch characteristic: --csv -: standard output takes the report; "
+                             "give --output FILE for it\n");
+        return kExitUnusable;
     }
     StudySession session;
     if (const int status = session.OpenChecked(path, false))
@@ -50,15 +40,17 @@ int RunCharacteristic(std::span<char*> args) {
     const int ok = doc.TraceCharacteristic(z);
     session.PrintLog();
     if (!ok)
-        return 1;
+        return kExitFailed;
 
     if (const int status = SendReport(doc.m_strResultsFile, output))
         return status;
-    if (!csv.empty() && !WriteBytes(csv, PointsCsv(doc))) {
+    if (csv == "-")
+        std::fputs(PointsCsv(doc).c_str(), stdout);
+    else if (!csv.empty() && !WriteBytes(csv, PointsCsv(doc))) {
         std::fprintf(stderr, "qxbatch: %s: cannot be written\n", csv.c_str());
-        return 2;
+        return kExitUnusable;
     }
-    return 0;
+    return kExitSuccess;
 }
 
 } // namespace qx::batch

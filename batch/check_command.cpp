@@ -1,7 +1,6 @@
 // qxbatch check STUDY [--candidates]: the network check as it runs after a study is opened.
 #include <cstdio>
 #include <string>
-#include <string_view>
 
 #include "batch/commands.h"
 #include "batch/study_session.h"
@@ -29,25 +28,12 @@ void PrintCandidates(const CQxDoc& doc) {
 
 } // namespace
 
-int RunCheck(std::span<char*> args) {
-    std::string path;
-    bool candidates = false, wrong = false;
-    for (char* arg : args) {
-        const std::string_view a(arg);
-        if (a == "--candidates")
-            candidates = true;
-        else if (path.empty() && !a.starts_with("-"))
-            path = a;
-        else
-            wrong = true;
-    }
-    if (path.empty() || wrong) {
-        std::fprintf(stderr, "usage: qxbatch check STUDY [--candidates]\n");
-        return 2;
-    }
+int RunCheck(const Arguments& args) {
+    const std::string& path = args["STUDY"];
+    const bool candidates = args.Has("candidates");
     StudySession session;
     if (!session.Open(path))
-        return 2;
+        return kExitUnusable;
     const CQxDoc& doc = session.doc;
     for (const std::string& line : session.ui.log)
         std::printf("%s\n", Out(line).c_str());
@@ -59,12 +45,12 @@ int RunCheck(std::span<char*> args) {
     if (!doc.HasAllTables()) {
         std::printf("The network check did not run: the study has no usable %s.\n",
                     MissingTableName(doc));
-        return 1;
+        return kExitFailed;
     }
     std::printf("Network check: %s\n", doc.m_bDataOK ? "passed" : "failed");
     if (candidates && doc.m_bDataOK)
         PrintCandidates(doc);
-    return doc.m_bDataOK ? 0 : 1;
+    return doc.m_bDataOK ? kExitSuccess : kExitFailed;
 }
 
 } // namespace qx::batch

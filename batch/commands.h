@@ -1,25 +1,100 @@
-// The commands of the console front end. Each takes its own arguments (after the command
-// name) and returns the process's exit status.
+// The commands of the console front end, declared as one table (main.cpp) that the command
+// line parser reads: each command's name, its arguments and options with the kind of value
+// each takes, its exit statuses and the function that runs it. The parser checks every value
+// against its kind before the command runs, so a run function reads checked values only.
 #pragma once
 
-#include <span>
+#include <cmath>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace qx::batch {
 
-struct Command {
-    std::string_view name;
-    std::string_view usage;   // arguments, for --help
-    std::string_view summary; // one line, for --help
-    int (*run)(std::span<char*> args);
+// The process's exit status, one per kind of outcome, the same in every command.
+enum ExitStatus : int {
+    kExitSuccess = 0,
+    kExitFailed = 1,   // the study has errors, or the run failed or was aborted
+    kExitUnusable = 2, // wrong arguments, or a file that cannot be used or written
 };
 
-int RunTables(std::span<char*> args);
-int RunInfo(std::span<char*> args);
-int RunCheck(std::span<char*> args);
-int RunSize(std::span<char*> args);
-int RunCharacteristic(std::span<char*> args);
-int RunImport(std::span<char*> args);
-int RunExport(std::span<char*> args);
+// What a value on the command line must be.
+enum class ValueKind {
+    Flag,       // an option without a value
+    Text,       // any text
+    Number,     // decimal text (no "nan", "inf" or hexadecimal), finite, within the bounds
+    Integer,    // a Number that is whole
+    InputFile,  // a file that is read
+    OutputFile, // a file written whole, replacing one there; "-" is standard output
+    NewFile,    // a file made new: none may be there yet
+};
+
+struct ArgumentSpec {
+    std::string_view name; // as the usage shows it: STUDY, NETWORK.inp
+    ValueKind kind;
+    std::string_view help;
+    bool required = true;
+};
+
+struct OptionSpec {
+    std::string_view name;      // without the dashes
+    std::string_view valueName; // as the usage shows it: Z, FILE; empty for a Flag
+    ValueKind kind;
+    std::string_view help;
+    // Number and Integer: what the value is, for messages ("an elevation in metres"), and
+    // its bounds.
+    std::string_view expected = {};
+    double low = -HUGE_VAL;
+    double high = HUGE_VAL;
+};
+
+struct ExitSpec {
+    ExitStatus status;
+    std::string_view meaning;
+};
+
+class Arguments;
+
+struct Command {
+    std::string_view name;
+    std::string_view summary; // one line
+    std::vector<ArgumentSpec> arguments;
+    std::vector<OptionSpec> options;
+    std::vector<ExitSpec> exits; // what each status means for this command
+    int (*run)(const Arguments& args);
+};
+
+// The checked arguments of one command, by the names its table entry gives them. Texts are
+// the bytes as given on the command line.
+class Arguments {
+public:
+    // A positional argument by its name ("STUDY"); empty when an optional one was not given.
+    const std::string& operator[](std::string_view argument) const;
+    bool Has(std::string_view option) const;
+    // An option's value as given; empty when the option was not given.
+    const std::string& Text(std::string_view option) const;
+    // A Number or Integer option's value; none when the option was not given.
+    std::optional<double> Number(std::string_view option) const;
+
+private:
+    friend class CommandLine;
+    struct Value {
+        std::string_view name;
+        std::string text;
+        double number = 0;
+    };
+    const Value* Find(const std::vector<Value>& values, std::string_view name) const;
+    std::vector<Value> m_positional;
+    std::vector<Value> m_options;
+};
+
+int RunTables(const Arguments& args);
+int RunInfo(const Arguments& args);
+int RunCheck(const Arguments& args);
+int RunSize(const Arguments& args);
+int RunCharacteristic(const Arguments& args);
+int RunImport(const Arguments& args);
+int RunExport(const Arguments& args);
 
 } // namespace qx::batch

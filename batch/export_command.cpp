@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "batch/commands.h"
 #include "batch/study_session.h"
@@ -13,34 +12,10 @@
 
 namespace qx::batch {
 
-namespace {
-
-constexpr char kUsage[] = "usage: qxbatch export STUDY NETWORK.inp [--elevation Z]\n";
-
-} // namespace
-
-int RunExport(std::span<char*> args) {
-    std::string path, network;
-    std::optional<double> elevation;
-    bool wrong = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string_view a(args[i]);
-        if (a == "--elevation" && i + 1 < args.size()) {
-            char* end = nullptr;
-            elevation = StrtodC(args[++i], &end);
-            wrong = wrong || end == args[i] || *end != '\0';
-        } else if (!a.starts_with("-") && path.empty()) {
-            path = a;
-        } else if (!a.starts_with("-") && network.empty()) {
-            network = a;
-        } else {
-            wrong = true;
-        }
-    }
-    if (path.empty() || network.empty() || wrong) {
-        std::fprintf(stderr, "%s", kUsage);
-        return 2;
-    }
+int RunExport(const Arguments& args) {
+    const std::string& path = args["STUDY"];
+    const std::string& network = args["NETWORK.inp"];
+    const std::optional<double> elevation = args.Number("elevation");
 
     StudySession session;
     double z = 0;
@@ -51,7 +26,7 @@ int RunExport(std::span<char*> args) {
                                          doc.m_pProcessDlg, [&doc, z] { return doc.RunSizing(z); });
     session.PrintLog();
     if (!ok)
-        return 1;
+        return kExitFailed;
     if (!session.ui.offendingNodes.empty())
         std::fprintf(stderr,
                      "qxbatch: %zu intermediate nodes fall short of their minimum pressure "
@@ -61,10 +36,10 @@ int RunExport(std::span<char*> args) {
     std::string error;
     if (!exchange::ExportDesign(doc, z, network, error)) {
         std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
-        return 2;
+        return kExitUnusable;
     }
     std::printf("%s: the design for a tank elevation of %.3f m\n", network.c_str(), z);
-    return 0;
+    return kExitSuccess;
 }
 
 } // namespace qx::batch

@@ -2,7 +2,6 @@
 // [--description TEXT]: a branched EPANET network as a new study.
 #include <cstdio>
 #include <string>
-#include <string_view>
 #include <sys/stat.h>
 
 #include "batch/commands.h"
@@ -11,54 +10,27 @@
 
 namespace qx::batch {
 
-namespace {
-
-constexpr char kUsage[] = "usage: qxbatch import NETWORK.inp STUDY.qx [--catalogue FILE] "
-                          "[--min-pressure M] [--probabilistic] [--description TEXT]\n";
-
-} // namespace
-
-int RunImport(std::span<char*> args) {
-    std::string network, study;
+int RunImport(const Arguments& args) {
+    const std::string& network = args["NETWORK.inp"];
+    const std::string& study = args["STUDY.qx"];
     exchange::ImportOptions options;
-    bool wrong = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string_view a(args[i]);
-        if (a == "--catalogue" && i + 1 < args.size()) {
-            options.cataloguePath = args[++i];
-        } else if (a == "--min-pressure" && i + 1 < args.size()) {
-            char* end = nullptr;
-            options.minPressure = StrtodC(args[++i], &end);
-            wrong = wrong || end == args[i] || *end != '\0';
-        } else if (a == "--probabilistic") {
-            options.probabilistic = true;
-        } else if (a == "--description" && i + 1 < args.size()) {
-            options.description = args[++i];
-        } else if (!a.starts_with("-") && network.empty()) {
-            network = a;
-        } else if (!a.starts_with("-") && study.empty()) {
-            study = a;
-        } else {
-            wrong = true;
-        }
-    }
-    if (network.empty() || study.empty() || wrong) {
-        std::fprintf(stderr, "%s", kUsage);
-        return 2;
-    }
+    options.cataloguePath = args.Text("catalogue");
+    options.minPressure = args.Number("min-pressure");
+    options.probabilistic = args.Has("probabilistic");
+    options.description = args.Text("description");
     // An import makes a new study; it never takes the place of one.
     struct stat st;
     if (stat(study.c_str(), &st) == 0) {
         std::fprintf(stderr, "qxbatch: %s already exists; choose another name for the new study\n",
                      study.c_str());
-        return 2;
+        return kExitUnusable;
     }
 
     exchange::ImportReport report;
     std::string error;
     if (!exchange::ImportStudy(network, options, study, report, error)) {
         std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
-        return 2;
+        return kExitUnusable;
     }
     for (const std::string& note : report.notes)
         std::fprintf(stderr, "qxbatch: note: %s\n", note.c_str());
@@ -74,7 +46,7 @@ int RunImport(std::span<char*> args) {
         for (const exchange::Renumbering& r : report.renumbered)
             std::printf("  %-31s %d\n", r.id.c_str(), r.node);
     }
-    return 0;
+    return kExitSuccess;
 }
 
 } // namespace qx::batch

@@ -8,14 +8,10 @@
 
 namespace qx::batch {
 
-int RunInfo(std::span<char*> args) {
-    if (args.size() != 1) {
-        std::fprintf(stderr, "usage: qxbatch info STUDY\n");
-        return 2;
-    }
+int RunInfo(const Arguments& args) {
     StudySession session;
-    if (!session.Open(args[0]))
-        return 2;
+    if (!session.Open(args["STUDY"]))
+        return kExitUnusable;
     const CQxDoc& doc = session.doc;
     std::printf("Description: %s\n", Out(doc.m_strDescription).c_str());
     std::printf("Flow mode: %s\n", doc.IsProbabilistic() ? "probabilistic" : "cumulative");
@@ -31,7 +27,7 @@ int RunInfo(std::span<char*> args) {
         for (const std::string& line : session.errors.lines)
             std::printf("%s\n", Out(line).c_str());
     }
-    return session.errors.lines.empty() ? 0 : 1;
+    return session.errors.lines.empty() ? kExitSuccess : kExitFailed;
 }
 
 } // namespace qx::batch

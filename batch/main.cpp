@@ -1,62 +1,118 @@
 // qxbatch: the console front end. It runs the study code of the program without a display.
+//
+// Adding a command: one entry in kCommands below (name, summary, arguments, options, exit
+// statuses, run function) and the run function itself, int RunNAME(const Arguments& args),
+// declared in commands.h and defined in NAME_command.cpp (one more line in CMakeLists.txt).
+// The parser reads the table: it checks every value against its kind before the run
+// function is called, and gives usage, per-command --help and the messages. The run
+// function reads its values by the names the entry gives them: args["STUDY"],
+// args.Has("candidates"), args.Text("output"), args.Number("elevation"); it returns one of
+// the ExitStatus values with the meanings its entry lists.
 #include <QCoreApplication>
-#include <cstdio>
-#include <cstring>
-#include <span>
+#include <vector>
 
+#include "batch/command_line.h"
 #include "batch/commands.h"
 
 namespace {
 
-using qx::batch::Command;
+using namespace qx::batch;
 
-const Command kCommands[] = {
-    {"characteristic", "STUDY [--output FILE] [--csv FILE]",
-     "the least network cost as the tank rises; report and points", qx::batch::RunCharacteristic},
-    {"check", "STUDY [--candidates]", "run the network check; with its candidate diameters",
-     qx::batch::RunCheck},
-    {"export", "STUDY NETWORK.inp [--elevation Z]",
+constexpr ArgumentSpec kStudy = {"STUDY", ValueKind::InputFile, "the study file (.qx)"};
+constexpr OptionSpec kElevation = {
+    "elevation", "Z", ValueKind::Number,
+    "the tank elevation in metres; default: the least present-worth point of the "
+    "characteristic with economic data in use, else the lowest feasible elevation",
+    "an elevation in metres"};
+constexpr ExitSpec kUnusable = {kExitUnusable,
+                                "wrong arguments, a study that cannot be used or an output "
+                                "that cannot be written"};
+
+const std::vector<Command> kCommands = {
+    {"characteristic",
+     "the least network cost as the tank rises; report and points",
+     {kStudy},
+     {{"output", "FILE", ValueKind::OutputFile,
+       "the report as the program writes it (Greek code page, CR LF); default or -: "
+       "standard output in UTF-8"},
+      {"csv", "FILE", ValueKind::OutputFile,
+       "also the points for plotting, as CSV in the C locale; - for standard output"}},
+     {{kExitSuccess, "computed"}, {kExitFailed, "the network check or the run failed"}, kUnusable},
+     RunCharacteristic},
+    {"check",
+     "run the network check; with its candidate diameters",
+     {kStudy},
+     {{"candidates", "", ValueKind::Flag,
+       "also list every pipe's usable commercial diameters, most expensive first"}},
+     {{kExitSuccess, "the check passed"},
+      {kExitFailed, "the check failed, or could not run because a table is missing or has "
+                    "errors"},
+      {kExitUnusable, "wrong arguments or a study that cannot be opened"}},
+     RunCheck},
+    {"export",
      "size at Z (default the proposed elevation); the design as an EPANET network",
-     qx::batch::RunExport},
+     {kStudy, {"NETWORK.inp", ValueKind::OutputFile, "the EPANET network to write"}},
+     {kElevation},
+     {{kExitSuccess, "written"},
+      {kExitFailed, "the network check or the sizing failed"},
+      {kExitUnusable, "wrong arguments, a refused elevation, a study that cannot be used or a "
+                      "file that cannot be written (an existing file is then left whole)"}},
+     RunExport},
     {"import",
-     "NETWORK.inp STUDY.qx [--catalogue FILE] [--min-pressure M] [--probabilistic] "
-     "[--description TEXT]",
-     "a branched EPANET network as a new study", qx::batch::RunImport},
-    {"info", "STUDY", "open a study and list what it holds, with every error line",
-     qx::batch::RunInfo},
-    {"size", "STUDY [--elevation Z] [--output FILE] [--constrain-offending]",
-     "check, then size at Z (default the proposed elevation); the report", qx::batch::RunSize},
-    {"tables", "", "print the geometry of the five study tables", qx::batch::RunTables},
+     "a branched EPANET network as a new study",
+     {{"NETWORK.inp", ValueKind::InputFile, "the EPANET network to read"},
+      {"STUDY.qx", ValueKind::NewFile, "the new study; it must not exist yet"}},
+     {{"catalogue", "FILE", ValueKind::InputFile,
+       "the diameter catalogue, a CSV file with the header "
+       "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm"},
+      {"min-pressure", "M", ValueKind::Number,
+       "metres above ground for every node's minimum pressure level, where the network gives "
+       "no required pressure",
+       "a pressure in metres"},
+      {"probabilistic", "", ValueKind::Flag,
+       "the probabilistic flow mode: each pipe's design flow is the demand beyond it"},
+      {"description", "TEXT", ValueKind::Text,
+       "the study's description; default: the network's title, else its file name"}},
+     {{kExitSuccess, "the study was made"},
+      {kExitUnusable, "wrong arguments, a network or catalogue that cannot be used (nothing is "
+                      "written), or a study that exists already or cannot be written"}},
+     RunImport},
+    {"info",
+     "open a study and list what it holds, with every error line",
+     {kStudy},
+     {},
+     {{kExitSuccess, "no error line"},
+      {kExitFailed, "error lines were reported"},
+      {kExitUnusable, "wrong arguments or a study that cannot be opened"}},
+     RunInfo},
+    {"size",
+     "check, then size at Z (default the proposed elevation); the report",
+     {kStudy},
+     {kElevation,
+      {"output", "FILE", ValueKind::OutputFile,
+       "the report as the program writes it (Greek code page, CR LF); default or -: standard "
+       "output in UTF-8"},
+      {"constrain-offending", "", ValueKind::Flag,
+       "make every intermediate node below its minimum pressure a design constraint and save "
+       "the study"}},
+     {{kExitSuccess, "sized"},
+      {kExitFailed, "the network check or the run failed, or nodes were made constraints (the "
+                    "study is saved with them: size it again)"},
+      {kExitUnusable, "wrong arguments, a refused elevation, a study that cannot be used or an "
+                      "output that cannot be written"}},
+     RunSize},
+    {"tables",
+     "print the geometry of the five study tables",
+     {},
+     {},
+     {{kExitSuccess, "printed"}, {kExitUnusable, "wrong arguments"}},
+     RunTables},
 };
-
-void PrintHelp(std::FILE* out) {
-    std::fprintf(out, "usage: qxbatch COMMAND [ARGUMENTS]\n\ncommands:\n");
-    // Each command with its arguments, then what it does on the line below.
-    for (const Command& c : kCommands)
-        std::fprintf(out, "  qxbatch %.*s%s%.*s\n      %.*s\n", static_cast<int>(c.name.size()),
-                     c.name.data(), c.usage.empty() ? "" : " ", static_cast<int>(c.usage.size()),
-                     c.usage.data(), static_cast<int>(c.summary.size()), c.summary.data());
-    std::fprintf(out, "\nExit status: 0 success, 1 the study has errors or the run failed,\n"
-                      "2 wrong arguments or a file that cannot be used.\n");
-}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        PrintHelp(stderr);
-        return 2;
-    }
-    if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0 ||
-        std::strcmp(argv[1], "help") == 0) {
-        PrintHelp(stdout);
-        return 0;
-    }
     // Study messages are posted events: the console has an event loop object, no display.
     QCoreApplication app(argc, argv);
-    for (const Command& c : kCommands)
-        if (c.name == argv[1])
-            return c.run(std::span<char*>(argv + 2, static_cast<size_t>(argc - 2)));
-    std::fprintf(stderr, "qxbatch: unknown command \"%s\" (qxbatch --help lists them)\n", argv[1]);
-    return 2;
+    return RunCommandLine(kCommands, argc, argv);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "batch/commands.h"
 #include "batch/console_ui.h"
 
 namespace qx::batch {
@@ -44,18 +45,18 @@ int SendReport(const std::string& resultsFile, const std::string& output) {
     std::string report;
     if (!ReadBytes(resultsFile, report)) {
         std::fprintf(stderr, "qxbatch: the results file cannot be read\n");
-        return 1;
+        return kExitFailed;
     }
-    if (output.empty()) {
+    if (output.empty() || output == "-") {
         const std::string text = ForConsole(report);
         std::fputs(text.c_str(), stdout);
         if (!text.empty() && text.back() != '\n')
             std::fputs("\n", stdout);
     } else if (!WriteBytes(output, report)) {
         std::fprintf(stderr, "qxbatch: %s: cannot be written\n", output.c_str());
-        return 2;
+        return kExitUnusable;
     }
-    return 0;
+    return kExitSuccess;
 }
 
 } // namespace qx::batch

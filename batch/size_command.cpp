@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "batch/commands.h"
 #include "batch/report_output.h"
@@ -14,37 +13,11 @@
 
 namespace qx::batch {
 
-namespace {
-
-constexpr char kUsage[] =
-    "usage: qxbatch size STUDY [--elevation Z] [--output FILE] [--constrain-offending]\n";
-
-} // namespace
-
-int RunSize(std::span<char*> args) {
-    std::string path, output;
-    std::optional<double> elevation;
-    bool constrain = false, wrong = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string_view a(args[i]);
-        if (a == "--elevation" && i + 1 < args.size()) {
-            char* end = nullptr;
-            elevation = StrtodC(args[++i], &end);
-            wrong = wrong || end == args[i] || *end != '\0' || !std::isfinite(*elevation);
-        } else if (a == "--output" && i + 1 < args.size()) {
-            output = args[++i];
-        } else if (a == "--constrain-offending") {
-            constrain = true;
-        } else if (path.empty() && !a.starts_with("-")) {
-            path = a;
-        } else {
-            wrong = true;
-        }
-    }
-    if (path.empty() || wrong) {
-        std::fprintf(stderr, "%s", kUsage);
-        return 2;
-    }
+int RunSize(const Arguments& args) {
+    const std::string& path = args["STUDY"];
+    const std::string& output = args.Text("output");
+    const std::optional<double> elevation = args.Number("elevation");
+    const bool constrain = args.Has("constrain-offending");
 
     StudySession session;
     session.ui.constrainOffending = constrain;
@@ -70,14 +43,14 @@ int RunSize(std::span<char*> args) {
         // The nodes the user ticked are constraints now: the study keeps them.
         if (!doc.OnSaveDocument(path)) {
             std::fprintf(stderr, "qxbatch: %s: cannot be saved\n", path.c_str());
-            return 1;
+            return kExitFailed;
         }
         std::fprintf(stderr, "qxbatch: %s saved with %zu more constrained nodes; size it again\n",
                      path.c_str(), offending.size());
-        return 1;
+        return kExitFailed;
     }
     if (!ok)
-        return 1;
+        return kExitFailed;
 
     return SendReport(doc.m_strResultsFile, output);
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <cstdio>
+#include <string_view>
 #include <sys/stat.h>
 
 #include "framework/study_messages.h"
@@ -23,6 +24,22 @@ StudySession::~StudySession() {
     SetStudyMessageReceiver(nullptr);
 }
 
+namespace {
+
+// Whether path begins with the signature of a study file, of either layout.
+bool HasStudySignature(const std::string& path) {
+    char head[sizeof CQxDoc::kSignature] = {};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return true; // the open itself tells what is wrong
+    const size_t n = std::fread(head, 1, sizeof head - 1, file);
+    std::fclose(file);
+    const std::string_view bytes(head, n);
+    return bytes.starts_with(CQxDoc::kSignature) || bytes.starts_with(CQxDoc::kOldSignature);
+}
+
+} // namespace
+
 bool StudySession::Open(const std::string& path) {
     struct stat st;
     if (stat(path.c_str(), &st) != 0) {
@@ -34,11 +51,23 @@ bool StudySession::Open(const std::string& path) {
                      S_ISREG(st.st_mode) ? "the file is empty" : "not a file");
         return false;
     }
-    if (!doc.OnOpenDocument(path)) {
-        if (ui.messages.empty())
-            std::fprintf(stderr, "qxbatch: %s: cannot be opened as a study\n", path.c_str());
+    // What the document tells the user is said once, after the file's name and the reason.
+    ui.echoMessages = false;
+    const bool opened = doc.OnOpenDocument(path);
+    ui.echoMessages = true;
+    std::string said;
+    for (const std::string& message : ui.messages)
+        said += "\n  " + Out(message);
+    if (!opened) {
+        const char* reason = !HasStudySignature(path)
+                                 ? "not a study file: it does not begin with the signature "
+                                   "\"$ZoltaQxDataFile$\" (nor the older \"#Qx Data File#\")"
+                                 : "cannot be read as a study (cut short or damaged)";
+        std::fprintf(stderr, "qxbatch: %s: %s%s\n", path.c_str(), reason, said.c_str());
         return false;
     }
+    if (!said.empty()) // the conversion of an older study file
+        std::fprintf(stderr, "qxbatch: %s:%s\n", path.c_str(), said.c_str());
     // The after-load step runs from the posted message, as in the program.
     QCoreApplication::sendPostedEvents(&messages);
     return true;
@@ -46,19 +75,19 @@ bool StudySession::Open(const std::string& path) {
 
 int StudySession::OpenChecked(const std::string& path, bool tablesNeeded) {
     if (!Open(path))
-        return 2;
+        return kExitUnusable;
     if (tablesNeeded && !doc.HasAllTables()) {
         PrintLog();
         std::fprintf(stderr, "qxbatch: %s: the study has no usable %s\n", path.c_str(),
                      MissingTableName(doc));
-        return 2;
+        return kExitUnusable;
     }
     if (!doc.m_bDataOK) {
         PrintLog();
         std::fprintf(stderr, "qxbatch: %s: the network check did not pass\n", path.c_str());
-        return 1;
+        return kExitFailed;
     }
-    return 0;
+    return kExitSuccess;
 }
 
 int StudySession::OpenForSizing(const std::string& path, const std::optional<double>& elevation,
@@ -74,9 +103,9 @@ int StudySession::OpenForSizing(const std::string& path, const std::optional<dou
                              "lowest tank elevation for this network is %.3f m\n",
                              z, lowest)
                          .c_str());
-        return 2;
+        return kExitUnusable;
     }
-    return 0;
+    return kExitSuccess;
 }
 
 const char* MissingTableName(const CQxDoc& doc) {

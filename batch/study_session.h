@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "batch/commands.h"
 #include "batch/console_ui.h"
 #include "study/qxdoc.h"
 #include "study/study_message_handler.h"

@@ -6,11 +6,7 @@
 
 namespace qx::batch {
 
-int RunTables(std::span<char*> args) {
-    if (!args.empty()) {
-        std::fprintf(stderr, "qxbatch tables: takes no arguments\n");
-        return 2;
-    }
+int RunTables(const Arguments&) {
     struct Row {
         const char* stem;
         const char* content;
@@ -41,7 +37,7 @@ int RunTables(std::span<char*> args) {
             std::printf(c ? ", %d" : "%d", t.widths()[c]);
         std::printf("\n");
     }
-    return 0;
+    return kExitSuccess;
 }
 
 } // namespace qx::batch

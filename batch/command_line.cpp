@@ -1,0 +1,326 @@
+#include "batch/command_line.h"
+
+#include <QCommandLineParser>
+#include <QStringList>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "text/c_locale.h"
+
+namespace qx::batch {
+
+namespace {
+
+// An argument or option in error; what() is the message without the command's name.
+struct ArgumentError {
+    std::string message;
+};
+
+// Command-line bytes travel through Qt as Latin-1, one character per byte, so that a file
+// name or a text comes back exactly as given, whatever its encoding.
+QString FromBytes(std::string_view bytes) {
+    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+std::string ToBytes(const QString& text) {
+    return text.toLatin1().toStdString();
+}
+// The parts joined into one text. (Built by appending: GCC 12 at -O3 warns, -Wrestrict,
+// on "literal" + std::string&&.)
+template <typename... Parts> std::string Cat(const Parts&... parts) {
+    std::string text;
+    (text.append(std::string_view(parts)), ...);
+    return text;
+}
+std::string Quoted(std::string_view text) {
+    return Cat("\"", text, "\"");
+}
+
+std::string OptionUsage(const OptionSpec& o) {
+    return Cat("--", o.name, o.valueName.empty() ? "" : " ", o.valueName);
+}
+
+std::string Usage(const Command& c) {
+    std::string usage = Cat("usage: qxbatch ", c.name);
+    for (const ArgumentSpec& a : c.arguments)
+        usage += a.required ? Cat(" ", a.name) : Cat(" [", a.name, "]");
+    for (const OptionSpec& o : c.options)
+        usage += Cat(" [", OptionUsage(o), "]");
+    return usage + "\n";
+}
+
+// A help line: the term in a column of its own, the text beside it (below a long term),
+// wrapped at word ends to stay within 79 columns.
+void HelpLine(std::FILE* out, const std::string& term, std::string_view text, size_t indent = 26) {
+    constexpr size_t kWidth = 79;
+    std::string line = "  " + term;
+    if (line.size() >= indent) {
+        std::fprintf(out, "%s\n", line.c_str());
+        line.clear();
+    }
+    while (!text.empty()) {
+        line.resize(indent, ' ');
+        size_t take = text.size();
+        if (indent + take > kWidth) {
+            const size_t space = text.substr(0, kWidth - indent + 1).rfind(' ');
+            take = space == std::string_view::npos || space == 0 ? kWidth - indent : space;
+        }
+        line.append(text.substr(0, take));
+        std::fprintf(out, "%s\n", line.c_str());
+        line.clear();
+        text.remove_prefix(take);
+        while (!text.empty() && text.front() == ' ')
+            text.remove_prefix(1);
+    }
+}
+
+void PrintCommandHelp(std::FILE* out, const Command& c) {
+    std::fprintf(out, "%s\n%.*s.\n", Usage(c).c_str(), static_cast<int>(c.summary.size()),
+                 c.summary.data());
+    if (!c.arguments.empty()) {
+        std::fprintf(out, "\narguments:\n");
+        for (const ArgumentSpec& a : c.arguments)
+            HelpLine(out, std::string(a.name), a.help);
+    }
+    std::fprintf(out, "\noptions (--option VALUE or --option=VALUE, anywhere after the "
+                      "command):\n");
+    for (const OptionSpec& o : c.options)
+        HelpLine(out, OptionUsage(o), o.help);
+    HelpLine(out, "-h, --help", "this text");
+    std::fprintf(out, "\nexit status:\n");
+    for (const ExitSpec& e : c.exits)
+        HelpLine(out, std::to_string(static_cast<int>(e.status)), e.meaning, 5);
+}
+
+void PrintHelp(std::FILE* out, std::span<const Command> commands) {
+    std::fprintf(out, "usage: qxbatch COMMAND [ARGUMENTS] [OPTIONS]\n\ncommands:\n");
+    // Each command with its arguments, then what it does on the line below.
+    for (const Command& c : commands) {
+        const std::string usage = Usage(c);
+        std::fprintf(out, "  qxbatch%s      %.*s\n", usage.substr(usage.find(' ') + 8).c_str(),
+                     static_cast<int>(c.summary.size()), c.summary.data());
+    }
+    std::fprintf(out, "\nqxbatch COMMAND --help tells a command's arguments, options and exit "
+                      "statuses.\n"
+                      "An option takes its value as --option VALUE or --option=VALUE; a FILE "
+                      "written may be -,\nstandard output.\n\n"
+                      "Exit status, in every command:\n"
+                      "  0  success\n"
+                      "  1  the study has errors, or the run failed or was aborted\n"
+                      "  2  wrong arguments, or a file that cannot be used or written\n");
+}
+
+// The number text of a Number or Integer value, checked.
+double ReadNumber(const std::string& where, const std::string& text, const OptionSpec& o) {
+    const bool decimal = !text.empty() && DecimalPrefixLength(text.c_str()) == text.size();
+    const double value = decimal ? StrtodC(text.c_str(), nullptr) : 0;
+    if (!decimal || !std::isfinite(value) ||
+        (o.kind == ValueKind::Integer && value != std::floor(value)))
+        throw ArgumentError{Cat(where, ": ", Quoted(text), " is not ", o.expected)};
+    if (value < o.low || value > o.high)
+        throw ArgumentError{Cat(where, ": ", Quoted(text), " is not ", o.expected, " from ",
+                                FormatC("%.10g", o.low), " to ", FormatC("%.10g", o.high))};
+    return value;
+}
+
+bool IsFile(ValueKind kind) {
+    return kind == ValueKind::InputFile || kind == ValueKind::OutputFile ||
+           kind == ValueKind::NewFile;
+}
+
+// A file name: not empty, and not taken for an option by mistake.
+// After "--" on the command line a name starting with "-" is meant as one.
+void CheckFileName(const std::string& where, const std::string& text, ValueKind kind,
+                   std::string_view valueName, bool optionsEnded = false) {
+    if (text.empty())
+        throw ArgumentError{Cat(where, ": a ", valueName, " name is expected, not \"\"")};
+    if (text == "-" && kind == ValueKind::NewFile)
+        throw ArgumentError{Cat(where, ": a new ", valueName, " cannot be standard output")};
+    if (text == "-" && kind == ValueKind::InputFile)
+        throw ArgumentError{
+            Cat(where, ": \"-\" (standard input) cannot be read here; give a ", valueName)};
+    if (!optionsEnded && text.size() > 1 && text[0] == '-')
+        throw ArgumentError{Cat(where, ": ", Quoted(text), " looks like an option, not a ",
+                                valueName, " (./", text, " names a file so called)")};
+}
+
+} // namespace
+
+// Reads one command's arguments.
+class CommandLine {
+public:
+    explicit CommandLine(const Command& command) : m_command(command) {}
+
+    // The arguments, checked; throws ArgumentError. help is set when --help was asked for.
+    Arguments Read(std::span<char*> argv, bool& help) {
+        QCommandLineParser parser;
+        const QCommandLineOption helpOption(
+            QStringList{QStringLiteral("h"), QStringLiteral("help")});
+        parser.addOption(helpOption);
+        for (const OptionSpec& o : m_command.options) {
+            QCommandLineOption option(FromBytes(o.name));
+            if (!o.valueName.empty())
+                option.setValueName(FromBytes(o.valueName));
+            parser.addOption(option);
+        }
+        QStringList words{QStringLiteral("qxbatch")};
+        for (const char* word : argv)
+            words << FromBytes(word);
+        const bool parsed = parser.parse(words);
+        help = parser.isSet(helpOption); // asked for, it goes first
+        if (!parsed && !help)
+            throw ArgumentError{ParseError(parser)};
+        Arguments args;
+        if (help)
+            return args;
+        const bool optionsEnded = words.contains(QStringLiteral("--"));
+        ReadPositional(parser.positionalArguments(), optionsEnded, args);
+        for (const OptionSpec& o : m_command.options)
+            ReadOption(parser, o, args);
+        return args;
+    }
+
+private:
+    std::string ParseError(const QCommandLineParser& parser) const {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty()) {
+            const std::string name = ToBytes(unknown.front());
+            return Cat("unknown option ", Quoted(Cat(name.size() == 1 ? "-" : "--", name)));
+        }
+        // The option whose value is missing (or given to a flag), named with what it takes.
+        const std::string error = ToBytes(parser.errorText());
+        for (const OptionSpec& o : m_command.options) {
+            if (error.find(Cat("'--", o.name, "'")) == std::string::npos)
+                continue;
+            return o.valueName.empty()
+                       ? Cat("--", o.name, " takes no value")
+                       : Cat("--", o.name, ": a ", o.valueName, " is expected after it");
+        }
+        return error;
+    }
+
+    void ReadPositional(const QStringList& given, bool optionsEnded, Arguments& args) const {
+        const std::vector<ArgumentSpec>& specs = m_command.arguments;
+        if (static_cast<size_t>(given.size()) > specs.size())
+            throw ArgumentError{Cat("unexpected argument ",
+                                    Quoted(ToBytes(given[static_cast<qsizetype>(specs.size())])))};
+        for (size_t i = 0; i < specs.size(); ++i) {
+            const ArgumentSpec& a = specs[i];
+            if (i >= static_cast<size_t>(given.size())) {
+                if (a.required)
+                    throw ArgumentError{Cat("missing ", a.name, ": ", a.help)};
+                continue;
+            }
+            const std::string text = ToBytes(given[static_cast<qsizetype>(i)]);
+            if (IsFile(a.kind))
+                CheckFileName(std::string(a.name), text, a.kind, a.name, optionsEnded);
+            args.m_positional.push_back({a.name, text, 0});
+        }
+    }
+
+    static void ReadOption(const QCommandLineParser& parser, const OptionSpec& o, Arguments& args) {
+        const QString name = FromBytes(o.name);
+        if (!parser.isSet(name))
+            return;
+        const std::string where = Cat("--", o.name);
+        if (o.kind == ValueKind::Flag) {
+            args.m_options.push_back({o.name, "", 0});
+            return;
+        }
+        const QStringList values = parser.values(name);
+        if (values.size() > 1)
+            throw ArgumentError{
+                Cat(where, ": given ", std::to_string(values.size()), " times; give it once")};
+        const std::string text = ToBytes(values.front());
+        double number = 0;
+        switch (o.kind) {
+        case ValueKind::Number:
+        case ValueKind::Integer:
+            number = ReadNumber(where, text, o);
+            break;
+        case ValueKind::InputFile:
+        case ValueKind::OutputFile:
+        case ValueKind::NewFile:
+            CheckFileName(where, text, o.kind, o.valueName);
+            break;
+        case ValueKind::Flag:
+        case ValueKind::Text:
+            break;
+        }
+        args.m_options.push_back({o.name, text, number});
+    }
+
+    const Command& m_command;
+};
+
+const Arguments::Value* Arguments::Find(const std::vector<Value>& values,
+                                        std::string_view name) const {
+    for (const Value& v : values)
+        if (v.name == name)
+            return &v;
+    return nullptr;
+}
+
+const std::string& Arguments::operator[](std::string_view argument) const {
+    static const std::string none;
+    const Value* v = Find(m_positional, argument);
+    return v ? v->text : none;
+}
+
+bool Arguments::Has(std::string_view option) const {
+    return Find(m_options, option) != nullptr;
+}
+
+const std::string& Arguments::Text(std::string_view option) const {
+    static const std::string none;
+    const Value* v = Find(m_options, option);
+    return v ? v->text : none;
+}
+
+std::optional<double> Arguments::Number(std::string_view option) const {
+    const Value* v = Find(m_options, option);
+    return v ? std::optional<double>(v->number) : std::nullopt;
+}
+
+int RunCommandLine(std::span<const Command> commands, int argc, char** argv) {
+    if (argc < 2) {
+        PrintHelp(stderr, commands);
+        return kExitUnusable;
+    }
+    const std::string_view first = argv[1];
+    const bool helpAsked = first == "--help" || first == "-h" || first == "help";
+    if (helpAsked && argc == 2) {
+        PrintHelp(stdout, commands);
+        return kExitSuccess;
+    }
+    const char* name = helpAsked ? argv[2] : argv[1];
+    const Command* command = nullptr;
+    for (const Command& c : commands)
+        if (c.name == name)
+            command = &c;
+    if (!command) {
+        std::fprintf(stderr, "qxbatch: unknown command \"%s\" (qxbatch --help lists them)\n", name);
+        return kExitUnusable;
+    }
+    bool help = helpAsked;
+    Arguments args;
+    if (!help) {
+        try {
+            args = CommandLine(*command).Read(
+                std::span<char*>(argv + 2, static_cast<size_t>(argc - 2)), help);
+        } catch (const ArgumentError& e) {
+            const std::string commandName(command->name);
+            std::fprintf(stderr, "qxbatch %s: %s\n%s(qxbatch %s --help tells more)\n",
+                         commandName.c_str(), e.message.c_str(), Usage(*command).c_str(),
+                         commandName.c_str());
+            return kExitUnusable;
+        }
+    }
+    if (help) {
+        PrintCommandHelp(stdout, *command);
+        return kExitSuccess;
+    }
+    return command->run(args);
+}
+
+} // namespace qx::batch

@@ -1,0 +1,15 @@
+// Reading qxbatch's command line against the command table: the command's arguments and
+// options (--option VALUE or --option=VALUE, in any order), every value checked against its
+// kind, per-command --help, and a message that names what is wrong.
+#pragma once
+
+#include <span>
+
+#include "batch/commands.h"
+
+namespace qx::batch {
+
+// Runs the command that argv names and returns the process's exit status.
+int RunCommandLine(std::span<const Command> commands, int argc, char** argv);
+
+} // namespace qx::batch

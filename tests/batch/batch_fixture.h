@@ -1,0 +1,63 @@
+// A folder with a generated study in it, where qxbatch runs as a user runs it from a shell.
+#pragma once
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/common/run_program.h"
+#include "tests/study/study_fixture.h"
+#include "tools/study_generator.h"
+
+namespace qx::test {
+
+inline std::string Q(const std::string& text) {
+    return "'" + text + "'";
+}
+
+// A generated cumulative study.
+inline tools::StudyOptions StudyOf(int pipes, uint32_t seed = 11) {
+    tools::StudyOptions options;
+    options.pipes = pipes;
+    options.seed = seed;
+    return options;
+}
+
+// The folder, with S.qx in it (20 pipes unless told otherwise).
+class BatchFolder {
+public:
+    explicit BatchFolder(const tools::StudyOptions& options = StudyOf(20)) {
+        EXPECT_TRUE(tools::WriteStudy(m_folder / "S.qx", options));
+    }
+
+    std::string operator/(const std::string& name) const { return m_folder / name; }
+    const std::filesystem::path& Path() const { return m_folder.path; }
+
+    // qxbatch with arguments, run in the folder (in a subshell of its own); standard error is
+    // kept with the output unless withErrors is false.
+    ProgramOutput Run(const std::string& arguments, bool withErrors = true) const {
+        std::string command = "(cd ";
+        command += Q(m_folder.path.string());
+        command += " && ";
+        command += QXBATCH;
+        command += " ";
+        command += arguments;
+        command += withErrors ? ")" : " 2>/dev/null)";
+        return RunProgram(command);
+    }
+
+    // The names in the folder, sorted.
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_folder.path))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    TempFolder m_folder;
+};
+
+} // namespace qx::test
