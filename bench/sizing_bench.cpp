@@ -12,15 +12,10 @@
 
 #include <bit>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <memory>
-#include <string>
-#include <sys/resource.h>
 #include <tuple>
-#include <unistd.h>
 
 #include "bench/bench_studies.h"
 #include "bench/heap_peak.h"
@@ -149,68 +144,6 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMillisecond);
 }
 
-// The whole `qxbatch size` process (start, open, check, size, report), in CPU time of the
-// child process, beside CLP reading the same programme from an MPS file and solving it as
-// its command line does (in this process, so without CLP's own start-up).
-void WholeSizingProcess(benchmark::State& state) {
-    const int pipes = static_cast<int>(state.range(0));
-    const bool probabilistic = state.range(1) != 0, hard = state.range(2) != 0;
-    qx::CQxDoc& doc = qx::bench::Study(pipes, probabilistic, hard);
-    if (!doc.m_bDataOK) {
-        state.SkipWithError("the generated study did not pass the check");
-        return;
-    }
-    char self[4096] = {};
-    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
-        state.SkipWithError("cannot find qxbatch");
-        return;
-    }
-    std::string dir(self);
-    dir.erase(dir.rfind('/') + 1);
-    const char* tmp = std::getenv("TMPDIR");
-    const std::string base = std::string(tmp && *tmp ? tmp : "/tmp") + "/qx_bench_" +
-                             std::to_string(pipes) + (probabilistic ? "p" : "c") +
-                             (hard ? "h" : "e");
-    qx::tools::StudyOptions options;
-    options.pipes = pipes;
-    options.probabilistic = probabilistic;
-    options.hard = hard;
-    options.seed = 2024;
-    const double z = doc.MinimumTankElevation();
-    if (!qx::tools::WriteStudy(base + ".qx", options) ||
-        !qx::bench::LpReference(doc).WriteMps(base + ".mps", z)) {
-        state.SkipWithError("cannot write the study or the MPS file");
-        return;
-    }
-    const std::string command =
-        "'" + dir + "qxbatch' size '" + base + ".qx' --output '" + base + ".txt' > /dev/null 2>&1";
-    double engine = 0, clp = 0;
-    for (auto _ : state) {
-        rusage before{}, after{};
-        getrusage(RUSAGE_CHILDREN, &before);
-        const int status = std::system(command.c_str());
-        getrusage(RUSAGE_CHILDREN, &after);
-        const auto cpu = [](const rusage& u) {
-            return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-                   1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
-        };
-        const double took = cpu(after) - cpu(before);
-        state.SetIterationTime(took);
-        engine += took;
-        if (status != 0)
-            state.SkipWithError("qxbatch size failed");
-        const Clock::time_point lpStart = Clock::now();
-        benchmark::DoNotOptimize(qx::bench::LpReference::SolveMps(base + ".mps"));
-        clp += Seconds(lpStart);
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["qxbatch_ms"] = 1000 * engine / n;
-    state.counters["clp_mps_ms"] = 1000 * clp / n;
-    state.counters["ratio"] = engine / clp;
-    for (const char* extension : {".qx", ".mps", ".txt", ".TXT"})
-        std::remove((base + extension).c_str());
-}
-
 // Trees beyond the study tables, made through the engine's model.
 void LargeTreeSizing(benchmark::State& state) {
     SizeBeside(state, qx::bench::LargeTree(static_cast<int>(state.range(0))), 0);
@@ -219,12 +152,6 @@ void LargeTreeSizing(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(Sizing)->Apply(Sizes);
-BENCHMARK(WholeSizingProcess)
-    ->ArgNames({"pipes", "probabilistic", "hard"})
-    ->Args({1500, 0, 1})
-    ->Args({1500, 1, 1})
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
 BENCHMARK(LargeTreeSizing)
     ->ArgName("pipes")
     ->Arg(5000)

@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 #include <cstring>
 
-#include "support/dialogs.h"
+#include "support/dialog_entries.h"
 #include "support/strings.h"
 #include "support/widget_text.h"
 #include "text/c_locale.h"
@@ -68,7 +68,8 @@ void StoreDescription(const QString& text, char* description) {
 
 } // namespace
 
-int32_t GetBasicParams(QWidget* parent, char* description, int32_t* probabilistic) {
+int32_t qx::support::dialogs::GetBasicParams(QWidget* parent, char* description,
+                                             int32_t* probabilistic) {
     qx::FormatCInto(description, kDescriptionBuffer, Strings().Get(IDS_DESCRIPTION_PROMPT),
                     CStartMeleti::kMaxDescription);
     *probabilistic = 0;
@@ -85,7 +86,8 @@ int32_t GetBasicParams(QWidget* parent, char* description, int32_t* probabilisti
     return 1;
 }
 
-int32_t GetDescription(QWidget* parent, char* description, int32_t probabilistic) {
+int32_t qx::support::dialogs::GetDescription(QWidget* parent, char* description,
+                                             int32_t probabilistic) {
     if (!QApplication::instance())
         return 0;
     CStartMeleti dialog(parent);

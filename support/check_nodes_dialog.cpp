@@ -4,6 +4,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "support/dialog_entries.h"
 #include "support/strings.h"
 #include "support/widget_text.h"
 #include "text/c_locale.h"
@@ -49,7 +50,8 @@ void CCheckNodes::DoDataExchange(CDataExchange* pDX) {
     }
 }
 
-int32_t UserCheckNodes(QWidget* parent, int32_t probabilistic, tagCheckNode* nodes, int32_t count) {
+int32_t qx::support::dialogs::UserCheckNodes(QWidget* parent, int32_t probabilistic,
+                                             tagCheckNode* nodes, int32_t count) {
     if (!QApplication::instance())
         return 0;
     CCheckNodes dialog(parent);

@@ -7,7 +7,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "support/dialogs.h"
+#include "support/dialog_entries.h"
 #include "support/strings.h"
 #include "support/widget_text.h"
 
@@ -84,11 +84,14 @@ void COData::DoDataExchange(CDataExchange* pDX) {
     }
 }
 
-int32_t GetOData(QWidget* parent, int32_t* consider, double* lifeYears, double* networkUpdateFactor,
-                 double* stationUpdateFactor, double* energyUpdateFactor, double* suctionLevel,
-                 double* stationHeadLoss, double* stationBuildingCost, double* costCoefficientA,
-                 double* costExponentB, double* pumpEfficiency, double* plantEfficiency,
-                 double* energyPrice, double* waterUse, double* irrigatedArea) {
+int32_t qx::support::dialogs::GetOData(QWidget* parent, int32_t* consider, double* lifeYears,
+                                       double* networkUpdateFactor, double* stationUpdateFactor,
+                                       double* energyUpdateFactor, double* suctionLevel,
+                                       double* stationHeadLoss, double* stationBuildingCost,
+                                       double* costCoefficientA, double* costExponentB,
+                                       double* pumpEfficiency, double* plantEfficiency,
+                                       double* energyPrice, double* waterUse,
+                                       double* irrigatedArea) {
     if (!QApplication::instance())
         return 0;
     double* const values[COData::kItems] = {

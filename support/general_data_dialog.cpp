@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "support/dialogs.h"
+#include "support/dialog_entries.h"
 #include "support/strings.h"
 #include "support/widget_text.h"
 
@@ -63,7 +63,8 @@ void CGData::DoDataExchange(CDataExchange* pDX) {
     CheckNumberRange(pDX, &m_dMinLength, 0, 10);
 }
 
-int32_t GetGenData(QWidget* parent, double* viscosity, double* lossIncrease, double* minLength) {
+int32_t qx::support::dialogs::GetGenData(QWidget* parent, double* viscosity, double* lossIncrease,
+                                         double* minLength) {
     if (!QApplication::instance())
         return 0;
     CGData dialog(parent);

@@ -1,6 +1,7 @@
 // The support library's string table.
 #pragma once
 
+#include "support/support.h"
 #include "text/string_table.h"
 
 namespace qx::support {
@@ -82,6 +83,7 @@ enum LayoutTextId {
     IDT_TANK_HEIGHT_LABEL,
 };
 
-const StringTable& Strings();
+// The library's one table; exported for the dialogs library (dialog_entries.h).
+QX_SUPPORT_API const StringTable& Strings();
 
 } // namespace qx::support

@@ -2,7 +2,7 @@
 
 #include <QApplication>
 
-#include "support/dialogs.h"
+#include "support/dialog_entries.h"
 #include "support/strings.h"
 
 using namespace qx::support;
@@ -131,22 +131,22 @@ CElems1Dlg::CElems1Dlg(QWidget* parent) : CGridDialog(Elems1Layout(), parent) {}
 CNodesDlg::CNodesDlg(QWidget* parent) : CGridDialog(NodesLayout(), parent) {}
 CNodes1Dlg::CNodes1Dlg(QWidget* parent) : CGridDialog(Nodes1Layout(), parent) {}
 
-int32_t GetTubes(QWidget* parent) {
+int32_t qx::support::dialogs::GetTubes(QWidget* parent) {
     return RunGrid<CTubesDlg>(parent);
 }
 
-int32_t GetElems(QWidget* parent) {
+int32_t qx::support::dialogs::GetElems(QWidget* parent) {
     return RunGrid<CElemsDlg>(parent);
 }
 
-int32_t GetElems1(QWidget* parent) {
+int32_t qx::support::dialogs::GetElems1(QWidget* parent) {
     return RunGrid<CElems1Dlg>(parent);
 }
 
-int32_t GetNodes(QWidget* parent) {
+int32_t qx::support::dialogs::GetNodes(QWidget* parent) {
     return RunGrid<CNodesDlg>(parent);
 }
 
-int32_t GetNodes1(QWidget* parent) {
+int32_t qx::support::dialogs::GetNodes1(QWidget* parent) {
     return RunGrid<CNodes1Dlg>(parent);
 }

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-#include "support/dialogs.h"
+#include "support/dialog_entries.h"
 #include "support/strings.h"
 #include "support/widget_text.h"
 #include "text/c_locale.h"
@@ -49,7 +49,7 @@ void CGetTankHeight::DoDataExchange(CDataExchange* pDX) {
     CheckStandardRange(pDX, &m_dHeight, m_dMinimum, kHighest);
 }
 
-int32_t GetTankHeight(QWidget* parent, double* height, double minimum) {
+int32_t qx::support::dialogs::GetTankHeight(QWidget* parent, double* height, double minimum) {
     if (!QApplication::instance())
         return 0;
     CGetTankHeight dialog(parent);

@@ -18,7 +18,7 @@ using namespace qx;
 using namespace qx::test;
 
 ProgramOutput Qxbatch(const std::string& arguments) {
-    return RunProgram(std::string(QXBATCH_PATH) + " " + arguments);
+    return RunProgram(std::string(QXBATCH) + " " + arguments);
 }
 
 class Folder {

@@ -19,7 +19,7 @@ struct Output {
 
 Output RunCheck(const std::string& study, const std::string& options = "") {
     const ProgramOutput run =
-        RunProgram(std::string(QXBATCH_PATH) + " check '" + study + "' " + options);
+        RunProgram(std::string(QXBATCH) + " check '" + study + "' " + options);
     Output o{run.status, {}};
     std::istringstream in(run.out);
     for (std::string line; std::getline(in, line);)

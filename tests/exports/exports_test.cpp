@@ -32,6 +32,22 @@ TEST(Exports, Support) {
     ExpectExports(QX_SUPPORT_SO, names);
 }
 
+// The dialogs library hands its dialogs to the support library through one function; the
+// dialogs' exports themselves are the support library's alone.
+TEST(Exports, SupportDialogs) {
+    void* handle = dlopen(QX_SUPPORT_DIALOGS_SO, RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    EXPECT_NE(dlsym(handle, "QxSupportDialogEntries"), nullptr);
+    // Looked up in the dialogs library and the libraries it loads: found in the support library.
+    Dl_info where{};
+    void* getTubes = dlsym(handle, "GetTubes");
+    ASSERT_NE(getTubes, nullptr);
+    ASSERT_NE(dladdr(getTubes, &where), 0);
+    EXPECT_NE(std::string(where.dli_fname).find("libsupport.so"), std::string::npos)
+        << where.dli_fname;
+    dlclose(handle);
+}
+
 TEST(Exports, Tabread) {
     ExpectExports(QX_TABREAD_SO,
                   {"rtable", "raaa1", "raaaa1", "rbbb1", "rbbbb1", "PutNodeIndex", "GetTmpFileName",

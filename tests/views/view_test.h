@@ -48,7 +48,7 @@ inline QString SizingReport(const QTemporaryDir& dir, const char* study = "netwo
         return QString();
     const QString out = dir.filePath(QStringLiteral("sized.TXT"));
     int status = -1;
-    RunTool(QStringLiteral(QX_QXBATCH),
+    RunTool(QStringLiteral(QXBATCH),
             {QStringLiteral("size"), copy, QStringLiteral("--output"), out}, &status);
     return status == 0 ? out : QString();
 }
@@ -64,7 +64,7 @@ inline std::vector<tagHarEpik> CharacteristicPoints(const QTemporaryDir& dir,
         return points;
     const QString csv = dir.filePath(QStringLiteral("points.csv"));
     int status = -1;
-    RunTool(QStringLiteral(QX_QXBATCH),
+    RunTool(QStringLiteral(QXBATCH),
             {QStringLiteral("characteristic"), copy, QStringLiteral("--output"),
              dir.filePath(QStringLiteral("characteristic.TXT")), QStringLiteral("--csv"), csv},
             &status);

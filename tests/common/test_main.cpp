@@ -1,5 +1,5 @@
-// The characteristic tests' main: study messages are posted events, so there is an
-// application object.
+// The main of every GoogleTest binary. Study messages are posted events, so there is an
+// application object; GoogleTest takes its own options out of the command line first.
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
