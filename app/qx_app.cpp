@@ -396,16 +396,14 @@ bool CQxApp::OnAppCommand(int id) {
 
 int CQxApp::PrintStudy(const QString& path, const QString& pdf) {
     const QString full = QFileInfo(path).absoluteFilePath();
-    std::string text;
+    // Opening reads the result text kept beside the study: what its last run wrote.
     if (!QFileInfo(full).isFile() || !m_doc.OnOpenDocument(LocalPath(full)) ||
-        !CQxDoc::ResultsTextPath(LocalPath(full), text) || CQxDoc::QueryFileLength(text) <= 0) {
+        CQxDoc::QueryFileLength(m_doc.m_strResultsFile) <= 0) {
         std::fprintf(stderr, "qx: %s\n",
                      ShellText(IDS_PRINT_NOTHING).arg(full).toLocal8Bit().constData());
         m_doc.m_strPathName.clear(); // nothing beside the study changes
         return 1;
     }
-    // The result text kept beside the study is what its last run wrote.
-    CopyFiles(m_doc.m_strResultsFile.c_str(), text.c_str(), nullptr);
     m_doc.ShowResults();
     auto* view = dynamic_cast<CQxView*>(m_pMainWnd->TextPane());
     const bool printed =

@@ -14,9 +14,4 @@ void CQxDoc5::CheckNetwork(bool afterLoad) {
     m_bDataOK = result ? 1 : 0;
 }
 
-int CQxDoc7::RunNetworkCheck() {
-    InvalidateResults();
-    return CQxDoc6::RunNetworkCheck();
-}
-
 } // namespace qx

@@ -64,8 +64,10 @@ bool CQxDoc7::OnOpenDocument(const std::string& path) {
     const int32_t length = QueryFileLength(path);
     if (!CQxDoc6::OnOpenDocument(path))
         return false;
-    if (length != 0)
+    if (length != 0) {
         NewResultsFile();
+        LoadResultsText(path); // the results of the last run, as the study was saved with them
+    }
     return true;
 }
 
@@ -77,8 +79,12 @@ bool CQxDoc8::OnOpenDocument(const std::string& path) {
 // Save -----------------------------------------------------------------------------------
 
 bool CQxDoc7::OnSaveDocument(const std::string& path) {
-    SaveResultsText(path, false);
-    return CQxDoc6::OnSaveDocument(path);
+    // The study first: a study that could not be written keeps the text beside it.
+    const bool otherStudy = path != m_strPathName;
+    if (!CQxDoc6::OnSaveDocument(path))
+        return false;
+    PutResultsText(path, otherStudy);
+    return true;
 }
 
 // Emptying: the sizing state first, the diameter catalogue last --------------------------
@@ -129,7 +135,9 @@ void CQxDoc7::ClearSizingVectors() {
 void CQxDoc7::DeleteContents() {
     ClearSizingVectors();
     ClearCharacteristic();
-    SaveResultsText(m_strPathName, true);
+    // The text beside the study goes with the study file: a study closed with its changes
+    // unsaved leaves it as it was.
+    SaveResultsText(IsModified() ? std::string() : m_strPathName, true);
     CQxDoc6::DeleteContents();
 }
 

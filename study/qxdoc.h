@@ -303,6 +303,10 @@ public:
     // The solver's state beside the vectors (path index, working lists), made with them.
     std::unique_ptr<sizing::SolverState, sizing::SolverStateDeleter> m_solver;
     std::string m_strResultsFile; // the temporary results file of this study
+    // The results were emptied (a change of the data, a failed run) since the results file
+    // was made: an empty results file then says that the text beside the study is stale,
+    // not merely that it was not read.
+    bool m_bResultsEmptied = false;
     std::vector<tagHarEpik> m_characteristic;
 
     // A document that goes without being closed leaves no temporary results file behind.
@@ -319,7 +323,6 @@ public:
     void OnEconomicDataChanged() override;
     void OnGeneralDataChanged() override;
     int AllocateSimplexVectors() override;
-    int RunNetworkCheck() override;
     virtual void BuildGraphs(bool withPresentWorth, const std::vector<tagHarEpik>& points);
     virtual void ClearCharacteristic();
     virtual void ShowResults();
@@ -400,8 +403,10 @@ public:
     void InvalidateResults();
     // A new empty temporary results file (an empty path when none can be made).
     void NewResultsFile();
-    // Copies the result text beside the study at path, or removes a stale one there; then,
-    // when deleteTemporary, deletes the temporary results file.
+    // The result text kept beside the study at path becomes the results, and is shown.
+    void LoadResultsText(const std::string& path);
+    // Copies the result text beside the study at path, or removes a stale one there (see
+    // PutResultsText); then, when deleteTemporary, deletes the temporary results file.
     void SaveResultsText(const std::string& path, bool deleteTemporary);
     // The results-text path beside a study: its extension replaced by "TXT".
     static bool ResultsTextPath(const std::string& path, std::string& out);
@@ -409,6 +414,9 @@ public:
 
 private:
     void ClearSizingVectors();
+    // Copies the results beside the study at path; without results, removes the text there
+    // when it is stale: the results were emptied, or it belongs to otherStudy.
+    void PutResultsText(const std::string& path, bool otherStudy);
 };
 
 // The conversion of old study files.

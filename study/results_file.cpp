@@ -73,20 +73,34 @@ CQxDoc7::~CQxDoc7() {
 void CQxDoc7::NewResultsFile() {
     char path[QX_MAX_PATH];
     m_strResultsFile = GetTmpFileName(path) ? path : "";
+    m_bResultsEmptied = false;
     ShowResults();
+}
+
+void CQxDoc7::LoadResultsText(const std::string& path) {
+    std::string text;
+    if (m_strResultsFile.empty() || !ResultsTextPath(path, text) || QueryFileLength(text) <= 0)
+        return;
+    // A text that cannot be read leaves the results empty, and is left where it is.
+    if (CopyFiles(m_strResultsFile.c_str(), text.c_str(), nullptr))
+        ShowResults();
+}
+
+void CQxDoc7::PutResultsText(const std::string& path, bool otherStudy) {
+    std::string text;
+    if (m_strResultsFile.empty() || !ResultsTextPath(path, text))
+        return;
+    if (QueryFileLength(m_strResultsFile) != 0)
+        CopyFiles(text.c_str(), m_strResultsFile.c_str(), nullptr);
+    else if (m_bResultsEmptied || otherStudy)
+        ::unlink(text.c_str()); // no stale result text beside a study without results
 }
 
 void CQxDoc7::SaveResultsText(const std::string& path, bool deleteTemporary) {
     // Without a results file there is nothing to say about the text beside the study.
     if (m_strResultsFile.empty())
         return;
-    std::string text;
-    if (ResultsTextPath(path, text)) {
-        if (QueryFileLength(m_strResultsFile) != 0)
-            CopyFiles(text.c_str(), m_strResultsFile.c_str(), nullptr);
-        else
-            ::unlink(text.c_str()); // no stale result text beside a study without results
-    }
+    PutResultsText(path, path != m_strPathName);
     if (deleteTemporary) {
         ::unlink(m_strResultsFile.c_str());
         m_strResultsFile.clear();
@@ -112,6 +126,7 @@ void CQxDoc7::BuildGraphs(bool withPresentWorth, const std::vector<tagHarEpik>& 
 void CQxDoc7::InvalidateResults() {
     ClearCharacteristic();
     TruncateFile(m_strResultsFile);
+    m_bResultsEmptied = true;
     ShowResults();
 }
 
