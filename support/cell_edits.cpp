@@ -40,11 +40,23 @@ void CEditAny::Send(CellMessage message) {
 void CEditAny::SelectForEntry() {
     selectAll();
     ResetInput();
+    m_bTyping = false;
 }
 
 // The committed text comes back; a cell that still has the focus is ready for a new entry.
 void CEditAny::Restore() {
+    m_bTyping = false;
     SetWindowText(m_strCommitted);
+    if (hasFocus())
+        SelectForEntry();
+}
+
+void CEditAny::CommitTyping() {
+    if (!m_bTyping)
+        return;
+    m_bTyping = false;
+    SetWindowText(m_strTyped);
+    Send(WM_CELL_STORE);
     if (hasFocus())
         SelectForEntry();
 }
@@ -82,6 +94,7 @@ void CEditAny::keyPressEvent(QKeyEvent* e) {
     e->accept();
     for (const NavigationKey& navigation : kNavigationKeys) {
         if (e->key() == navigation.key) {
+            CommitTyping(); // the grid may page: what was typed belongs to this row
             Send(navigation.message);
             Restore();
             return;
@@ -123,6 +136,7 @@ void CEditAny::keyPressEvent(QKeyEvent* e) {
 
 void CEditAny::OnCharacter(QChar ch) {
     if (ch == u'\t') {
+        CommitTyping();
         focusNextPrevChild(true);
         Restore();
         return;
@@ -132,6 +146,11 @@ void CEditAny::OnCharacter(QChar ch) {
             return;
         DeleteLast(m_strTyped);
         backspace();
+        m_bTyping = true;
+        return;
+    }
+    if (ch == QChar(0x1B) && m_bTyping) {
+        Restore(); // Escape abandons the entry; with nothing typed it is refused below
         return;
     }
     if (ch == u'\r') {
@@ -147,6 +166,7 @@ void CEditAny::OnCharacter(QChar ch) {
     m_strTyped.append(ch);
     if (m_strTyped.size() < m_nMaxLength) {
         insert(QString(ch));
+        m_bTyping = true;
         return;
     }
     SetWindowText(m_strTyped);
@@ -154,13 +174,28 @@ void CEditAny::OnCharacter(QChar ch) {
     Restore();
 }
 
+namespace {
+
+// The focus goes or comes with the window (another window became active, a menu opened):
+// the user has not left the cell.
+bool WithTheWindow(const QFocusEvent* e) {
+    return e->reason() == Qt::ActiveWindowFocusReason || e->reason() == Qt::PopupFocusReason;
+}
+
+} // namespace
+
 void CEditAny::focusInEvent(QFocusEvent* e) {
     QLineEdit::focusInEvent(e);
+    if (m_bTyping && WithTheWindow(e))
+        return; // back from another window: the entry goes on
     SelectForEntry();
 }
 
 void CEditAny::focusOutEvent(QFocusEvent* e) {
     QLineEdit::focusOutEvent(e);
+    if (WithTheWindow(e))
+        return;
+    CommitTyping();
     SetWindowText(m_strCommitted);
 }
 

@@ -7,6 +7,11 @@
 // text, the characters accepted since the cell got the focus. The whole text is selected
 // whenever the cell gains the focus or is restored, so the first accepted character replaces
 // it and the shown text then always equals the typed text.
+//
+// An entry is completed by Enter, by the typed text reaching the maximum length, and by
+// leaving the cell while typing: Tab, a click elsewhere, a navigation key, or the dialog's OK
+// (CommitTyping). Only Escape abandons it. The dialog's window going inactive (another
+// window, the help) leaves the entry as it is.
 #pragma once
 
 #include <QLineEdit>
@@ -28,6 +33,7 @@ enum CellMessage {
     WM_CELL_RIGHT = 0x46C,     // Right arrow
     WM_CELL_TOGGLEDIR = 0x46D, // Insert: the entry direction changes
     WM_CELL_COMMIT = 0x46E,    // Enter, or the typed text reached the maximum length
+    WM_CELL_STORE = 0x46F,     // an entry completed by leaving the cell: counted, no step
 };
 
 } // namespace qx::support
@@ -47,6 +53,11 @@ public:
     void SetWindowText(const QString& text);
     const QString& CommittedText() const { return m_strCommitted; }
     const QString& TypedText() const { return m_strTyped; }
+    // Whether characters were typed or erased since the cell was last ready for an entry.
+    bool Typing() const { return m_bTyping; }
+    // Completes the entry in progress, as leaving the cell does: the typed text becomes the
+    // committed text and the dialog hears WM_CELL_STORE. Nothing when no entry is going on.
+    void CommitTyping();
 
 signals:
     // Sent synchronously: the dialog acts before the cell goes on.
@@ -81,6 +92,7 @@ private:
     int m_nMaxLength = 7;
     QString m_strCommitted;
     QString m_strTyped;
+    bool m_bTyping = false;
 };
 
 // Node numbers: decimal digits.

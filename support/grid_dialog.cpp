@@ -278,6 +278,9 @@ void CGridDialog::OnCellMessage(CellMessage message, int controlId) {
         m_bModified = true;
         EntryStep(p, c);
         break;
+    case WM_CELL_STORE:
+        m_bModified = true; // the user moved on by himself
+        break;
     }
 }
 
@@ -304,6 +307,9 @@ void CGridDialog::EntryStep(int p, int c) {
 }
 
 void CGridDialog::OnOK() {
+    // OK completes the entry in progress, as leaving the cell would.
+    if (auto* cell = qobject_cast<CEditAny*>(focusWidget()))
+        cell->CommitTyping();
     SavePage();
     if (m_working.empty()) {
         QDialog::reject(); // never initialised: nothing to write back

@@ -66,7 +66,8 @@ class CellsTest : public QObject {
 private slots:
     void typingRules_data();
     void typingRules();
-    void leavingWithTheMouseRestoresTheCommittedText();
+    void leavingWithTheMouseCompletesTheEntry();
+    void anotherWindowLeavesTheEntryGoing();
     void onlyALeftClickGivesTheFocusAndTheWholeTextStaysSelected();
     void pastingIsRefused();
 };
@@ -83,6 +84,7 @@ void CellsTest::typingRules_data() {
 
     const QString old = QStringLiteral("77");
     const int commit = static_cast<int>(WM_CELL_COMMIT);
+    const int store = static_cast<int>(WM_CELL_STORE);
     auto& (*row)(const char*) = QTest::newRow;
     const auto S = [](const char* s) { return QString::fromLatin1(s); };
 
@@ -129,16 +131,31 @@ void CellsTest::typingRules_data() {
         << int(Kind::RealPos) << 10 << S("{Bs}") << old << old << QList<int>{} << 0 << true;
     row("Delete does nothing") << int(Kind::RealPos) << 10 << S("12{Del}{Enter}") << S("12")
                                << S("12") << QList<int>{commit} << 0 << true;
-    row("navigation keys send their messages and restore")
-        << int(Kind::RealPos) << 10 << S("12{Home}3{End}{PgUp}{PgDn}{Up}{Down}{Left}{Right}") << old
+    row("navigation keys send their messages")
+        << int(Kind::RealPos) << 10 << S("{Home}{End}{PgUp}{PgDn}{Up}{Down}{Left}{Right}") << old
         << old << QList<int>{0x465, 0x466, 0x467, 0x468, 0x469, 0x46A, 0x46B, 0x46C} << 0 << true;
+    row("a navigation key first completes the entry")
+        << int(Kind::RealPos) << 10 << S("12{Home}3{Down}{PgUp}") << S("3") << S("3")
+        << QList<int>{store, 0x465, store, 0x46A, 0x467} << 0 << true;
     row("Insert toggles the direction and keeps the typing")
         << int(Kind::RealPos) << 10 << S("12{Ins}3{Enter}") << S("123") << S("123")
         << QList<int>{0x46D, commit} << 0 << true;
-    row("Tab leaves and restores")
-        << int(Kind::RealPos) << 10 << S("12{Tab}") << old << old << QList<int>{} << 0 << false;
-    row("Shift+Tab also moves forward")
-        << int(Kind::RealPos) << 10 << S("12{BackTab}") << old << old << QList<int>{} << 0 << false;
+    row("Tab completes the entry and leaves") << int(Kind::RealPos) << 10 << S("12{Tab}") << S("12")
+                                              << S("12") << QList<int>{store} << 0 << false;
+    row("Shift+Tab also moves forward") << int(Kind::RealPos) << 10 << S("12{BackTab}") << S("12")
+                                        << S("12") << QList<int>{store} << 0 << false;
+    row("Tab without typing leaves the text")
+        << int(Kind::RealPos) << 10 << S("{Tab}") << old << old << QList<int>{} << 0 << false;
+    row("typed and erased, Tab empties the cell")
+        << int(Kind::RealPos) << 10 << S("1{Bs}{Tab}") << S("") << S("") << QList<int>{store} << 0
+        << false;
+    row("Escape abandons the typing")
+        << int(Kind::Real) << 10 << S("-4.5{Esc}") << old << old << QList<int>{} << 0 << true;
+    row("after Escape, Tab leaves the old text")
+        << int(Kind::Real) << 10 << S("12{Esc}{Tab}") << old << old << QList<int>{} << 0 << false;
+    row("after Escape a new entry starts afresh")
+        << int(Kind::Real) << 10 << S("1.{Esc}-.5{Enter}") << S("-.5") << S("-.5")
+        << QList<int>{commit} << 0 << true;
 }
 
 void CellsTest::typingRules() {
@@ -184,7 +201,7 @@ void CellsTest::typingRules() {
         QCOMPARE(cell->selectedText(), cell->text()); // restored: ready for a new entry
 }
 
-void CellsTest::leavingWithTheMouseRestoresTheCommittedText() {
+void CellsTest::leavingWithTheMouseCompletesTheEntry() {
     QWidget host;
     auto* layout = new QVBoxLayout(&host);
     auto* cell = new CEditReal(1000, &host);
@@ -192,13 +209,49 @@ void CellsTest::leavingWithTheMouseRestoresTheCommittedText() {
     layout->addWidget(cell);
     layout->addWidget(other);
     cell->SetWindowText(QStringLiteral("4.5"));
+    other->SetWindowText(QStringLiteral("8"));
+    QList<int> received;
+    QObject::connect(cell, &CEditAny::cellMessage,
+                     [&](CellMessage m, int) { received << static_cast<int>(m); });
     QVERIFY(qx::test::ShowActive(&host));
     cell->setFocus();
     Type(cell, QStringLiteral("12"));
     QCOMPARE(cell->text(), QStringLiteral("12"));
     QTest::mouseClick(other, Qt::LeftButton);
     QVERIFY(other->hasFocus());
-    QCOMPARE(cell->text(), QStringLiteral("4.5"));
+    QCOMPARE(cell->text(), QStringLiteral("12"));
+    QCOMPARE(cell->CommittedText(), QStringLiteral("12"));
+    QCOMPARE(received, QList<int>{static_cast<int>(WM_CELL_STORE)});
+    // Clicking through without typing changes nothing.
+    QTest::mouseClick(cell, Qt::LeftButton);
+    QTest::mouseClick(other, Qt::LeftButton);
+    QCOMPARE(cell->text(), QStringLiteral("12"));
+    QCOMPARE(received.size(), 1);
+}
+
+void CellsTest::anotherWindowLeavesTheEntryGoing() {
+    QWidget host;
+    auto* layout = new QVBoxLayout(&host);
+    auto* cell = new CEditRealPos(1000, &host);
+    layout->addWidget(cell);
+    cell->SetWindowText(QStringLiteral("4.5"));
+    QList<int> received;
+    QObject::connect(cell, &CEditAny::cellMessage,
+                     [&](CellMessage m, int) { received << static_cast<int>(m); });
+    QVERIFY(qx::test::ShowActive(&host));
+    cell->setFocus();
+    Type(cell, QStringLiteral("12"));
+    QWidget other;
+    QVERIFY(qx::test::ShowActive(&other)); // the help, say
+    QVERIFY(!cell->hasFocus());
+    QCOMPARE(cell->text(), QStringLiteral("12"));
+    QVERIFY(received.isEmpty());
+    other.hide();
+    QVERIFY(qx::test::ShowActive(&host));
+    QVERIFY(cell->hasFocus());
+    Type(cell, QStringLiteral("3{Enter}"));
+    QCOMPARE(cell->CommittedText(), QStringLiteral("123"));
+    QCOMPARE(received, QList<int>{static_cast<int>(WM_CELL_COMMIT)});
 }
 
 void CellsTest::onlyALeftClickGivesTheFocusAndTheWholeTextStaysSelected() {

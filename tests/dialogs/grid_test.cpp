@@ -78,10 +78,13 @@ private slots:
     void entryMovement();
     void leftAndRightWrapWithinTheRow();
     void insertTogglesTheEntryDirection();
-    void pagingKeepsUncommittedTyping();
+    void pagingCompletesTheTyping();
+    void leavingACellKeepsWhatWasTyped_data();
+    void leavingACellKeepsWhatWasTyped();
+    void okCompletesTheEntryOfTheFocusedCell();
     void nodeRowsAreLabelledFromTheNodeIndex();
     void okWritesTheWorkingCopyBack();
-    void okWithoutAnEntryStillWritesBackAndAnswersZero();
+    void okWithoutAnEntryAnswersZeroAndKeepsTheTable();
     void cancelLeavesTheBufferAlone();
     void helpWindowClosesWithTheDialog();
 };
@@ -345,7 +348,7 @@ void GridTest::insertTogglesTheEntryDirection() {
     QVERIFY(row->isChecked() && !col->isChecked());
 }
 
-void GridTest::pagingKeepsUncommittedTyping() {
+void GridTest::pagingCompletesTheTyping() {
     CElemsDlg dlg;
     dlg.InitDialog();
     QVERIFY(qx::test::ShowActive(&dlg));
@@ -354,9 +357,79 @@ void GridTest::pagingKeepsUncommittedTyping() {
     QTest::keyClicks(cell, QStringLiteral("12.5"));
     QTest::keyClick(cell, Qt::Key_PageDown);
     QCOMPARE(dlg.Top(), 20);
-    QVERIFY(!dlg.Modified());
+    QVERIFY(dlg.Modified());
     QCOMPARE(ElemsCell(dlg.WorkingCopy().data(), 2, 2), std::string("12.5"));
     QCOMPARE(cell->text(), QStringLiteral("100.5")); // now table row 23
+    QVERIFY(cell->hasFocus());
+}
+
+// However the user leaves a cell he typed into, the value is kept and counted; only Escape
+// abandons it.
+void GridTest::leavingACellKeepsWhatWasTyped_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("kept");
+    for (const char* how : {"Tab", "click on a cell", "Down", "Up", "Right", "Left", "click on Col",
+                            "Down button", "OK button", "Enter on OK"})
+        QTest::newRow(how) << QString::fromLatin1(how) << true;
+    QTest::newRow("Escape, then OK") << QStringLiteral("Escape") << false;
+}
+
+void GridTest::leavingACellKeepsWhatWasTyped() {
+    QFETCH(QString, how);
+    QFETCH(bool, kept);
+    const std::string before = ElemsCell(InqDataElems(nullptr), 5, 2);
+    qx::test::OnModalDialog([how](QWidget* w) {
+        auto* dlg = qobject_cast<CElemsDlg*>(w);
+        CEditAny* cell = dlg->Cell(5, 2);
+        QTest::mouseClick(cell, Qt::LeftButton);
+        QTest::keyClicks(cell, QStringLiteral("42.5"));
+        const auto key = [cell](Qt::Key k) { QTest::keyClick(cell, k); };
+        if (how == QLatin1String("Tab"))
+            key(Qt::Key_Tab);
+        else if (how == QLatin1String("click on a cell"))
+            QTest::mouseClick(dlg->Cell(9, 0), Qt::LeftButton);
+        else if (how == QLatin1String("Down"))
+            key(Qt::Key_Down);
+        else if (how == QLatin1String("Up"))
+            key(Qt::Key_Up);
+        else if (how == QLatin1String("Right"))
+            key(Qt::Key_Right);
+        else if (how == QLatin1String("Left"))
+            key(Qt::Key_Left);
+        else if (how == QLatin1String("click on Col"))
+            QTest::mouseClick(dlg->Control(1204), Qt::LeftButton);
+        else if (how == QLatin1String("Down button"))
+            QTest::mouseClick(dlg->Control(1206), Qt::LeftButton);
+        else if (how == QLatin1String("Escape"))
+            key(Qt::Key_Escape);
+        QVERIFY(dlg->isVisible()); // Escape in a cell never cancels the dialog
+        QCOMPARE(dlg->Modified(), how != QLatin1String("Escape") &&
+                                      how != QLatin1String("OK button") &&
+                                      how != QLatin1String("Enter on OK"));
+        if (how == QLatin1String("Enter on OK")) {
+            dlg->Control(CSupportDialog::IDOK)->setFocus();
+            QTest::keyClick(dlg->Control(CSupportDialog::IDOK), Qt::Key_Return);
+        } else {
+            QTest::mouseClick(dlg->Control(CSupportDialog::IDOK), Qt::LeftButton);
+        }
+    });
+    QCOMPARE(GetElems(nullptr), kept ? 1 : 0);
+    QCOMPARE(ElemsCell(InqDataElems(nullptr), 5, 2), kept ? std::string("42.5") : before);
+}
+
+void GridTest::okCompletesTheEntryOfTheFocusedCell() {
+    // OK reached without the cell losing its focus first (a button that takes no focus).
+    CNodesDlg dlg;
+    dlg.InitDialog();
+    QVERIFY(qx::test::ShowActive(&dlg));
+    CEditAny* cell = dlg.Cell(3, 1);
+    cell->setFocus();
+    QTest::keyClicks(cell, QStringLiteral("-7"));
+    dlg.OnOK();
+    QVERIFY(dlg.Modified());
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(BufferCell(InqDataNodes(nullptr), InqBytesNodes(), InqColumnsNodes(), 3, 1),
+             std::string("-7"));
 }
 
 void GridTest::nodeRowsAreLabelledFromTheNodeIndex() {
@@ -403,18 +476,19 @@ void GridTest::okWritesTheWorkingCopyBack() {
     QVERIFY(std::string(InqDataNodes(nullptr), 46500) == expected);
 }
 
-void GridTest::okWithoutAnEntryStillWritesBackAndAnswersZero() {
-    // Paging stores typed text in the working copy; OK copies it back though nothing was
-    // committed.
+void GridTest::okWithoutAnEntryAnswersZeroAndKeepsTheTable() {
+    // Paging and moving around type nothing: the table comes back as it was.
+    const std::string before(InqDataElems(nullptr), 27000);
     qx::test::OnModalDialog([](QWidget* w) {
         auto* dlg = qobject_cast<CElemsDlg*>(w);
         dlg->Cell(0, 2)->setFocus();
-        QTest::keyClicks(dlg->Cell(0, 2), QStringLiteral("7"));
         QTest::keyClick(dlg->Cell(0, 2), Qt::Key_PageDown);
+        QTest::keyClick(dlg->Cell(0, 2), Qt::Key_Tab);
+        QTest::mouseClick(dlg->Cell(4, 1), Qt::LeftButton);
         QTest::mouseClick(dlg->Control(CSupportDialog::IDOK), Qt::LeftButton);
     });
     QCOMPARE(GetElems(nullptr), 0);
-    QCOMPARE(ElemsCell(InqDataElems(nullptr), 0, 2), std::string("7"));
+    QVERIFY(std::string(InqDataElems(nullptr), 27000) == before);
 }
 
 void GridTest::cancelLeavesTheBufferAlone() {
