@@ -1,13 +1,16 @@
 #include "views/help.h"
 
 #include <QAction>
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
 
 #include "views/strings.h"
 
@@ -63,6 +66,13 @@ CHelpWindow::CHelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(forward, &QAction::triggered, m_pBrowser, &QTextBrowser::forward);
     connect(m_pBrowser, &QTextBrowser::backwardAvailable, back, &QAction::setEnabled);
     connect(m_pBrowser, &QTextBrowser::forwardAvailable, forward, &QAction::setEnabled);
+    // Escape closes the help only: the window is a window of its own, so the key goes no
+    // further (not to the dialog it explains).
+    auto* escape = new QAction(this);
+    escape->setShortcut(QKeySequence(Qt::Key_Escape));
+    escape->setShortcutContext(Qt::WindowShortcut);
+    addAction(escape);
+    connect(escape, &QAction::triggered, this, &QWidget::close);
     resize(720, 560);
 }
 
@@ -80,13 +90,57 @@ void CHelpWindow::ShowTopic(uint32_t context) {
     } else {
         m_pBrowser->setSource(QUrl::fromLocalFile(file));
     }
+    // Help asked for from a modal dialog belongs to that dialog's window, so that the dialog's
+    // modality does not shut it out; other help belongs to no window.
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (dialog == this)
+        dialog = nullptr;
+    winId(); // the native window, to carry the link
+    windowHandle()->setTransientParent(dialog ? dialog->windowHandle() : nullptr);
+    m_pDialog = dialog;
+    QWidget* anchor = dialog ? dialog : QApplication::activeWindow();
+    if (anchor && anchor != this &&
+        (!m_bPlaced || (dialog && frameGeometry().intersects(dialog->frameGeometry()))))
+        PlaceBeside(anchor);
+    m_bPlaced = true;
     show();
     raise();
     activateWindow();
 }
 
+void CHelpWindow::PlaceBeside(const QWidget* anchor) {
+    const QScreen* screen = anchor->screen() ? anchor->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QRect around = anchor->frameGeometry();
+    // Sizes with the window frame (known once the window was shown); move() places the frame.
+    const QSize frame = frameGeometry().size() - size();
+    const int gap = 8;
+    const int right = room.right() - around.right() - gap;
+    const int left = around.left() - room.left() - gap;
+    const int wanted = frameGeometry().width();
+    // The side where it fits, else the roomier one, narrowed as far as the minimum width.
+    const bool onTheRight = right >= wanted || (left < wanted && right >= left);
+    const int narrowest = std::min(kMinimumWidth + frame.width(), wanted);
+    const int width = std::clamp(onTheRight ? right : left, narrowest, wanted);
+    if (width < wanted)
+        resize(width - frame.width(), height());
+    const int x = onTheRight ? around.right() + 1 + gap : around.left() - gap - width;
+    const int y = std::min(around.top(), room.bottom() + 1 - frameGeometry().height());
+    // Within the screen, however little room there was.
+    move(std::clamp(x, room.left(), std::max(room.left(), room.right() + 1 - width)),
+         std::max(y, room.top()));
+}
+
 void CHelpWindow::CloseWindow() {
     close();
+}
+
+void CHelpWindow::hideEvent(QHideEvent* e) {
+    QWidget::hideEvent(e);
+    if (m_pDialog && m_pDialog->isVisible())
+        m_pDialog->activateWindow();
 }
 
 } // namespace qx

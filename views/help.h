@@ -5,6 +5,7 @@
 // the error view's double-click both end here.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -31,9 +32,15 @@ void ShowErrorHelp(int code);
 // Help contents (2152).
 void ShowHelpContents();
 
+// The help window stands beside what it explains: asked for from a dialog, it opens where it
+// was last unless that covers the dialog, else beside the dialog, and stays usable while the
+// dialog is modal. Escape closes it and goes no further.
 class CHelpWindow : public QWidget, public support::HelpViewer {
     Q_OBJECT
 public:
+    // The narrowest the window is made to fit beside a dialog.
+    static constexpr int kMinimumWidth = 300;
+
     explicit CHelpWindow(QWidget* parent = nullptr);
     ~CHelpWindow() override;
 
@@ -44,9 +51,18 @@ public:
     uint32_t CurrentContext() const { return m_nContext; }
     QTextBrowser* Browser() const { return m_pBrowser; }
 
+protected:
+    // The keyboard goes back to the dialog the help was asked for from.
+    void hideEvent(QHideEvent* e) override;
+
 private:
+    // Moves the window beside anchor (a dialog, or the program's window), within the screen.
+    void PlaceBeside(const QWidget* anchor);
+
     QTextBrowser* m_pBrowser = nullptr;
+    QPointer<QWidget> m_pDialog; // the modal dialog it was last asked for from
     uint32_t m_nContext = 0;
+    bool m_bPlaced = false; // shown before: it has a place of its own
 };
 
 } // namespace qx

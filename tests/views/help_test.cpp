@@ -3,8 +3,12 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTextBrowser>
+#include <QWindow>
 
+#include "support/dialogs.h"
+#include "support/support_dialog.h"
 #include "tests/dialogs/dialog_test.h"
 #include "views/help.h"
 
@@ -35,6 +39,7 @@ private slots:
     void theWindowShowsATopicByContext();
     void aMissingTopicSaysSo();
     void errorHelpGoesThroughTheInstalledViewer();
+    void helpFromADialogStandsBesideItAndEscapeClosesOnlyTheHelp();
 };
 
 void HelpTest::everyContextHasItsTopic() {
@@ -110,6 +115,67 @@ void HelpTest::errorHelpGoesThroughTheInstalledViewer() {
     qx::ShowErrorHelp(402);
     qx::ShowHelpContents();
     QCOMPARE(help.topics, (std::vector<uint32_t>{0x30000 + 402, 0}));
+}
+
+// Presses a key as the keyboard does: to the active window, through the window system, so
+// that a window shut out by a modal dialog does not get it.
+void PressInActiveWindow(Qt::Key key) {
+    QWidget* active = QApplication::activeWindow();
+    QVERIFY(active && active->windowHandle());
+    QTest::keyClick(active->windowHandle(), key);
+}
+
+void HelpTest::helpFromADialogStandsBesideItAndEscapeClosesOnlyTheHelp() {
+    CHelpWindow help;
+    qx::support::SetHelpViewer(&help);
+    bool done = false;
+    qx::test::OnModalDialog([&](QWidget* w) {
+        auto* dialog = qobject_cast<CSupportDialog*>(w);
+        QVERIFY(dialog);
+        const QRect room = dialog->screen()->availableGeometry();
+        dialog->move(room.topLeft());
+        QTRY_COMPARE(dialog->frameGeometry().topLeft(), room.topLeft());
+        QTest::mouseClick(dialog->Control(CSupportDialog::IDHELP), Qt::LeftButton);
+        QTRY_VERIFY(help.isVisible());
+        QCOMPARE(help.CurrentContext(), 0x20000u + 1525u);
+        // The window the keyboard now talks to: Escape closes it and goes no further.
+        QTRY_COMPARE(QApplication::activeWindow(), &help);
+        PressInActiveWindow(Qt::Key_Escape);
+        QTRY_VERIFY(!help.isVisible());
+        QVERIFY(dialog->isVisible());
+        QTRY_COMPARE(QApplication::activeWindow(), dialog);
+
+        // Beside the dialog, not over it, within the screen.
+        QTest::mouseClick(dialog->Control(CSupportDialog::IDHELP), Qt::LeftButton);
+        QTRY_VERIFY(help.isVisible());
+        QVERIFY2(!help.frameGeometry().intersects(dialog->frameGeometry()),
+                 qPrintable(QStringLiteral("help %1,%2 %3x%4")
+                                .arg(help.frameGeometry().x())
+                                .arg(help.frameGeometry().y())
+                                .arg(help.frameGeometry().width())
+                                .arg(help.frameGeometry().height())));
+        QVERIFY(room.contains(help.frameGeometry()));
+        help.close();
+
+        // It comes back where it was last, as long as that leaves the dialog free...
+        const QPoint last = help.frameGeometry().topLeft();
+        QTest::mouseClick(dialog->Control(CSupportDialog::IDHELP), Qt::LeftButton);
+        QTRY_VERIFY(help.isVisible());
+        QCOMPARE(help.frameGeometry().topLeft(), last);
+        // ... and moves beside a dialog that now stands there.
+        dialog->move(last);
+        QTRY_COMPARE(dialog->frameGeometry().topLeft(), last);
+        QTest::mouseClick(dialog->Control(CSupportDialog::IDHELP), Qt::LeftButton);
+        QTRY_VERIFY(!help.frameGeometry().intersects(dialog->frameGeometry()));
+        QTRY_COMPARE(QApplication::activeWindow(), &help);
+        QTest::mouseClick(dialog->Control(CSupportDialog::IDCANCEL), Qt::LeftButton);
+        done = true;
+    });
+    double height = 120;
+    QCOMPARE(GetTankHeight(nullptr, &height, 100), 0);
+    QVERIFY(done);
+    QVERIFY(!help.isVisible()); // closed with the dialog
+    qx::support::SetHelpViewer(nullptr);
 }
 
 QX_DIALOG_TEST_MAIN(HelpTest)
