@@ -1,15 +1,24 @@
 // What the program's widget tests share: a private temporary folder and settings folder for
-// the whole test process, screenshots, and answering a modal dialog once it is up.
+// the whole test process, screenshots, answering a modal dialog once it is up, and the
+// answers to the processing dialogs and the tank elevation.
 #pragma once
 
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
+#include <memory>
+
+#include "app/process_dialogs.h"
+#include "app/qx_app.h"
+#include "support/bitmap_button.h"
+#include "support/support_dialog.h"
 
 namespace qx::test {
 
@@ -50,6 +59,61 @@ inline void OnModalDialog(std::function<void(QWidget*)> act, QWidget* not_this =
 
 inline QString Utf(const char* utf8) {
     return QString::fromUtf8(utf8);
+}
+
+// The text the result pane shows.
+inline QString TextPaneText() {
+    auto* text = qobject_cast<QPlainTextEdit*>(CQxApp::Instance()->MainFrame()->TextPane());
+    return text ? text->toPlainText() : QString();
+}
+
+// The name of the image the processing dialog's button shows.
+inline bool ShowsOk(CAbortDlg* dialog) {
+    const QImage now = dialog->Button()->CurrentBitmap();
+    return now == support::ButtonBitmap(QStringLiteral("OKU")) ||
+           now == support::ButtonBitmap(QStringLiteral("OKF")) ||
+           now == support::ButtonBitmap(QStringLiteral("OKD"));
+}
+
+// Waits for the processing dialog of the next run to end, keeps its log and a picture of
+// it, and presses its OK button.
+struct RunWatch {
+    QString log;
+    QString caption;
+    bool done = false;
+};
+
+inline std::shared_ptr<RunWatch> AnswerRun(const QString& shot) {
+    auto watch = std::make_shared<RunWatch>();
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [watch, poll, shot] {
+        auto* dialog = qobject_cast<CLogDlg*>(QApplication::activeModalWidget());
+        if (!dialog || CAbortDlg::Running() || !ShowsOk(dialog)) {
+            QTimer::singleShot(10, *poll);
+            return;
+        }
+        watch->log = dialog->Log()->toPlainText();
+        watch->caption = dialog->windowTitle();
+        Screenshot(dialog, shot);
+        watch->done = true;
+        QTest::mouseClick(dialog->Button(), Qt::LeftButton);
+    };
+    QTimer::singleShot(0, *poll);
+    return watch;
+}
+
+// Presses OK in the tank-elevation dialog, keeping the elevation it proposed.
+inline std::shared_ptr<QString> AcceptTankElevation(const QString& shot) {
+    auto proposed = std::make_shared<QString>();
+    OnModalDialog([proposed, shot](QWidget* w) {
+        auto* dialog = qobject_cast<CSupportDialog*>(w);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->DialogId(), 1525);
+        *proposed = qobject_cast<QLineEdit*>(dialog->Control(1527))->text();
+        Screenshot(dialog, shot);
+        QTest::mouseClick(dialog->Control(CSupportDialog::IDOK), Qt::LeftButton);
+    });
+    return proposed;
 }
 
 } // namespace qx::test

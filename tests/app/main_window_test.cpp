@@ -28,7 +28,11 @@
 #include "views/graph_view.h"
 
 using namespace qx;
+using qx::test::AcceptTankElevation;
+using qx::test::AnswerRun;
 using qx::test::Screenshot;
+using qx::test::ShowsOk;
+using qx::test::TextPaneText;
 using qx::test::Utf;
 
 namespace {
@@ -39,11 +43,6 @@ CQxApp& App() {
 
 CMainFrame& Frame() {
     return *App().MainFrame();
-}
-
-QString TextPaneText() {
-    auto* text = qobject_cast<QPlainTextEdit*>(Frame().TextPane());
-    return text ? text->toPlainText() : QString();
 }
 
 QString ErrorPaneText() {
@@ -64,55 +63,6 @@ void TypeTable(QWidget* w, const std::vector<std::vector<const char*>>& rows, co
         }
     Screenshot(grid, shot);
     QTest::mouseClick(grid->Control(CSupportDialog::IDOK), Qt::LeftButton);
-}
-
-// The name of the image the processing dialog's button shows.
-bool ShowsOk(CAbortDlg* dialog) {
-    const QImage now = dialog->Button()->CurrentBitmap();
-    return now == support::ButtonBitmap(QStringLiteral("OKU")) ||
-           now == support::ButtonBitmap(QStringLiteral("OKF")) ||
-           now == support::ButtonBitmap(QStringLiteral("OKD"));
-}
-
-// Waits for the processing dialog of the next run to end, keeps its log and a picture of
-// it, and presses its OK button.
-struct RunWatch {
-    QString log;
-    QString caption;
-    bool done = false;
-};
-
-std::shared_ptr<RunWatch> AnswerRun(const QString& shot) {
-    auto watch = std::make_shared<RunWatch>();
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [watch, poll, shot] {
-        auto* dialog = qobject_cast<CLogDlg*>(QApplication::activeModalWidget());
-        if (!dialog || CAbortDlg::Running() || !ShowsOk(dialog)) {
-            QTimer::singleShot(10, *poll);
-            return;
-        }
-        watch->log = dialog->Log()->toPlainText();
-        watch->caption = dialog->windowTitle();
-        Screenshot(dialog, shot);
-        watch->done = true;
-        QTest::mouseClick(dialog->Button(), Qt::LeftButton);
-    };
-    QTimer::singleShot(0, *poll);
-    return watch;
-}
-
-// Presses OK in the tank-elevation dialog, keeping the elevation it proposed.
-std::shared_ptr<QString> AcceptTankElevation(const QString& shot) {
-    auto proposed = std::make_shared<QString>();
-    test::OnModalDialog([proposed, shot](QWidget* w) {
-        auto* dialog = qobject_cast<CSupportDialog*>(w);
-        QVERIFY(dialog);
-        QCOMPARE(dialog->DialogId(), 1525);
-        *proposed = qobject_cast<QLineEdit*>(dialog->Control(1527))->text();
-        Screenshot(dialog, shot);
-        QTest::mouseClick(dialog->Control(CSupportDialog::IDOK), Qt::LeftButton);
-    });
-    return proposed;
 }
 
 // The first line where two reports differ, for the failure message; empty when equal.
