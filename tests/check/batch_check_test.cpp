@@ -139,7 +139,9 @@ TEST_F(BatchCheckTest, TheCheckRunsAfterOpenAndOnCommand) {
     EXPECT_EQ(study.errors.lines,
               std::vector<std::string>{"501: Σωλήνας 1 Παροχή 9.0 (l/s) Αποτυχία περιορισμού "
                                        "ταχύτητας"});
-    EXPECT_GT(study.text.shown.size(), shown) << "the old results were emptied first";
+    // The results belong to the data as they were when they were made; only a change of
+    // the data (its notification) or a failed run empties them, never the check.
+    EXPECT_EQ(study.text.shown.size(), shown) << "the check leaves the results alone";
     EXPECT_TRUE(study.doc.m_candidates.empty());
     EXPECT_TRUE(study.doc.m_ends.empty());
 }
