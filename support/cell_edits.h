@@ -53,8 +53,6 @@ public:
     void SetWindowText(const QString& text);
     const QString& CommittedText() const { return m_strCommitted; }
     const QString& TypedText() const { return m_strTyped; }
-    // Whether characters were typed or erased since the cell was last ready for an entry.
-    bool Typing() const { return m_bTyping; }
     // Completes the entry in progress, as leaving the cell does: the typed text becomes the
     // committed text and the dialog hears WM_CELL_STORE. Nothing when no entry is going on.
     void CommitTyping();
@@ -92,7 +90,7 @@ private:
     int m_nMaxLength = 7;
     QString m_strCommitted;
     QString m_strTyped;
-    bool m_bTyping = false;
+    bool m_bTyping = false; // characters typed or erased since the cell was ready for an entry
 };
 
 // Node numbers: decimal digits.

@@ -279,7 +279,7 @@ void CGridDialog::OnCellMessage(CellMessage message, int controlId) {
         EntryStep(p, c);
         break;
     case WM_CELL_STORE:
-        m_bModified = true; // the user moved on by himself
+        m_bModified = true; // counted; the user chose where to go next
         break;
     }
 }
