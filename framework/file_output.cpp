@@ -115,12 +115,13 @@ bool CheckWritable(const std::string& path, WriteMode mode, std::string& error) 
             error = path + ": already exists";
             return false;
         }
-        if (!S_ISREG(st.st_mode)) { // a device or a pipe, written in place
-            if (::access(path.c_str(), W_OK) == 0)
-                return true;
+        // A file made read-only stays as it is, though its folder would let it be replaced.
+        if (::access(path.c_str(), W_OK) != 0) {
             error = Reason(path, errno);
             return false;
         }
+        if (!S_ISREG(st.st_mode)) // a device or a pipe, written in place
+            return true;
     } else if (mode == WriteMode::CreateNew && ::lstat(path.c_str(), &st) == 0) {
         error = path + ": already exists (a symbolic link to nothing)";
         return false;
@@ -171,6 +172,8 @@ bool PendingFile::Open(const std::string& path, WriteMode mode) {
             return Fail(EISDIR);
         if (mode == WriteMode::CreateNew)
             return Fail(EEXIST);
+        if (::access(path.c_str(), W_OK) != 0)
+            return Fail(errno);
         if (!S_ISREG(st.st_mode)) { // a device or a pipe takes the bytes as they come
             m_target = path;
             m_stream = std::fopen(path.c_str(), "wbe");

@@ -6,7 +6,8 @@
 // file (Replace) or linked in only when no file is there (CreateNew, so that of two runs
 // making one new file the second fails and writes nothing). The folder is flushed after,
 // so a power cut keeps the old file or the new one whole. A symbolic link is followed: the
-// file it points to is replaced, the link stays. A path that names a device or a pipe
+// file it points to is replaced, the link stays. A file that may not be written (read-only)
+// is not replaced either. A path that names a device or a pipe
 // (/dev/null, a FIFO) is written in place, and "-" is standard output.
 #pragma once
 

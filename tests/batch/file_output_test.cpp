@@ -111,6 +111,20 @@ TEST(FileOutput, AReplacementThroughLinksKeepsTheLinksAndThePermissions) {
     EXPECT_TRUE(files::WriteWholeFile("/dev/null", "into a device", WriteMode::Replace, error));
 }
 
+TEST(FileOutput, AReadOnlyFileIsNotReplaced) {
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "root may write any file";
+    TempFolder t;
+    WriteBytes(t / "kept", "keep me");
+    ::chmod((t / "kept").c_str(), 0444);
+    std::string error;
+    EXPECT_FALSE(files::CheckWritable(t / "kept", WriteMode::Replace, error));
+    EXPECT_EQ(error, t / "kept: Permission denied");
+    EXPECT_FALSE(files::WriteWholeFile(t / "kept", "new", WriteMode::Replace, error));
+    EXPECT_EQ(ReadBytes(t / "kept"), "keep me");
+    EXPECT_EQ(Entries(t.path), 1u);
+}
+
 TEST(FileOutput, AFileGivenUpHalfWrittenLeavesTheOldOneWhole) {
     TempFolder t;
     WriteBytes(t / "old", "the old study");
