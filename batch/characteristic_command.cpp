@@ -6,6 +6,7 @@
 #include "batch/commands.h"
 #include "batch/report_output.h"
 #include "batch/study_session.h"
+#include "framework/file_output.h"
 #include "text/c_locale.h"
 
 namespace qx::batch {
@@ -44,10 +45,10 @@ int RunCharacteristic(const Arguments& args) {
 
     if (const int status = SendReport(doc.m_strResultsFile, output))
         return status;
-    if (csv == "-")
-        std::fputs(PointsCsv(doc).c_str(), stdout);
-    else if (!csv.empty() && !WriteBytes(csv, PointsCsv(doc))) {
-        std::fprintf(stderr, "qxbatch: %s: cannot be written\n", csv.c_str());
+    std::string error;
+    if (!csv.empty() &&
+        !files::WriteWholeFile(csv, PointsCsv(doc), files::WriteMode::Replace, error)) {
+        std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
         return kExitUnusable;
     }
     return kExitSuccess;

@@ -6,15 +6,19 @@
 #include <cstdio>
 #include <cstring>
 
+#include "exchange/epanet.h"
+#include "framework/file_output.h"
 #include "text/c_locale.h"
 
 namespace qx::batch {
 
 namespace {
 
-// An argument or option in error; what() is the message without the command's name.
+// An argument or option in error: the message without the command's name, and whether the
+// usage helps.
 struct ArgumentError {
     std::string message;
+    bool showUsage = true;
 };
 
 // Command-line bytes travel through Qt as Latin-1, one character per byte, so that a file
@@ -123,9 +127,14 @@ double ReadNumber(const std::string& where, const std::string& text, const Optio
     return value;
 }
 
+bool IsInput(ValueKind kind) {
+    return kind == ValueKind::InputFile || kind == ValueKind::Study;
+}
+bool IsOutput(ValueKind kind) {
+    return kind == ValueKind::OutputFile || kind == ValueKind::NewFile;
+}
 bool IsFile(ValueKind kind) {
-    return kind == ValueKind::InputFile || kind == ValueKind::OutputFile ||
-           kind == ValueKind::NewFile;
+    return IsInput(kind) || IsOutput(kind);
 }
 
 // A file name: not empty, and not taken for an option by mistake.
@@ -136,7 +145,7 @@ void CheckFileName(const std::string& where, const std::string& text, ValueKind 
         throw ArgumentError{Cat(where, ": a ", valueName, " name is expected, not \"\"")};
     if (text == "-" && kind == ValueKind::NewFile)
         throw ArgumentError{Cat(where, ": a new ", valueName, " cannot be standard output")};
-    if (text == "-" && kind == ValueKind::InputFile)
+    if (text == "-" && IsInput(kind))
         throw ArgumentError{
             Cat(where, ": \"-\" (standard input) cannot be read here; give a ", valueName)};
     if (!optionsEnded && text.size() > 1 && text[0] == '-')
@@ -177,6 +186,7 @@ public:
         ReadPositional(parser.positionalArguments(), optionsEnded, args);
         for (const OptionSpec& o : m_command.options)
             ReadOption(parser, o, args);
+        CheckFiles(args);
         return args;
     }
 
@@ -214,7 +224,7 @@ private:
             const std::string text = ToBytes(given[static_cast<qsizetype>(i)]);
             if (IsFile(a.kind))
                 CheckFileName(std::string(a.name), text, a.kind, a.name, optionsEnded);
-            args.m_positional.push_back({a.name, text, 0});
+            args.m_positional.push_back({a.name, text, 0, a.kind, std::string(a.name)});
         }
     }
 
@@ -224,7 +234,7 @@ private:
             return;
         const std::string where = Cat("--", o.name);
         if (o.kind == ValueKind::Flag) {
-            args.m_options.push_back({o.name, "", 0});
+            args.m_options.push_back({o.name, "", 0, o.kind, where});
             return;
         }
         const QStringList values = parser.values(name);
@@ -239,6 +249,7 @@ private:
             number = ReadNumber(where, text, o);
             break;
         case ValueKind::InputFile:
+        case ValueKind::Study:
         case ValueKind::OutputFile:
         case ValueKind::NewFile:
             CheckFileName(where, text, o.kind, o.valueName);
@@ -247,8 +258,46 @@ private:
         case ValueKind::Text:
             break;
         }
-        args.m_options.push_back({o.name, text, number});
+        args.m_options.push_back({o.name, text, number, o.kind, where});
     }
+
+    // Every file written, against every file read and every other file written, and where
+    // it goes: refused before the command does anything.
+    static void CheckFiles(const Arguments& args) {
+        std::vector<const Arguments::Value*> inputs, outputs;
+        for (const auto* values : {&args.m_positional, &args.m_options})
+            for (const Arguments::Value& v : *values)
+                (IsInput(v.kind) ? inputs : outputs).push_back(&v);
+        std::erase_if(outputs, [](const Arguments::Value* v) { return !IsOutput(v->kind); });
+        for (size_t i = 0; i < outputs.size(); ++i) {
+            const Arguments::Value& out = *outputs[i];
+            const std::string named = Cat(out.label, ": ", Quoted(out.text), " is ");
+            for (size_t j = 0; j < i; ++j)
+                if (out.text == outputs[j]->text || files::SameFile(out.text, outputs[j]->text))
+                    throw ArgumentError{Cat(named, "the file ", outputs[j]->label,
+                                            " names; give each output a file of its own"),
+                                        false};
+            if (out.text == files::kStandardOutput)
+                continue;
+            for (const Arguments::Value* in : inputs) {
+                if (files::SameFile(out.text, in->text))
+                    throw ArgumentError{Cat(named, "the file ", in->label, " names; ", kNever),
+                                        false};
+                if (in->kind == ValueKind::Study &&
+                    files::SameFile(out.text, exchange::CoordinatesPath(in->text)))
+                    throw ArgumentError{
+                        Cat(named, "the coordinates file of ", in->label, "; ", kNever), false};
+            }
+            std::string error;
+            const files::WriteMode mode = out.kind == ValueKind::NewFile
+                                              ? files::WriteMode::CreateNew
+                                              : files::WriteMode::Replace;
+            if (!files::CheckWritable(out.text, mode, error))
+                throw ArgumentError{Cat(out.label, ": ", error), false};
+        }
+    }
+
+    static constexpr char kNever[] = "an output never takes the place of an input";
 
     const Command& m_command;
 };
@@ -310,9 +359,10 @@ int RunCommandLine(std::span<const Command> commands, int argc, char** argv) {
                 std::span<char*>(argv + 2, static_cast<size_t>(argc - 2)), help);
         } catch (const ArgumentError& e) {
             const std::string commandName(command->name);
-            std::fprintf(stderr, "qxbatch %s: %s\n%s(qxbatch %s --help tells more)\n",
-                         commandName.c_str(), e.message.c_str(), Usage(*command).c_str(),
-                         commandName.c_str());
+            std::fprintf(stderr, "qxbatch %s: %s\n", commandName.c_str(), e.message.c_str());
+            if (e.showUsage)
+                std::fprintf(stderr, "%s(qxbatch %s --help tells more)\n", Usage(*command).c_str(),
+                             commandName.c_str());
             return kExitUnusable;
         }
     }

@@ -1,7 +1,9 @@
 // The commands of the console front end, declared as one table (main.cpp) that the command
 // line parser reads: each command's name, its arguments and options with the kind of value
 // each takes, its exit statuses and the function that runs it. The parser checks every value
-// against its kind before the command runs, so a run function reads checked values only.
+// against its kind before the command runs, so a run function reads checked values only:
+// among them, no file written is one that is read (through whatever path or link), and
+// every file written can be written where it goes.
 #pragma once
 
 #include <cmath>
@@ -26,6 +28,7 @@ enum class ValueKind {
     Number,     // decimal text (no "nan", "inf" or hexadecimal), finite, within the bounds
     Integer,    // a Number that is whole
     InputFile,  // a file that is read
+    Study,      // a study that is read; the coordinates file beside it counts as read too
     OutputFile, // a file written whole, replacing one there; "-" is standard output
     NewFile,    // a file made new: none may be there yet
 };
@@ -83,6 +86,8 @@ private:
         std::string_view name;
         std::string text;
         double number = 0;
+        ValueKind kind = ValueKind::Text;
+        std::string label; // as messages name it: STUDY, --output
     };
     const Value* Find(const std::vector<Value>& values, std::string_view name) const;
     std::vector<Value> m_positional;

@@ -38,7 +38,10 @@ int RunExport(const Arguments& args) {
         std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
         return kExitUnusable;
     }
-    std::printf("%s: the design for a tank elevation of %.3f m\n", network.c_str(), z);
+    // Standard output may be the network itself.
+    std::fprintf(network == "-" ? stderr : stdout,
+                 "%s: the design for a tank elevation of %.3f m\n",
+                 network == "-" ? "standard output" : network.c_str(), z);
     return kExitSuccess;
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 using namespace qx::batch;
 
-constexpr ArgumentSpec kStudy = {"STUDY", ValueKind::InputFile, "the study file (.qx)"};
+constexpr ArgumentSpec kStudy = {"STUDY", ValueKind::Study, "the study file (.qx)"};
 constexpr OptionSpec kElevation = {
     "elevation", "Z", ValueKind::Number,
     "the tank elevation in metres; default: the least present-worth point of the "

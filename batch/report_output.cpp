@@ -4,6 +4,7 @@
 
 #include "batch/commands.h"
 #include "batch/console_ui.h"
+#include "framework/file_output.h"
 
 namespace qx::batch {
 
@@ -18,14 +19,6 @@ bool ReadBytes(const std::string& path, std::string& bytes) {
     const bool ok = !std::ferror(file);
     std::fclose(file);
     return ok;
-}
-
-bool WriteBytes(const std::string& path, const std::string& bytes) {
-    std::FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file)
-        return false;
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    return std::fclose(file) == 0 && written;
 }
 
 std::string ForConsole(const std::string& report) {
@@ -52,8 +45,9 @@ int SendReport(const std::string& resultsFile, const std::string& output) {
         std::fputs(text.c_str(), stdout);
         if (!text.empty() && text.back() != '\n')
             std::fputs("\n", stdout);
-    } else if (!WriteBytes(output, report)) {
-        std::fprintf(stderr, "qxbatch: %s: cannot be written\n", output.c_str());
+    } else if (std::string error;
+               !files::WriteWholeFile(output, report, files::WriteMode::Replace, error)) {
+        std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
         return kExitUnusable;
     }
     return kExitSuccess;

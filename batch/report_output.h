@@ -7,13 +7,11 @@ namespace qx::batch {
 
 // The whole file; false when it cannot be read.
 bool ReadBytes(const std::string& path, std::string& bytes);
-// Creates or replaces the file with bytes; false when it cannot be written completely.
-bool WriteBytes(const std::string& path, const std::string& bytes);
 // Code-page report text for the console: UTF-8 with plain line ends.
 std::string ForConsole(const std::string& report);
-// Sends the results file to output (byte for byte), or to standard output for the console
-// when output is empty or "-". The exit status: 0 sent, 1 the results cannot be read, 2 output
-// cannot be written.
+// Sends the results file to output (byte for byte, replacing the file there whole), or to
+// standard output for the console when output is empty or "-". The exit status: 0 sent, 1 the
+// results cannot be read, 2 output cannot be written.
 int SendReport(const std::string& resultsFile, const std::string& output);
 
 } // namespace qx::batch

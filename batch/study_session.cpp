@@ -90,21 +90,65 @@ int StudySession::OpenChecked(const std::string& path, bool tablesNeeded) {
     return kExitSuccess;
 }
 
+namespace {
+
+// The highest tank a run accepts, above the lowest feasible elevation: far beyond any tank
+// that changes the design, short of numbers the report cannot hold.
+constexpr double kHighestRise = 10000; // m
+// An elevation given this little below the lowest feasible one is that one, as the report
+// prints it to the millimetre.
+constexpr double kPrintedRounding = 0.0005 + 1e-9; // m
+
+} // namespace
+
 int StudySession::OpenForSizing(const std::string& path, const std::optional<double>& elevation,
                                 double& z) {
     if (const int status = OpenChecked(path, true))
         return status;
     const double lowest = doc.MinimumTankElevation();
-    z = elevation ? *elevation : doc.DefaultTankElevation();
-    if (z < lowest) {
+    std::string why;
+    if (!elevation) {
+        CQxDoc::TankProposal proposal;
+        const bool proposed = doc.ProposeTankElevation(z, proposal);
         PrintLog();
+        if (!proposed) {
+            std::fprintf(stderr, "qxbatch: the network characteristic, which proposes the tank "
+                                 "elevation when economic data are in use, failed\n");
+            return kExitFailed;
+        }
+        why = proposal == CQxDoc::TankProposal::LeastPresentWorth
+                  ? "the least present-worth cost of the network characteristic (the study's "
+                    "economic data are in use)"
+                  : "the lowest that serves every network end (the study's economic data are not "
+                    "in use)";
+    } else if (*elevation < lowest && *elevation >= lowest - kPrintedRounding) {
+        z = lowest;
+        why = FormatC("the lowest that serves every network end (%.10g m as given is less than "
+                      "half a millimetre below it)",
+                      *elevation);
+    } else if (*elevation < lowest || *elevation > lowest + kHighestRise) {
+        PrintLog();
+        const std::string range =
+            FormatC("give one from %.3f m to %.3f m", lowest, lowest + kHighestRise);
         std::fprintf(stderr, "%s",
-                     FormatC("qxbatch: a tank at %g m cannot serve every network end: the "
-                             "lowest tank elevation for this network is %.3f m\n",
-                             z, lowest)
+                     (*elevation < lowest
+                          ? FormatC("qxbatch: a tank at %.10g m cannot serve every network end: "
+                                    "the lowest tank elevation for this network is %.3f m (%s)\n",
+                                    *elevation, lowest, range.c_str())
+                          : FormatC("qxbatch: a tank at %.10g m is beyond any sensible elevation "
+                                    "for this network: %s, the lowest that serves every network "
+                                    "end and %g m above it\n",
+                                    *elevation, range.c_str(), kHighestRise))
                          .c_str());
         return kExitUnusable;
+    } else {
+        z = *elevation;
+        why = "as given";
     }
+    std::fprintf(
+        stderr, "%s",
+        FormatC("qxbatch: tank elevation %.*f m, %s\n", z == lowest ? 6 : 3, z, why.c_str())
+            .c_str());
     return kExitSuccess;
 }
 

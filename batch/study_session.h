@@ -25,9 +25,11 @@ struct StudySession {
     // did not pass.
     int OpenChecked(const std::string& path, bool tablesNeeded);
     // Opens the study for a sizing as OpenChecked with its tables needed, then chooses the
-    // tank elevation: the one given, else the study's default. 0 with z set when a tank there
-    // serves every network end; else the exit status (2 for too low a tank), with the log and
-    // the reason on standard error.
+    // tank elevation: the one given (the lowest feasible one when given less than half a
+    // millimetre below it), else the one the document proposes. 0 with z set, and the choice
+    // and its reason on standard error, when a tank there serves every network end and is not
+    // absurdly high; else the exit status (2 for an elevation refused, 1 for a failed
+    // characteristic), with the log and the reason on standard error.
     int OpenForSizing(const std::string& path, const std::optional<double>& elevation, double& z);
 
     // Prints the processing logs written since the last call, then every error line, to

@@ -62,8 +62,9 @@ struct ImportReport {
 bool ImportNetwork(const std::string& inpPath, const ImportOptions& options, CQxDoc& doc,
                    ImportReport& report, std::string& error);
 
-// ImportNetwork into a fresh study saved at studyPath, with the coordinates file beside it
-// when the network has coordinates (a stale one is removed). Nothing is written on refusal.
+// ImportNetwork into a new study made at studyPath, with the coordinates file beside it when
+// the network has coordinates. Refused when a study or a coordinates file of that name is
+// there, also one made meanwhile by another run. Nothing is written on refusal.
 bool ImportStudy(const std::string& inpPath, const ImportOptions& options,
                  const std::string& studyPath, ImportReport& report, std::string& error);
 

@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,39 +37,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
 }
 
 bool ReplaceFile(const std::string& path, const std::string& bytes, std::string& error) {
-    std::string temporary = path + ".~QXnewXXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        error = path + ": " + std::strerror(errno);
-        return false;
-    }
-    struct stat existing;
-    if (stat(path.c_str(), &existing) == 0) {
-        fchmod(fd, existing.st_mode & 07777);
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += static_cast<size_t>(n);
-    }
-    const int writeError = done == bytes.size() ? 0 : (errno ? errno : EIO);
-    const bool synced = writeError == 0 && ::fsync(fd) == 0;
-    const int syncError = errno;
-    if (::close(fd) != 0 || !synced || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int e = writeError ? writeError : (!synced ? syncError : errno);
-        ::unlink(temporary.c_str());
-        error = path + ": " + std::strerror(e);
-        return false;
-    }
-    return true;
+    return files::WriteWholeFile(path, bytes, files::WriteMode::Replace, error);
 }
 
 std::string CoordinatesPath(const std::string& studyPath) {
@@ -113,8 +80,10 @@ bool ReadCoordinates(const std::string& studyPath, Coordinates& coordinates, std
 }
 
 bool WriteCoordinates(const std::string& studyPath, const Coordinates& coordinates,
-                      std::string& error) {
+                      std::string& error, files::WriteMode mode) {
     const std::string path = CoordinatesPath(studyPath);
+    if (coordinates.empty() && mode == files::WriteMode::CreateNew)
+        return true;
     if (coordinates.empty()) {
         if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
             error = path + ": " + std::strerror(errno);
@@ -125,7 +94,7 @@ bool WriteCoordinates(const std::string& studyPath, const Coordinates& coordinat
     std::string text = "# Qx node coordinates: node X Y\n";
     for (const auto& [node, xy] : coordinates)
         text += FormatC("%d %.15g %.15g\n", node, xy.first, xy.second);
-    return ReplaceFile(path, text, error);
+    return files::WriteWholeFile(path, text, mode, error);
 }
 
 } // namespace qx::exchange

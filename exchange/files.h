@@ -1,10 +1,13 @@
 // Whole-file reading and writing for the exchange: an output file is written beside its
-// final place and renamed over it once complete, so a failure never leaves half a file.
+// final place and renamed over it once complete (framework/file_output.h), so a failure never
+// leaves half a file.
 #pragma once
 
 #include <map>
 #include <string>
 #include <utility>
+
+#include "framework/file_output.h"
 
 namespace qx::exchange {
 
@@ -19,7 +22,9 @@ using Coordinates = std::map<int, std::pair<double, double>>; // node number to 
 // The coordinates file beside a study: one "node X Y" line per node after a comment line.
 // An absent file gives no coordinates; a damaged one too (with the reason in error).
 bool ReadCoordinates(const std::string& studyPath, Coordinates& coordinates, std::string& error);
+// With CreateNew the file is made only where none is, and no coordinates write nothing;
+// Replace removes the file beside a study without coordinates.
 bool WriteCoordinates(const std::string& studyPath, const Coordinates& coordinates,
-                      std::string& error);
+                      std::string& error, files::WriteMode mode = files::WriteMode::Replace);
 
 } // namespace qx::exchange

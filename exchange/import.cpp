@@ -422,18 +422,28 @@ private:
 
 bool ImportStudy(const std::string& inpPath, const ImportOptions& options,
                  const std::string& studyPath, ImportReport& report, std::string& error) {
+    // A new study: neither it nor a coordinates file of its name may be there, now or when
+    // it is made (a run making it at the same time makes it first, or fails).
+    const std::string coordinatesPath = CoordinatesPath(studyPath);
+    if (!files::CheckWritable(studyPath, files::WriteMode::CreateNew, error) ||
+        !files::CheckWritable(coordinatesPath, files::WriteMode::CreateNew, error))
+        return false;
     // The tables of a study open in this process stay as they are.
     SavedTables saved;
     CQxDoc doc;
     if (!ImportNetwork(inpPath, options, doc, report, error))
         return false;
-    if (!doc.OnSaveDocument(studyPath)) {
-        error = studyPath + ": the study cannot be written";
+    if (!doc.WriteFile(studyPath, files::WriteMode::CreateNew)) {
+        // Made by another run meanwhile, or it cannot be written after all.
+        if (files::CheckWritable(studyPath, files::WriteMode::CreateNew, error))
+            error = studyPath + ": the study cannot be written";
         return false;
     }
-    if (!WriteCoordinates(studyPath, report.coordinates, error)) {
-        // All or nothing: a study without the coordinates it came with is not left behind.
-        ::unlink(studyPath.c_str());
+    const std::optional<files::FileId> made = files::IdOf(studyPath);
+    if (!WriteCoordinates(studyPath, report.coordinates, error, files::WriteMode::CreateNew)) {
+        // All or nothing: the study made here, without the coordinates it came with, goes.
+        if (made && files::IdOf(studyPath) == made)
+            ::unlink(studyPath.c_str());
         return false;
     }
     return true;

@@ -3,10 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "framework/file_output.h"
 #include "framework/strings.h"
 #include "text/codepage.h"
 
@@ -18,24 +16,6 @@ namespace {
 std::string FileName(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-// Flushes the folder that holds path, so that a rename into it survives a power cut. 0, or
-// the error of a flush that failed; a folder that cannot be opened for it, or whose file
-// system does not flush folders, is left as it is.
-int SyncFolderOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "."
-                               : slash == 0               ? "/"
-                                                          : path.substr(0, slash);
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return 0;
-    int error = ::fsync(fd) == 0 ? 0 : errno;
-    if (error == EINVAL || error == EROFS)
-        error = 0;
-    ::close(fd);
-    return error;
 }
 
 std::string WithFile(int id, const std::string& path) {
@@ -85,49 +65,21 @@ bool CDocument::OnOpenDocument(const std::string& path) {
     return true;
 }
 
-bool CDocument::WriteFile(const std::string& path) {
-    // A new file beside the study, renamed over it once complete.
-    std::string temporary = path + ".~QXsaveXXXXXX";
-    const int fd = mkstemp(temporary.data());
-    if (fd < 0) {
-        ReportFileError(CArchiveException(CArchiveException::generic, errno), path, true);
-        return false;
-    }
-    struct stat existing;
-    if (stat(path.c_str(), &existing) == 0) {
-        fchmod(fd, existing.st_mode & 07777);
-    } else {
-        const mode_t mask = umask(0);
-        umask(mask);
-        fchmod(fd, 0666 & ~mask);
-    }
-    std::FILE* file = fdopen(fd, "wb");
-    if (!file) {
-        ::close(fd);
-        ::unlink(temporary.c_str());
-        ReportFileError(CArchiveException(CArchiveException::generic, errno), path, true);
+bool CDocument::WriteFile(const std::string& path, files::WriteMode mode) {
+    files::PendingFile file;
+    if (!file.Open(path, mode)) {
+        ReportFileError(CArchiveException(CArchiveException::generic, file.Error()), path, true);
         return false;
     }
     try {
-        CArchive ar(file, CArchive::store);
+        CArchive ar(file.Stream(), CArchive::store);
         Serialize(ar);
-        if (std::fflush(file) != 0 || ::fsync(fileno(file)) != 0)
-            throw CArchiveException(CArchiveException::generic, errno);
     } catch (const CArchiveException& e) {
-        std::fclose(file);
-        ::unlink(temporary.c_str());
-        ReportFileError(e, path, true);
+        ReportFileError(e, path, true); // the file is left as it was
         return false;
     }
-    if (std::fclose(file) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.c_str());
-        ReportFileError(CArchiveException(CArchiveException::generic, error), path, true);
-        return false;
-    }
-    // The new file is in place; the folder entry that names it must reach the disk too.
-    if (const int error = SyncFolderOf(path)) {
-        ReportFileError(CArchiveException(CArchiveException::generic, error), path, true);
+    if (!file.Commit()) {
+        ReportFileError(CArchiveException(CArchiveException::generic, file.Error()), path, true);
         return false;
     }
     return true;

@@ -1,12 +1,13 @@
 // The document base: path, title, modified flag, and the New/Open/Save lifecycle that the
 // study layers override. Opening reads the file through Serialize; saving writes a new file
-// beside the old one and puts it in place only when every block was written, so a failed
-// save never destroys the previous study.
+// beside the old one and puts it in place only when every block was written (file_output.h),
+// so a failed save never destroys the previous study.
 #pragma once
 
 #include <string>
 
 #include "framework/archive.h"
+#include "framework/file_output.h"
 
 namespace qx {
 
@@ -33,10 +34,11 @@ public:
     virtual bool OnSaveDocument(const std::string& path);
     virtual void Serialize(CArchive& ar) = 0;
 
-    // Writes the document to path with Serialize, replacing the file only when the whole
-    // study was written. Leaves the path and the modified flag alone. False after telling
-    // the user why.
-    bool WriteFile(const std::string& path);
+    // Writes the document to path with Serialize, putting the file in place only when the
+    // whole study was written (through a symbolic link, in place of the file it points to);
+    // with CreateNew only where no file is yet. Leaves the path and the modified flag alone.
+    // False after telling the user why.
+    bool WriteFile(const std::string& path, files::WriteMode mode = files::WriteMode::Replace);
 
     void SetModifiedFlag(bool modified = true) { m_bModified = modified; }
     bool IsModified() const { return m_bModified; }

@@ -1,6 +1,8 @@
 // The calculation commands and the routing of the document's commands by number. Every
 // calculation runs in its processing dialog; afterwards the document shows its results, or
 // empties them when the run failed or was aborted, so no partial report stays visible.
+#include <algorithm>
+
 #include "study/qxdoc.h"
 #include "study/strings.h"
 #include "text/c_locale.h"
@@ -66,13 +68,26 @@ void CQxDoc7::OnCharacteristic() {
     TraceCharacteristic(z);
 }
 
+bool CQxDoc7::ProposeTankElevation(double& z, TankProposal& why) {
+    // The characteristic costs little: with economic data in use it is always consulted.
+    if (m_bEconomic && m_characteristic.empty() && !TraceCharacteristic(MinimumTankElevation()))
+        return false;
+    WaitCursor wait(m_pStudyUi);
+    z = std::max(DefaultTankElevation(), MinimumTankElevation());
+    why = m_bEconomic && !m_characteristic.empty() ? TankProposal::LeastPresentWorth
+                                                   : TankProposal::LowestFeasible;
+    return true;
+}
+
 void CQxDoc7::OnSizing() {
     if (!m_bDataOK || !m_pStudyUi)
         return;
     double z = 0, lowest = 0;
+    TankProposal why;
+    if (!ProposeTankElevation(z, why))
+        return; // the characteristic failed: its results are emptied, nothing more to do
     {
         WaitCursor wait(m_pStudyUi);
-        z = DefaultTankElevation();
         lowest = MinimumTankElevation();
     }
     if (!m_pStudyUi->AskTankHeight(&z, lowest))

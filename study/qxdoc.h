@@ -384,6 +384,18 @@ public:
     int WriteSizingTables(std::FILE* file, double z);
     int WriteBillOfQuantities(std::FILE* file);
 
+    // Why the sizing proposes the tank elevation it does.
+    enum class TankProposal {
+        LeastPresentWorth, // economic data in use: the characteristic's cheapest point
+        LowestFeasible,    // no economic data in use
+    };
+    // The tank elevation the sizing proposes. With economic data in use it is the point of
+    // least present-worth cost of the characteristic, which is traced first (in its
+    // processing dialog) when the study has none; else the lowest feasible elevation. Never
+    // below the lowest feasible elevation (the characteristic's points are rounded to the
+    // millimetre). False when the characteristic it needed failed or was aborted.
+    bool ProposeTankElevation(double& z, TankProposal& why);
+
     // The calculation commands: the characteristic from the lowest feasible tank, the sizing
     // at an elevation the user confirms.
     void OnCharacteristic();

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/common/run_program.h"
@@ -47,6 +48,28 @@ public:
         return RunProgram(command);
     }
 
+    // Two qxbatch runs started at once in the folder; their outputs when both have ended.
+    std::pair<ProgramOutput, ProgramOutput> RunTogether(const std::string& first,
+                                                        const std::string& second) const {
+        const auto one = [&](const std::string& arguments, const char* name) {
+            std::string run = "(";
+            run += QXBATCH;
+            run += " " + arguments + " >" + Q(m_scratch / name) + " 2>&1; echo $? >" +
+                   Q(m_scratch / name) + ".status) & ";
+            return run;
+        };
+        std::string command = "cd ";
+        command += Q(m_folder.path.string());
+        command += " && { " + one(first, "1") + one(second, "2") + "wait; }";
+        RunProgram(command);
+        const auto result = [&](const char* name) {
+            const std::string status = ReadBytes(m_scratch / (std::string(name) + ".status"));
+            return ProgramOutput{status.empty() ? -1 : std::stoi(status),
+                                 ReadBytes(m_scratch / name)};
+        };
+        return {result("1"), result("2")};
+    }
+
     // The names in the folder, sorted.
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
@@ -58,6 +81,7 @@ public:
 
 private:
     TempFolder m_folder;
+    TempFolder m_scratch; // what the runs started together print
 };
 
 } // namespace qx::test

@@ -100,6 +100,10 @@ TEST(QxbatchCommandLine, ADashIsStandardOutput) {
     ASSERT_EQ(points.status, 0);
     EXPECT_EQ(points.out.rfind("elevation_m,network_cost_eur,present_worth_cost_eur\n", 0), 0u)
         << points.out;
+    const ProgramOutput network = f.Run("export S.qx - --elevation 300", false);
+    ASSERT_EQ(network.status, 0);
+    EXPECT_EQ(network.out.rfind("[TITLE]\n", 0), 0u) << network.out;
+    EXPECT_EQ(network.out.substr(network.out.size() - 6), "[END]\n");
     // The report and the points cannot both go there.
     const ProgramOutput both = f.Run("characteristic S.qx --csv -");
     EXPECT_EQ(both.status, 2);
