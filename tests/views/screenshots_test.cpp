@@ -2,6 +2,7 @@
 // real characteristic and real error lines, for a look at the fonts, the Greek and the layout.
 #include <QDir>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QRawFont>
 #include <QSplitter>
@@ -51,7 +52,12 @@ void ViewScreenshotsTest::initTestCase() {
 
 void ViewScreenshotsTest::theFixedPitchFontHasGreekLetters() {
     const QFont font = qx::FixedPitchFont(10);
-    QVERIFY(QFontInfo(font).fixedPitch());
+    // Every character the reports use as wide as the others: the columns line up. (Some
+    // monospaced families, Noto Sans Mono among them, do not call themselves fixed-pitch.)
+    const QFontMetricsF metrics(font);
+    for (const QChar ch : Utf("iM W1.,-ΔΩές€"))
+        QVERIFY2(metrics.horizontalAdvance(ch) == metrics.horizontalAdvance(u'M'),
+                 qPrintable(QFontInfo(font).family() + u' ' + ch));
     const QRawFont raw = QRawFont::fromFont(font, QFontDatabase::Greek);
     QVERIFY(raw.isValid());
     for (char32_t ch : {U'Δ', U'Ω', U'έ', U'ς', U'€'})

@@ -4,8 +4,10 @@
 #include <QClipboard>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include "tests/dialogs/dialog_test.h"
+#include "tests/views/paint_recorder.h"
 #include "tests/views/view_test.h"
 #include "views/printing.h"
 #include "views/text_views.h"
@@ -211,13 +213,27 @@ void TextViewsTest::theWheelScrollsTenLinesOnlyWhenActive() {
 
 namespace {
 
-// How many pixels of the image have exactly this colour.
-int Pixels(const QImage& image, QColor colour) {
-    int n = 0;
+// The darkest value any colour channel of any pixel takes. Anti-aliasing blends a text's
+// colour towards the white background, so no pixel of grey text is darker than the grey, and
+// black text has pixels darker than it, whatever the font.
+int DarkestChannel(const QImage& image) {
+    int darkest = 255;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixelColor(x, y).rgb() == colour.rgb();
-    return n;
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            darkest = std::min({darkest, qRed(p), qGreen(p), qBlue(p)});
+        }
+    return darkest;
+}
+
+// The view's lines, as it paints them, all with the pen of this colour.
+void ExpectTextIn(QWidget& viewport, const QColor& colour) {
+    QString painted;
+    for (const qx::test::PaintedText& t : qx::test::PaintedTexts(viewport)) {
+        QCOMPARE(t.colour, colour);
+        painted += t.text;
+    }
+    QCOMPARE(painted, QStringLiteral("MMMMMMMMMMWWWWWWWWWW"));
 }
 
 } // namespace
@@ -230,20 +246,21 @@ void TextViewsTest::inactiveTextIsGreyAndAClickMakesItBlack() {
     window.resize(300, 200);
     QVERIFY(qx::test::ShowActive(&window));
     view->LoadFile(File("colour.TXT"));
+    const QColor grey(192, 192, 192);
     view->SetActive(false);
-    QImage inactive = view->viewport()->grab().toImage();
-    QCOMPARE(view->TextColour(), QColor(192, 192, 192));
-    QVERIFY(Pixels(inactive, QColor(192, 192, 192)) > 20);
-    QCOMPARE(Pixels(inactive, Qt::black), 0);
+    QCOMPARE(view->TextColour(), grey);
+    ExpectTextIn(*view->viewport(), grey);
+    const int inactive = DarkestChannel(view->viewport()->grab().toImage());
+    QVERIFY2(inactive >= grey.red() && inactive < 255, qPrintable(QString::number(inactive)));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
     QVERIFY(view->IsActive());
-    QImage active = view->viewport()->grab().toImage();
-    QVERIFY(Pixels(active, Qt::black) > 20);
-    QCOMPARE(Pixels(active, QColor(192, 192, 192)), 0);
+    ExpectTextIn(*view->viewport(), Qt::black);
+    const int active = DarkestChannel(view->viewport()->grab().toImage());
+    QVERIFY2(active < grey.red(), qPrintable(QString::number(active)));
 
     CTextFileView1 edit;
     edit.SetActive(false);
-    QCOMPARE(edit.palette().color(QPalette::Text), QColor(192, 192, 192));
+    QCOMPARE(edit.palette().color(QPalette::Text), grey);
     edit.SetActive(true);
     QCOMPARE(edit.palette().color(QPalette::Text), QColor(Qt::black));
     QCOMPARE(edit.palette().color(QPalette::Base), QColor(Qt::white));
