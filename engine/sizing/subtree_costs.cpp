@@ -23,6 +23,14 @@ constexpr double kBindingHead = 1e-7;
 constexpr double kSegmentShare = 1e-9;
 // A design may miss a binding level by this much, in metres, before it counts as infeasible.
 constexpr double kFeasibleHead = 1e-6;
+// Two candidates whose losses over the whole pipe differ by less than this, in metres, lose
+// the same: a pipe without flow (every candidate loses nothing), or with the few 1e-9 m3/s
+// that the series correction gives it, has no head to trade for cost, and its cheapest
+// candidate is its design. Heads are reckoned to far finer than this.
+constexpr double kLossResolution = 1e-9;
+// The design reads a share of a piece within this many metres of head from either end of
+// the piece as that end: the heads it reckons carry rounding of about 1e-12 m.
+constexpr double kHeadRounding = kLossResolution / 4;
 
 // A vertex of a pipe's hull: a candidate with its unit loss and its cost per metre.
 struct HullPoint {
@@ -84,10 +92,12 @@ using namespace subtree;
 namespace {
 
 // The lower convex hull of the pipe's candidates, from the smallest unit loss (the cheapest
-// among equal losses) towards cheaper candidates, keeping only strict turns.
+// among equal losses) towards cheaper candidates, keeping only strict turns. Losses that
+// differ by less than the resolution over the pipe's length count as equal.
 void AppendHull(const CQxDoc7& doc, int32_t pipe, std::vector<HullPoint>& points,
                 std::vector<HullPoint>& hull) {
     const size_t l = static_cast<size_t>(pipe);
+    const double sameLoss = kLossResolution / doc.m_tubes[l].length;
     points.clear();
     for (int32_t v = doc.m_candidateStart[l]; v < doc.m_candidateStart[l + 1]; ++v)
         points.push_back({v, UnitLoss(doc, v), Cost(doc, v)});
@@ -99,8 +109,11 @@ void AppendHull(const CQxDoc7& doc, int32_t pipe, std::vector<HullPoint>& points
         return (b.cost - a.cost) / (b.loss - a.loss);
     };
     for (const HullPoint& p : points) {
+        while (hull.size() > first && p.loss - hull.back().loss < sameLoss &&
+               p.cost < hull.back().cost)
+            hull.pop_back(); // as much loss and dearer
         if (hull.size() > first) {
-            if (!(p.cost < hull.back().cost))
+            if (!(p.cost < hull.back().cost) || p.loss - hull.back().loss < sameLoss)
                 continue; // more loss and no cheaper: never worth it
             while (hull.size() - first >= 2 &&
                    slope(hull[hull.size() - 2], hull.back()) >= slope(hull.back(), p))
@@ -426,9 +439,10 @@ int ComposeOptimalBasis(CQxDoc7& doc, SolverState& s, double z) {
             }
             if (part > 0) {
                 const double w = pipe[i].width;
-                if (part >= w * (1 - kSegmentShare))
+                const double near = std::max(w * kSegmentShare, kHeadRounding);
+                if (part >= w - near)
                     ++d.hullIndex;
-                else if (part > w * kSegmentShare)
+                else if (part > near)
                     d.split = true;
             }
         }
