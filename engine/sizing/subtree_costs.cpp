@@ -16,28 +16,15 @@ namespace qx::sizing {
 
 namespace subtree {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // A node whose head lies within this of its minimum pressure level is binding, in metres.
 constexpr double kBindingHead = 1e-7;
 // A part of a pipe shorter than this share of its length counts as absent.
 constexpr double kSegmentShare = 1e-9;
 // A design may miss a binding level by this much, in metres, before it counts as infeasible.
 constexpr double kFeasibleHead = 1e-6;
-// Two candidates whose losses over the whole pipe differ by less than this, in metres, lose
-// the same: a pipe without flow (every candidate loses nothing), or with the few 1e-9 m3/s
-// that the series correction gives it, has no head to trade for cost, and its cheapest
-// candidate is its design. Heads are reckoned to far finer than this.
-constexpr double kLossResolution = 1e-9;
 // The design reads a share of a piece within this many metres of head from either end of
 // the piece as that end: the heads it reckons carry rounding of about 1e-12 m.
 constexpr double kHeadRounding = kLossResolution / 4;
-
-// A vertex of a pipe's hull: a candidate with its unit loss and its cost per metre.
-struct HullPoint {
-    int32_t candidate;
-    double loss;
-    double cost;
-};
 
 // The network as a tree hanging from the tank, by position in the node list (the tank at 0,
 // every node after the node it hangs from).
@@ -77,7 +64,7 @@ struct PipeDesign {
 // The composition's working storage, kept by the solver's state from one sizing to the next.
 struct SubtreeScratch {
     subtree::Tree tree;
-    std::vector<subtree::HullPoint> points;
+    std::vector<HullPoint> points;
     std::vector<CostCurve> curves;
     std::vector<double> highest;
     std::vector<CostPiece> pipe;
@@ -91,36 +78,14 @@ using namespace subtree;
 
 namespace {
 
-// The lower convex hull of the pipe's candidates, from the smallest unit loss (the cheapest
-// among equal losses) towards cheaper candidates, keeping only strict turns. Losses that
-// differ by less than the resolution over the pipe's length count as equal.
-void AppendHull(const CQxDoc7& doc, int32_t pipe, std::vector<HullPoint>& points,
-                std::vector<HullPoint>& hull) {
+// The hull of a pipe's candidates.
+void AppendPipeHull(const CQxDoc7& doc, int32_t pipe, std::vector<HullPoint>& points,
+                    std::vector<HullPoint>& hull) {
     const size_t l = static_cast<size_t>(pipe);
-    const double sameLoss = kLossResolution / doc.m_tubes[l].length;
     points.clear();
     for (int32_t v = doc.m_candidateStart[l]; v < doc.m_candidateStart[l + 1]; ++v)
         points.push_back({v, UnitLoss(doc, v), Cost(doc, v)});
-    std::sort(points.begin(), points.end(), [](const HullPoint& a, const HullPoint& b) {
-        return a.loss != b.loss ? a.loss < b.loss : a.cost < b.cost;
-    });
-    const size_t first = hull.size();
-    const auto slope = [](const HullPoint& a, const HullPoint& b) {
-        return (b.cost - a.cost) / (b.loss - a.loss);
-    };
-    for (const HullPoint& p : points) {
-        while (hull.size() > first && p.loss - hull.back().loss < sameLoss &&
-               p.cost < hull.back().cost)
-            hull.pop_back(); // as much loss and dearer
-        if (hull.size() > first) {
-            if (!(p.cost < hull.back().cost) || p.loss - hull.back().loss < sameLoss)
-                continue; // more loss and no cheaper: never worth it
-            while (hull.size() - first >= 2 &&
-                   slope(hull[hull.size() - 2], hull.back()) >= slope(hull.back(), p))
-                hull.pop_back();
-        }
-        hull.push_back(p);
-    }
+    AppendHull(points, doc.m_tubes[l].length, hull);
 }
 
 } // namespace
@@ -195,7 +160,7 @@ bool subtree::Tree::Build(const CQxDoc7& doc, const PathIndex& paths,
     for (size_t l = 0; l < pipes; ++l) {
         if (doc.m_candidateStart[l] >= doc.m_candidateStart[l + 1])
             return false;
-        AppendHull(doc, static_cast<int32_t>(l), points, hull);
+        AppendPipeHull(doc, static_cast<int32_t>(l), points, hull);
         hullStart[l + 1] = static_cast<int32_t>(hull.size());
         length[l] = doc.m_tubes[l].length;
     }
@@ -203,126 +168,6 @@ bool subtree::Tree::Build(const CQxDoc7& doc, const PathIndex& paths,
 }
 
 namespace {
-
-// Walks a curve's pieces from its start, a given width of head at a time.
-class PieceCursor {
-public:
-    explicit PieceCursor(const std::vector<CostPiece>& pieces) : m_pieces(pieces) { Load(); }
-    bool Done() const { return m_index >= m_pieces.size(); }
-    double Slope() const { return m_pieces[m_index].slope; }
-    double Left() const { return m_left; }
-    // Moves on by width (at most what is left of the piece); the cost it takes.
-    double Take(double width) {
-        const double cost = width * Slope();
-        m_left -= width;
-        if (m_left <= 0) {
-            ++m_index;
-            Load();
-        }
-        return cost;
-    }
-    // Moves on by width over as many pieces as it covers; the cost it takes.
-    double Skip(double width) {
-        double cost = 0;
-        while (width > 0 && !Done()) {
-            const double w = std::min(width, m_left);
-            cost += Take(w);
-            width -= w;
-        }
-        return cost;
-    }
-    // The rest of the pieces, the present one cut to what is left.
-    void CopyRest(std::vector<CostPiece>& out) {
-        if (Done())
-            return;
-        out.push_back({m_left, Slope()});
-        out.insert(out.end(), m_pieces.begin() + static_cast<ptrdiff_t>(m_index) + 1,
-                   m_pieces.end());
-        m_index = m_pieces.size();
-    }
-
-private:
-    void Load() { m_left = Done() ? 0 : m_pieces[m_index].width; }
-
-    const std::vector<CostPiece>& m_pieces;
-    size_t m_index = 0;
-    double m_left = 0;
-};
-
-// The pieces of a pipe's cost of head loss, from its smallest loss on.
-void PipePieces(std::span<const HullPoint> hull, double length, std::vector<CostPiece>& out) {
-    out.clear();
-    for (size_t k = 0; k + 1 < hull.size(); ++k)
-        out.push_back({length * (hull[k + 1].loss - hull[k].loss),
-                       (hull[k + 1].cost - hull[k].cost) / (hull[k + 1].loss - hull[k].loss)});
-}
-
-// The cost below the top of a pipe: the pipe's pieces and those of the curve below it, the
-// cheapest metre first (the curve below first among equal slopes).
-void ThroughPipe(const std::vector<CostPiece>& pipe, std::span<const HullPoint> hull, double length,
-                 const CostCurve& below, CostCurve& out) {
-    out.pieces.clear();
-    if (below.start == -kInfinity) {
-        // Nothing below binds: the pipe is built with its cheapest candidate at any head.
-        out.start = -kInfinity;
-        out.base = below.base + length * hull.back().cost;
-        return;
-    }
-    out.start = below.start + length * hull.front().loss;
-    out.base = below.base + length * hull.front().cost;
-    out.pieces.reserve(pipe.size() + below.pieces.size());
-    std::merge(below.pieces.begin(), below.pieces.end(), pipe.begin(), pipe.end(),
-               std::back_inserter(out.pieces),
-               [](const CostPiece& a, const CostPiece& b) { return a.slope < b.slope; });
-}
-
-// a + b, from the higher of their starts.
-void AddCurves(const CostCurve& a, const CostCurve& b, CostCurve& out) {
-    out.pieces.clear();
-    out.start = std::max(a.start, b.start);
-    PieceCursor ca(a.pieces), cb(b.pieces);
-    out.base = a.base + b.base;
-    if (out.start != -kInfinity) {
-        out.base += ca.Skip(out.start - a.start);
-        out.base += cb.Skip(out.start - b.start);
-    }
-    out.pieces.reserve(a.pieces.size() + b.pieces.size());
-    while (!ca.Done() && !cb.Done()) {
-        const double w = std::min(ca.Left(), cb.Left());
-        out.pieces.push_back({w, ca.Slope() + cb.Slope()});
-        ca.Take(w);
-        cb.Take(w);
-    }
-    ca.CopyRest(out.pieces);
-    cb.CopyRest(out.pieces);
-}
-
-// The curve from at on (at not below its start).
-void CutBelow(CostCurve& c, double at) {
-    if (at <= c.start)
-        return;
-    std::vector<CostPiece> rest;
-    PieceCursor cursor(c.pieces);
-    if (c.start != -kInfinity)
-        c.base += cursor.Skip(at - c.start);
-    cursor.CopyRest(rest);
-    c.pieces.swap(rest);
-    c.start = at;
-}
-
-// The curve up to top only.
-void CutAbove(CostCurve& c, double top) {
-    if (c.start == -kInfinity)
-        return;
-    double position = c.start;
-    size_t k = 0;
-    for (; k < c.pieces.size() && position < top; ++k) {
-        if (position + c.pieces[k].width > top)
-            c.pieces[k].width = top - position;
-        position += c.pieces[k].width;
-    }
-    c.pieces.resize(k);
-}
 
 // Composes the curve of every node from the ends up. With a tank elevation, every curve is
 // cut at the highest head its node can have at that elevation and all are kept in curves;

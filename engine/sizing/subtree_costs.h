@@ -15,6 +15,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/sizing/cost_curves.h"
+
 namespace qx {
 
 class CQxDoc7;
@@ -22,20 +24,6 @@ class CQxDoc7;
 namespace sizing {
 
 struct SolverState;
-
-// Over width metres of head the cost changes by slope per metre (slope < 0).
-struct CostPiece {
-    double width;
-    double slope;
-};
-
-// A convex, non-increasing, piecewise-linear cost of the head h at a node, for h from start
-// up: base at start, then the pieces in order (their slopes rise towards 0), then constant.
-struct CostCurve {
-    double start = 0;
-    double base = 0;
-    std::vector<CostPiece> pieces;
-};
 
 // The tank's curve: the least network cost as a function of the tank elevation, for the
 // network and candidates of the last check. 1 done, 0 aborted by the user (with its line),
