@@ -109,10 +109,7 @@ void SizeBeside(benchmark::State& state, qx::CQxDoc& doc, double metres) {
     for (auto _ : state) {
         qx::bench::ResetHeapPeak();
         const Clock::time_point start = Clock::now();
-        doc.ComputeAvailableHeads(z);
-        doc.PrepareSimplex();
-        doc.ComposeOptimalBasis(z);
-        doc.RunSimplex();
+        doc.OptimalSizing(z);
         const double took = Seconds(start);
         peak = std::max(peak, qx::bench::HeapPeakMiB());
         state.SetIterationTime(took);

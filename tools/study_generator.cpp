@@ -86,9 +86,8 @@ void TickShortNodes(const CQxDoc& study) {
         if (!doc.m_bDataOK)
             return;
         const double z = doc.MinimumTankElevation();
-        if (!doc.ComputeAvailableHeads(z) || !doc.PrepareSimplex() || !doc.ComposeOptimalBasis(z) ||
-            !doc.RunSimplex() || !doc.ComputeNodeHeads(z, -1, -1) || doc.CheckIntermediateNodes() ||
-            ui.ticked == 0)
+        if (!doc.OptimalSizing(z) || !doc.ComputeNodeHeads(z, -1, -1) ||
+            doc.CheckIntermediateNodes() || ui.ticked == 0)
             return;
     }
 }

@@ -54,7 +54,7 @@ void ExpectPipesBuiltWhole(const CQxDoc& doc) {
 // what CLP finds, every pipe is whole, and the Simplex finds nothing to enter or release.
 void ExpectComposedOptimum(CQxDoc& doc, double z, double least) {
     ASSERT_TRUE(doc.ComputeAvailableHeads(z) && doc.PrepareSimplex());
-    ASSERT_EQ(sizing::ComposeOptimalBasis(doc, doc.Solver(), z), 1);
+    ASSERT_EQ(sizing::ComposeOptimalBasis(doc, doc.Solver(), z), sizing::Composed::Done);
     EXPECT_NEAR(doc.NetworkCost(), least, 1e-9 * least);
     ExpectPipesBuiltWhole(doc);
     EXPECT_LE(doc.PriceCandidates(), 1e-8);

@@ -42,7 +42,7 @@ TEST(SizingSimplex, DeadEndWithoutFlowIsBuiltCheapestFromTheComposedStart) {
                                    {{2, level}, {3, level}, {4, level}}));
         const double z = level + 0.55;
         ASSERT_TRUE(s.doc.ComputeAvailableHeads(z));
-        ASSERT_EQ(sizing::ComposeOptimalBasis(s.doc, s.doc.Solver(), z), 1);
+        ASSERT_EQ(sizing::ComposeOptimalBasis(s.doc, s.doc.Solver(), z), sizing::Composed::Done);
         // The stub's 120 m lose 120 * 4.9e-14 m, which the split pipe gives up at 11 Euro
         // per metre of (19, 0.01) turned into (30, 0.004), 0.006 m of head each.
         EXPECT_NEAR(s.doc.NetworkCost(), 2725 + 11 * (120 * 4.9e-14 / 0.006) + 1200 + 800, 1e-9);

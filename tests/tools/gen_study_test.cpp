@@ -156,9 +156,7 @@ TEST(GenStudy, TickedNodesAreTheOnesASizingLeftShort) {
         ASSERT_EQ(ticked.doc.m_bDataOK, 1);
         EXPECT_GT(ticked.doc.m_ends.size(), plain.doc.m_ends.size());
         const double z = ticked.doc.MinimumTankElevation();
-        ASSERT_TRUE(ticked.doc.ComputeAvailableHeads(z) && ticked.doc.PrepareSimplex() &&
-                    ticked.doc.ComposeOptimalBasis(z) && ticked.doc.RunSimplex() &&
-                    ticked.doc.ComputeNodeHeads(z, -1, -1));
+        ASSERT_TRUE(ticked.doc.OptimalSizing(z) && ticked.doc.ComputeNodeHeads(z, -1, -1));
         for (const auto& [number, node] : ticked.doc.m_nodes) {
             EXPECT_LE(node.minPressure, node.computedHead + 0.05) << "node " << number;
             // Only the constraints differ from the study as first made.
