@@ -28,7 +28,7 @@ double Seconds(Clock::time_point from) {
 
 qx::CQxDoc& StudyOf(const benchmark::State& state) {
     return qx::bench::Study(static_cast<int>(state.range(0)), state.range(1) != 0,
-                            state.range(2) != 0);
+                            state.range(2) != 0, static_cast<qx::bench::Ties>(state.range(3)));
 }
 
 void NetworkCheck(benchmark::State& state) {
@@ -70,15 +70,16 @@ void Characteristic(benchmark::State& state) {
     state.counters["peak_MiB"] = peak;
 }
 
-// Arguments: pipes, probabilistic, hard.
+// Arguments: pipes, probabilistic, hard, ties (as in the sizing benchmark).
 void Sizes(benchmark::internal::Benchmark* b) {
     for (const int pipes : {100, 500, 1500})
         for (const int probabilistic : {0, 1})
-            b->Args({pipes, probabilistic, 0});
-    for (const int pipes : {500, 1500})
-        for (const int probabilistic : {0, 1})
-            b->Args({pipes, probabilistic, 1});
-    b->ArgNames({"pipes", "probabilistic", "hard"});
+            b->Args({pipes, probabilistic, 0, 0});
+    for (const int ties : {0, 1, 2})
+        for (const int pipes : {500, 1500})
+            for (const int probabilistic : {0, 1})
+                b->Args({pipes, probabilistic, 1, ties});
+    b->ArgNames({"pipes", "probabilistic", "hard", "ties"});
     b->Unit(benchmark::kMillisecond);
 }
 

@@ -24,17 +24,31 @@
 #include "tools/large_tree.h"
 #include "tools/study_generator.h"
 
-qx::CQxDoc& qx::bench::Study(int pipes, bool probabilistic, bool hard) {
-    static std::map<std::tuple<int, bool, bool>, std::unique_ptr<qx::CQxDoc>> studies;
-    auto& doc = studies[{pipes, probabilistic, hard}];
+namespace {
+
+qx::tools::StudyOptions StudyOptions(int pipes, bool probabilistic, bool hard,
+                                     qx::bench::Ties ties) {
+    qx::tools::StudyOptions options;
+    options.pipes = pipes;
+    options.probabilistic = probabilistic;
+    options.hard = hard;
+    options.seed = 2024;
+    if (ties != qx::bench::Ties::None) {
+        options.deadEnds = 40;
+        options.ties = true;
+        options.tickShortNodes = ties == qx::bench::Ties::DeadEndsTicked;
+    }
+    return options;
+}
+
+} // namespace
+
+qx::CQxDoc& qx::bench::Study(int pipes, bool probabilistic, bool hard, Ties ties) {
+    static std::map<std::tuple<int, bool, bool, Ties>, std::unique_ptr<qx::CQxDoc>> studies;
+    auto& doc = studies[{pipes, probabilistic, hard, ties}];
     if (!doc) {
         doc = std::make_unique<qx::CQxDoc>();
-        qx::tools::StudyOptions options;
-        options.pipes = pipes;
-        options.probabilistic = probabilistic;
-        options.hard = hard;
-        options.seed = 2024;
-        qx::tools::FillStudy(*doc, options);
+        qx::tools::FillStudy(*doc, StudyOptions(pipes, probabilistic, hard, ties));
         doc->OnStudyLoaded();
     }
     return *doc;
@@ -95,10 +109,7 @@ void SizeBeside(benchmark::State& state, qx::CQxDoc& doc, double metres) {
     for (auto _ : state) {
         qx::bench::ResetHeapPeak();
         const Clock::time_point start = Clock::now();
-        doc.ComputeAvailableHeads(z);
-        doc.PrepareSimplex();
-        doc.ComposeOptimalBasis(z);
-        doc.RunSimplex();
+        doc.OptimalSizing(z);
         const double took = Seconds(start);
         peak = std::max(peak, qx::bench::HeapPeakMiB());
         state.SetIterationTime(took);
@@ -123,23 +134,25 @@ void SizeBeside(benchmark::State& state, qx::CQxDoc& doc, double metres) {
     state.counters["depth"] = MeanDepth(doc);
 }
 
-// Arguments: pipes, probabilistic, metres above the minimum tank elevation, hard.
+// Arguments: pipes, probabilistic, metres above the minimum tank elevation, hard, ties (0
+// none, 1 dead ends without demand and no lower velocity limit, 2 those and ticked nodes).
 void Sizing(benchmark::State& state) {
     SizeBeside(state,
                qx::bench::Study(static_cast<int>(state.range(0)), state.range(1) != 0,
-                                state.range(3) != 0),
+                                state.range(3) != 0, static_cast<qx::bench::Ties>(state.range(4))),
                static_cast<double>(state.range(2)));
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
     for (const int pipes : {100, 500, 1500})
         for (const int probabilistic : {0, 1})
-            b->Args({pipes, probabilistic, 0, 0});
-    b->Args({500, 0, 10, 0});
-    for (const int pipes : {500, 1500})
-        for (const int probabilistic : {0, 1})
-            b->Args({pipes, probabilistic, 0, 1});
-    b->ArgNames({"pipes", "probabilistic", "metres", "hard"});
+            b->Args({pipes, probabilistic, 0, 0, 0});
+    b->Args({500, 0, 10, 0, 0});
+    for (const int ties : {0, 1, 2})
+        for (const int pipes : {500, 1500})
+            for (const int probabilistic : {0, 1})
+                b->Args({pipes, probabilistic, 0, 1, ties});
+    b->ArgNames({"pipes", "probabilistic", "metres", "hard", "ties"});
     b->UseManualTime();
     b->Unit(benchmark::kMillisecond);
 }

@@ -12,7 +12,7 @@ namespace report {
 bool Aborted(CQxDoc7& doc) {
     if (!doc.PumpMessages())
         return false;
-    doc.WriteProgress(Text(2011), false); // "Διακοπή υπολογισμού"
+    doc.WriteProgress(Text(IDS_ABORT), false);
     return true;
 }
 

@@ -275,7 +275,7 @@ public:
 };
 
 namespace sizing {
-struct SolverState;
+class SolverState;
 struct SolverStateDeleter {
     void operator()(SolverState* state) const;
 };
@@ -300,7 +300,8 @@ public:
     double m_dElevationStep = 0;
     int32_t m_nBreakRow = 0;
     int32_t m_nBreakPair = 0;
-    // The solver's state beside the vectors (path index, working lists), made with them.
+    // The solver's own state beside the vectors (engine/sizing/solver_state.h): made with
+    // them by AllocateSimplexVectors, dropped with them.
     std::unique_ptr<sizing::SolverState, sizing::SolverStateDeleter> m_solver;
     std::string m_strResultsFile; // the temporary results file of this study
     // The results were emptied (a change of the data, a failed run) since the results file
@@ -329,16 +330,21 @@ public:
 
     // The linear programme's set-up for a tank elevation z (m).
     int ComputeAvailableHeads(double z);
+    // The Simplex's usual starting basis: every pipe wholly of its candidate with the
+    // smallest unit loss, every end free.
     int PrepareSimplex();
-    // Replaces the starting basis with an optimal one composed from the subtree cost curves,
-    // where there is one to give; 0 only when the user aborts.
-    int ComposeOptimalBasis(double z);
+    // The start of a sizing: an optimal basis composed from the subtree cost curves, or the
+    // usual starting basis where there is none to give (the tank below the lowest feasible
+    // elevation). The same progress lines as PrepareSimplex.
+    int PrepareOptimalStart(double z);
+    // The least-cost design for z in the basis: available heads, the optimal start and the
+    // Simplex, which finds nothing more to do from that start.
+    int OptimalSizing(double z);
     int CorrectPipeLengths();
     double MinimumTankElevation();
     double NetworkCost() const;
 
-    // The solver's state for the present network, made when it is missing or was made for
-    // another network's sizes.
+    // The solver's own state; the sizing vectors must have been made.
     sizing::SolverState& Solver();
 
     // Reading the solution: per candidate, the first row of the basis that holds it (its
@@ -429,6 +435,8 @@ private:
     // Copies the results beside the study at path; without results, removes the text there
     // when it is stale: the results were emptied, or it belongs to otherStudy.
     void PutResultsText(const std::string& path, bool otherStudy);
+    // The usual starting basis without its progress lines; 0 on abort.
+    int UsualStartingBasis();
 };
 
 // The conversion of old study files.

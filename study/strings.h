@@ -8,6 +8,13 @@
 
 namespace qx {
 
+// The lines with which any calculation may end, shared by the engines and the report (the
+// check's part of the table holds them).
+enum CommonTextId {
+    IDS_ABORT = 2011,         // "Διακοπή υπολογισμού"
+    IDS_OUT_OF_MEMORY = 2022, // "Λάθος μνήμης"
+};
+
 // The program's texts, kept beside the subsystem that uses them and gathered into the one
 // table. Texts that have no number of their own take one from their subsystem's range:
 // sizing and characteristic 2200-2299, report 2300-2399, check 2400-2499.

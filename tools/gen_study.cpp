@@ -1,10 +1,15 @@
 // gen-study: writes a realistic random study.
 //
 //     gen-study OUTPUT.qx [--pipes N] [--probabilistic] [--hard] [--seed S] [--diameters D]
-//               [--description TEXT]
+//               [--dead-ends N] [--ties] [--ticked] [--description TEXT]
 //
 // --hard: a 20-size catalogue with wide velocity limits (many usable diameters per
 // pipe) and long branches with hundreds of ends.
+// --dead-ends N: N dead-end branches of one to four pipes without demand.
+// --ties: no lower velocity limit (a pipe without flow keeps every diameter), equal flows
+// in series.
+// --ticked: the intermediate nodes that a sizing at the lowest tank leaves short of
+// pressure ticked as design constraints.
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -17,7 +22,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: gen-study OUTPUT.qx [--pipes N (1-1500)] [--probabilistic] [--hard] [--seed S "
-    "(0-4294967295)] [--diameters D (1-20)] [--description TEXT]\n";
+    "(0-4294967295)] [--diameters D (1-20)] [--dead-ends N (0-500)] [--ties] [--ticked] "
+    "[--description TEXT]\n";
 
 // The option's whole number, or a message naming the option, the range and the text.
 bool ReadWholeNumber(const char* option, const char* text, int64_t min, int64_t max,
@@ -55,6 +61,14 @@ int main(int argc, char** argv) {
             usable = ReadWholeNumber(argv[i], argv[i + 1], 1, 20, number);
             options.diameters = static_cast<int>(number);
             ++i;
+        } else if (std::strcmp(argv[i], "--dead-ends") == 0 && more) {
+            usable = ReadWholeNumber(argv[i], argv[i + 1], 0, 500, number);
+            options.deadEnds = static_cast<int>(number);
+            ++i;
+        } else if (std::strcmp(argv[i], "--ties") == 0) {
+            options.ties = true;
+        } else if (std::strcmp(argv[i], "--ticked") == 0) {
+            options.tickShortNodes = true;
         } else if (std::strcmp(argv[i], "--description") == 0 && more) {
             options.description = argv[++i];
         } else if (std::strcmp(argv[i], "--probabilistic") == 0) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "exchange/table_cells.h"
@@ -31,6 +33,65 @@ constexpr std::array<double, 21> kOuter = {63,  75,  90,  110, 125, 140, 160, 18
 constexpr double kInnerShare = 0.915;
 constexpr double kPi = 3.141592653589793;
 
+// The lengths of the dead-end branches: one to four pipes each, together at most a third of
+// the pipes.
+std::vector<int> DeadEndLengths(Rng& rng, const StudyOptions& options, int pipes) {
+    std::vector<int> lengths;
+    int total = 0;
+    for (int k = 0; k < options.deadEnds; ++k) {
+        const int length = rng.Int(1, 4);
+        if (total + length > pipes / 3)
+            break;
+        lengths.push_back(length);
+        total += length;
+    }
+    return lengths;
+}
+
+// The user of a generated study: ticks every intermediate node the check offers, and sets
+// its constraint cell, as the node dialog does on OK.
+class TickingUi : public CStudyUi {
+public:
+    int RunProcess(ProcessKind, const std::string&, CProcessRun*&,
+                   const std::function<int()>& work) override {
+        return work();
+    }
+    void AskBasicParameters(std::string&, int32_t&) override {}
+    void ShowMessage(const std::string&) override {}
+    int UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count) override {
+        char* data = probabilistic ? InqDataNodes1(nullptr) : InqDataNodes(nullptr);
+        const int32_t* bytes = probabilistic ? InqBytesNodes1() : InqBytesNodes();
+        const int columns = probabilistic ? InqColumnsNodes1() : InqColumnsNodes();
+        for (int32_t k = 0; k < count; ++k) {
+            nodes[k].ticked = 1;
+            SetCell(data, bytes, columns, nodes[k].row - 1, columns - 1, "1");
+        }
+        ticked += count;
+        return 1;
+    }
+    int ticked = 0;
+};
+
+// Sizes the study in the tables at its lowest tank elevation and ticks the intermediate nodes
+// that fall short; again while a sizing leaves some short, at most three times.
+void TickShortNodes(const CQxDoc& study) {
+    for (int round = 0; round < 3; ++round) {
+        TickingUi ui;
+        CQxDoc doc;
+        doc.SetStudyUi(&ui);
+        doc.m_nFlowMode = study.m_nFlowMode;
+        doc.m_dViscosity = study.m_dViscosity;
+        doc.m_dLossIncrease = study.m_dLossIncrease;
+        doc.OnStudyLoaded();
+        if (!doc.m_bDataOK)
+            return;
+        const double z = doc.MinimumTankElevation();
+        if (!doc.OptimalSizing(z) || !doc.ComputeNodeHeads(z, -1, -1) ||
+            doc.CheckIntermediateNodes() || ui.ticked == 0)
+            return;
+    }
+}
+
 } // namespace
 
 void FillStudy(CQxDoc& doc, const StudyOptions& options) {
@@ -41,10 +102,15 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options) {
     const int nodes = pipes + 1; // tree index 0 is the tank
 
     // The tree: each node hangs from a recent node (long branches) or any node (forks). A
-    // hard study mostly continues a branch, and forks from the newest nodes.
+    // hard study mostly continues a branch, and forks from the newest nodes. The dead-end
+    // branches come last, each a run of pipes hanging from a node grown before them.
+    const std::vector<int> deadEnds = DeadEndLengths(rng, options, pipes);
+    int grown = nodes;
+    for (int length : deadEnds)
+        grown -= length;
     std::vector<int> parent(static_cast<size_t>(nodes), -1);
     std::vector<int> children(static_cast<size_t>(nodes), 0);
-    for (int i = 1; i < nodes; ++i) {
+    for (int i = 1; i < grown; ++i) {
         if (options.hard)
             parent[static_cast<size_t>(i)] =
                 rng.Chance(0.9) ? rng.Int(std::max(0, i - 3), i - 1) : rng.Int(0, i - 1);
@@ -53,6 +119,14 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options) {
                 rng.Chance(0.6) ? rng.Int(std::max(0, i - 4), i - 1) : rng.Int(0, i - 1);
         ++children[static_cast<size_t>(parent[static_cast<size_t>(i)])];
     }
+    std::vector<char> dry(static_cast<size_t>(nodes), 0); // on a dead-end branch
+    for (int i = grown; const int length : deadEnds)
+        for (int k = 0; k < length; ++k, ++i) {
+            parent[static_cast<size_t>(i)] =
+                k > 0 ? i - 1 : rng.Int(std::min(1, grown - 1), grown - 1);
+            ++children[static_cast<size_t>(parent[static_cast<size_t>(i)])];
+            dry[static_cast<size_t>(i)] = 1;
+        }
     // Node numbers: the tank is 1; the others distinct, with gaps, in no particular order.
     std::vector<int> number(static_cast<size_t>(nodes), 1);
     {
@@ -92,15 +166,25 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options) {
         demand[n] = Round(demand[n] * scale, 0.001);
         if (children[n] == 0)
             demand[n] = std::max(demand[n], 0.01);
+        if (dry[n])
+            demand[n] = 0;
     }
     // Each pipe (tree index i: from parent[i] to i) carries the demand below it.
     std::vector<double> flow(demand);
     for (int i = nodes - 1; i > 0; --i)
         flow[static_cast<size_t>(parent[static_cast<size_t>(i)])] += flow[static_cast<size_t>(i)];
-    if (options.probabilistic)
+    if (options.probabilistic) {
         for (int i = 1; i < nodes; ++i)
             flow[static_cast<size_t>(i)] =
                 std::max(0.01, Round(flow[static_cast<size_t>(i)] * rng.Uniform(0.6, 1.0), 0.001));
+        for (int i = nodes - 1; i > 0; --i) {
+            const size_t n = static_cast<size_t>(i), up = static_cast<size_t>(parent[n]);
+            if (dry[n])
+                flow[n] = 0.001;
+            else if (options.ties && up > 0 && !dry[up] && rng.Chance(0.25))
+                flow[up] = flow[n]; // the pipe above carries what this one carries
+        }
+    }
     double largest = 0;
     for (int i = 1; i < nodes; ++i)
         largest = std::max(largest, flow[static_cast<size_t>(i)] / 1000);
@@ -127,27 +211,31 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options) {
     ResetBufferNodes();
     ResetBufferNodes1();
 
-    char* tubes = InqDataTubes(nullptr);
+    std::vector<std::array<std::string, 5>> catalogue;
     double cost = 0;
-    for (int d = bottom, row = 0; d <= top; ++d, ++row) {
+    for (int d = bottom; d <= top; ++d) {
         const double outer = kOuter[static_cast<size_t>(d)];
         cost = std::max(Round(0.0012 * std::pow(outer, 1.9) * rng.Uniform(0.95, 1.05), 0.01),
                         Round(cost * 1.05 + 0.01, 0.01));
         cost = std::max(cost, 1.0);
         // Hard: wide limits, from a slow trickle to a fast stream.
-        const double minVelocity = d == bottom    ? 0
-                                   : options.hard ? Round(rng.Uniform(0.02, 0.08), 0.01)
-                                                  : Round(rng.Uniform(0, 0.3), 0.01);
+        double minVelocity = d == bottom    ? 0
+                             : options.hard ? Round(rng.Uniform(0.02, 0.08), 0.01)
+                                            : Round(rng.Uniform(0, 0.3), 0.01);
+        if (options.ties)
+            minVelocity = 0;
         const double maxVelocity =
             options.hard ? Round(rng.Uniform(3, 4), 0.01) : Round(rng.Uniform(1.5, 2.5), 0.01);
-        const std::array<std::string, 5> cells = {
-            FormatC("%.1f", Round(outer * kInnerShare, 0.1)), FormatC("%.2f", cost),
-            FormatC("%.2f", minVelocity), FormatC("%.2f", maxVelocity),
-            FormatC("%.4f", Round(rng.Uniform(0.005, 0.02), 0.0001))};
-        for (int c = 0; c < 5; ++c)
-            SetCell(tubes, InqBytesTubes(), InqColumnsTubes(), row, c,
-                    cells[static_cast<size_t>(c)]);
+        catalogue.push_back({FormatC("%.1f", Round(outer * kInnerShare, 0.1)),
+                             FormatC("%.2f", cost), FormatC("%.2f", minVelocity),
+                             FormatC("%.2f", maxVelocity),
+                             FormatC("%.4f", Round(rng.Uniform(0.005, 0.02), 0.0001))});
     }
+    char* tubes = InqDataTubes(nullptr);
+    for (size_t row = 0; row < catalogue.size(); ++row)
+        for (int c = 0; c < 5; ++c)
+            SetCell(tubes, InqBytesTubes(), InqColumnsTubes(), static_cast<int>(row), c,
+                    catalogue[row][static_cast<size_t>(c)]);
 
     // The pipes in a shuffled order, some entered from their downstream node.
     std::vector<int> order(static_cast<size_t>(pipes));
@@ -201,6 +289,8 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options) {
                                    options.probabilistic ? "πιθανοτική" : "αθροιστική",
                                    options.seed))
             .substr(0, 79);
+    if (options.tickShortNodes)
+        TickShortNodes(doc);
 }
 
 bool WriteStudy(const std::string& path, const StudyOptions& options) {

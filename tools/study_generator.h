@@ -5,6 +5,12 @@
 // 2024), and long branches with hundreds of ends: the linear programme is then far from trivial.
 // The study goes into the support library's table buffers (as the grid dialogs would leave them)
 // and the document's scalar data.
+//
+// Real networks also hold ties, which a study can be asked for: dead-end branches without
+// demand (stubs for future hydrants), whose pipes carry no flow and so lose nothing with any
+// diameter; pipes in series with equal flows, whose candidates trade cost for head at equal
+// rates; and intermediate nodes that the user ticked as design constraints after a sizing
+// left them short of pressure.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +31,20 @@ struct StudyOptions {
     double constrained = 0.03; // share of the inner nodes whose pressure is a constraint
     std::string description;   // UTF-8, at most 79 characters; empty: one that names the study
     bool hard = false;         // many usable diameters per pipe, long paths
+    // Dead-end branches of one to four pipes in series without demand, hanging from nodes
+    // of the network (in the probabilistic mode their pipes carry 0.001 l/s, the least the
+    // table shows). They take their pipes from the study's count.
+    int deadEnds = 0;
+    // No lower velocity limit, so that a pipe without flow keeps every diameter (candidates
+    // that all lose nothing), and, in the probabilistic mode, some pipes with the flow of the
+    // pipe below them (equal rates of cost to head along a path; in the cumulative mode a
+    // node without demand whose other branches are dead ends gives the same).
+    bool ties = false;
+    // After the tables are made, the study is checked and sized at its lowest tank elevation,
+    // and every intermediate node whose pressure falls short is ticked as a design constraint,
+    // as the user answers the intermediate-node check; repeated while a sizing leaves some
+    // short (at most three times).
+    bool tickShortNodes = false;
 };
 
 // Fills the five table buffers (the unused ones emptied) and the document's description and

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/check/faults.h"
+#include "engine/check/texts.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
 #include "text/c_locale.h"
@@ -14,16 +15,6 @@ namespace qx {
 namespace {
 
 constexpr double kPi = 3.141592653589793;
-
-// The step's lines.
-enum {
-    IDS_DIAMETER_CHECK = 2019,
-    IDS_NO_VELOCITY_FIT = 2020,
-    IDS_VELOCITY_FAILED = 2021,
-    IDS_RANKING = 2023,
-    IDS_DIAMETER_CHECK_OK = 2028,
-    IDS_RANKING_OK = 2029,
-};
 
 } // namespace
 

@@ -6,6 +6,7 @@
 
 #include "engine/check/faults.h"
 #include "engine/check/tank_links.h"
+#include "engine/check/texts.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
 
@@ -25,7 +26,7 @@ constexpr double kSeriesStep = 1e-9;
 // every node after the node it hangs from, so a walk from the back of the list settles each
 // node after all nodes behind it, exactly as repeated passes from the front would.
 int CQxDoc5::ComputeDesignFlows() {
-    WriteProgress(Text(2017), false);
+    WriteProgress(Text(IDS_DESIGN_FLOWS), false);
     for (tagTube& t : m_tubes)
         t.flow = kNoFlow;
 
@@ -63,7 +64,7 @@ int CQxDoc5::ComputeDesignFlows() {
         if (open == 1)
             m_tubes[static_cast<size_t>(openPipe)].flow = (m_nodes[n].demand + sum) * sign;
     }
-    WriteProgress(Text(2026), true);
+    WriteProgress(Text(IDS_DESIGN_FLOWS_OK), true);
     return 1;
 }
 
@@ -82,7 +83,7 @@ int CQxDoc5::IsPassThroughNode(int32_t node) const {
 // flow on the pipe farthest from the tank and gains 1e-9, 2e-9, ... m3/s on each following
 // pipe towards the tank; the magnitude grows whatever the pipe's direction.
 int CQxDoc5::CorrectFlows() {
-    WriteProgress(Text(2018), false);
+    WriteProgress(Text(IDS_CORRECT_FLOWS), false);
     const TankLinks links(m_tubes, m_nodeList);
     // IsPassThroughNode for every node at once: pipes per node counted in one pass.
     std::vector<int> pipesAt(m_nodeList.size(), 0);
@@ -125,7 +126,7 @@ int CQxDoc5::CorrectFlows() {
                 break;
         }
     }
-    WriteProgress(Text(2027), true);
+    WriteProgress(Text(IDS_CORRECT_FLOWS_OK), true);
     return 1;
 }
 

@@ -10,9 +10,6 @@
 
 namespace qx {
 
-// Text ids of the engines' common progress lines.
-constexpr int kAbortText = 2011;       // "Διακοπή υπολογισμού"
-constexpr int kOutOfMemoryText = 2022; // "Λάθος μνήμης"
 // Error codes: a pipe with no usable diameter; memory exhausted while listing the
 // candidates; memory exhausted or a floating-point fault in the sizing engine.
 constexpr int kNoCandidateCode = 501;
@@ -26,7 +23,7 @@ inline bool AbortRequested(CQxDoc2& doc) {
     ThrowPendingFault();
     if (!doc.PumpMessages())
         return false;
-    doc.WriteProgress(Text(kAbortText), false);
+    doc.WriteProgress(Text(IDS_ABORT), false);
     return true;
 }
 
@@ -36,8 +33,8 @@ template <class Work> int OnMemoryFault(CQxDoc2& doc, int code, Work&& work) {
     try {
         return work();
     } catch (const std::bad_alloc&) {
-        doc.WriteProgress(Text(kOutOfMemoryText), false);
-        doc.ReportError(code, Text(kOutOfMemoryText));
+        doc.WriteProgress(Text(IDS_OUT_OF_MEMORY), false);
+        doc.ReportError(code, Text(IDS_OUT_OF_MEMORY));
         return 0;
     }
 }

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "engine/check/faults.h"
+#include "engine/check/texts.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
 #include "text/c_locale.h"
@@ -16,7 +17,7 @@ constexpr int32_t kTank = 1;
 
 int CQxDoc5::FindPhysicalEnds() {
     m_ends.clear();
-    WriteProgress(Text(2010), false);
+    WriteProgress(Text(IDS_PHYSICAL_ENDS), false);
     // A physical end is a node other than the tank that belongs to one pipe only.
     std::unordered_map<int32_t, int> pipesAt;
     for (const tagTube& t : m_tubes) {
@@ -35,7 +36,7 @@ int CQxDoc5::FindPhysicalEnds() {
                 ++count;
             }
     }
-    WriteProgress(FormatC(Text(2012), count).c_str(), true);
+    WriteProgress(FormatC(Text(IDS_PHYSICAL_ENDS_COUNT), count).c_str(), true);
     return count;
 }
 
@@ -43,7 +44,7 @@ int CQxDoc5::FindAccountingEnds() {
     const int physical = FindPhysicalEnds();
     if (physical == 0)
         return 0;
-    WriteProgress(Text(2013), false);
+    WriteProgress(Text(IDS_ACCOUNTING_ENDS), false);
     const std::unordered_set<int32_t> ends(m_ends.begin(), m_ends.begin() + physical);
     for (size_t i = 1; i < m_nodeList.size(); ++i) {
         if (AbortRequested(*this)) {
@@ -56,7 +57,8 @@ int CQxDoc5::FindAccountingEnds() {
         if (m_nodes[n].constraint != 0)
             m_ends.push_back(n);
     }
-    WriteProgress(FormatC(Text(2014), static_cast<int>(m_ends.size())).c_str(), true);
+    WriteProgress(FormatC(Text(IDS_ACCOUNTING_ENDS_COUNT), static_cast<int>(m_ends.size())).c_str(),
+                  true);
     return 1;
 }
 

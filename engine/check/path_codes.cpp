@@ -5,6 +5,7 @@
 
 #include "engine/check/faults.h"
 #include "engine/check/tank_links.h"
+#include "engine/check/texts.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
 
@@ -55,9 +56,9 @@ int CQxDoc5::IsOnPath(int32_t endNode, int pipe) const {
 }
 
 int CQxDoc5::CodePaths() {
-    WriteProgress(Text(2016), false);
+    WriteProgress(Text(IDS_PATH_CODES), false);
     if (!AllocatePathCodes()) {
-        WriteProgress(Text(2022), false);
+        WriteProgress(Text(IDS_OUT_OF_MEMORY), false);
         return 0;
     }
     const TankLinks links(m_tubes, m_nodeList);
@@ -81,7 +82,7 @@ int CQxDoc5::CodePaths() {
             r = pipe.firstNode == r ? pipe.secondNode : pipe.firstNode;
         }
     }
-    WriteProgress(Text(2025), true);
+    WriteProgress(Text(IDS_PATH_CODES_OK), true);
     return 1;
 }
 

@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/check/texts.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
 #include "text/c_locale.h"
@@ -16,6 +17,9 @@ namespace {
 
 constexpr int32_t kTank = 1;
 constexpr int32_t kHighestNode = 9999;
+// Error codes: a node number above kHighestNode; a pipe the tree does not reach.
+constexpr int kNodeAboveLimitCode = 301;
+constexpr int kLoosePipeCode = 302;
 
 // A pipe that leads out of the tree: ties on length go to the tree node that joined first,
 // then to the pipe earlier in the table.
@@ -32,7 +36,7 @@ struct Candidate {
 
 int CQxDoc2::CheckTopology() {
     m_nodeList.assign(1, kTank);
-    WriteProgress(Text(2005), false);
+    WriteProgress(Text(IDS_TOPOLOGY), false);
     if (PumpMessages())
         return 1;
 
@@ -60,9 +64,9 @@ int CQxDoc2::CheckTopology() {
         if (taken[best.pipe] || positionInTree.count(other))
             continue; // both ends are in the tree by now: this pipe never leads out again
         if (other > kHighestNode) {
-            const std::string text = FormatC(Text(2006), kHighestNode);
+            const std::string text = FormatC(Text(IDS_NODE_ABOVE_LIMIT), kHighestNode);
             WriteProgress(text.c_str(), false);
-            ReportError(301, text.c_str());
+            ReportError(kNodeAboveLimitCode, text.c_str());
             return 2;
         }
         taken[best.pipe] = true;
@@ -76,19 +80,20 @@ int CQxDoc2::CheckTopology() {
     int result = 0;
     for (size_t k = 0; k < m_tubes.size(); ++k)
         if (!taken[k]) {
-            ReportError(302, FormatC(Text(2007), static_cast<int>(k + 1)).c_str());
+            ReportError(kLoosePipeCode,
+                        FormatC(Text(IDS_LOOSE_PIPE), static_cast<int>(k + 1)).c_str());
             result = 3;
         }
     if (result == 3)
-        WriteProgress(Text(2008), false);
+        WriteProgress(Text(IDS_LOOSE_PIPES), false);
     return result;
 }
 
 void CQxDoc2::BuildBaseTree() {
     const auto run = [this] { return CheckTopology(); };
-    const int result =
-        m_pStudyUi ? m_pStudyUi->RunProcess(ProcessKind::BaseTree, Text(2004), m_pProcessDlg, run)
-                   : run();
+    const int result = m_pStudyUi ? m_pStudyUi->RunProcess(ProcessKind::BaseTree,
+                                                           Text(IDS_BASE_TREE), m_pProcessDlg, run)
+                                  : run();
     if (result != 0) {
         m_tubes.clear();
         m_nodeList.clear();

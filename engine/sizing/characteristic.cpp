@@ -21,24 +21,12 @@ namespace qx {
 namespace {
 
 using sizing::Cost;
+using sizing::EndRowCandidate;
+using sizing::PairEndRow;
+using sizing::PairPipe;
 using sizing::UnitLoss;
 
 constexpr double kLargest = std::numeric_limits<double>::max();
-
-// Pair couples of position k, as the steps name them.
-int32_t PairPipe(const CQxDoc7& doc, int k) {
-    return doc.m_pairPipes[static_cast<size_t>(k)];
-}
-size_t EndRow(const CQxDoc7& doc, int k) {
-    return doc.m_tubes.size() + static_cast<size_t>(doc.m_pairEnds[static_cast<size_t>(k)]);
-}
-// a(k), the candidate of the pipe row, and b(k), the candidate of the end row.
-int32_t PipeRowCandidate(const CQxDoc7& doc, int k) {
-    return doc.m_basis[static_cast<size_t>(PairPipe(doc, k))];
-}
-int32_t EndRowCandidate(const CQxDoc7& doc, int k) {
-    return doc.m_basis[EndRow(doc, k)];
-}
 
 // Position i is a leaf position when the path of the end ordered there holds no pair pipe
 // but its own. Needs s.pipePosition for the present pairs.
@@ -50,22 +38,25 @@ bool IsLeafPosition(const CQxDoc7& doc, const sizing::SolverState& s, int i) {
     return true;
 }
 
-// The sum over the nonzero coefficients of y[k] (c(a(k)) - c(b(k))) / (J(a(k)) - J(b(k))),
-// times sign: +1 gives the dual value of a binding end, -1 the price of head on a pipe.
-double CoefficientSum(const CQxDoc7& doc, const sizing::SolverState& s, double sign) {
-    double sum = 0;
-    for (int32_t k : s.nonzero) {
-        const int32_t a = PipeRowCandidate(doc, k), b = EndRowCandidate(doc, k);
-        sum += doc.m_coeffs[static_cast<size_t>(k)] * (Cost(doc, a) - Cost(doc, b)) /
-               (sign * (UnitLoss(doc, a) - UnitLoss(doc, b)));
-    }
-    return sum;
-}
-
 // The coefficient solves of the public operations, on the present pairs and order.
 void StartSolves(CQxDoc7& doc, sizing::SolverState& s) {
     sizing::IndexPairs(doc, s);
+    sizing::PricePairs(doc, s);
     sizing::PrepareSolves(doc, s);
+}
+
+// One point of the characteristic: its progress line (replacing the last one, or after it)
+// and its present-worth cost, which counts the network at this point (m_dCost). 0 when
+// memory runs out.
+int RecordPoint(CQxDoc7& doc, double z, double cost, double tankOutflow, bool replaceLine) {
+    doc.WriteProgress(FormatC(Text(IDS_CHARACTERISTIC_POINT), z, Commas(cost)).c_str(),
+                      replaceLine);
+    doc.m_dCost = cost;
+    return OnMemoryFault(doc, kEngineFaultCode, [&] {
+        doc.m_characteristic.push_back(
+            {z, cost, doc.m_bEconomic ? doc.PresentWorthCost(tankOutflow, z) : 0});
+        return 1;
+    });
 }
 
 } // namespace
@@ -77,7 +68,7 @@ void CQxDoc7::NextElevationStep() {
     for (int i = 0; i < m_nPairs; ++i) {
         if (!IsLeafPosition(*this, s, i))
             continue;
-        const size_t q = static_cast<size_t>(PairPipe(*this, i)), r = EndRow(*this, i);
+        const size_t q = static_cast<size_t>(PairPipe(*this, i)), r = PairEndRow(*this, i);
         // The pipe row keeps the candidate with the smaller unit loss: its segment is the
         // one that the rising tank uses up.
         if (UnitLoss(*this, m_basis[r]) < UnitLoss(*this, m_basis[q]))
@@ -100,7 +91,7 @@ void CQxDoc7::ApplyElevationStep() {
     for (int i = 0; i < m_nPairs; ++i) {
         if (!IsLeafPosition(*this, s, i))
             continue;
-        const size_t q = static_cast<size_t>(PairPipe(*this, i)), r = EndRow(*this, i);
+        const size_t q = static_cast<size_t>(PairPipe(*this, i)), r = PairEndRow(*this, i);
         const double x = delta / (UnitLoss(*this, m_basis[r]) - UnitLoss(*this, m_basis[q]));
         m_basicValues[q] -= x;
         if (m_basicValues[q] <= sizing::kUsedUpLength)
@@ -132,12 +123,12 @@ void CQxDoc7::BreakpointPivot() {
     const size_t P = m_tubes.size();
     const int32_t S = static_cast<int32_t>(m_candidates.size());
     const int32_t p = m_basis[static_cast<size_t>(q)];
-    const int32_t b = m_basis[EndRow(*this, i)];
+    const int32_t b = m_basis[PairEndRow(*this, i)];
     const double D = UnitLoss(*this, p) - UnitLoss(*this, b);
 
     // What keeping end e binding is worth per metre of head.
     sizing::SolveForPosition(*this, s, i);
-    const double T = CoefficientSum(*this, s, 1) * D;
+    const double T = -sizing::HeadPrice(*this, s) * D;
 
     // The cheapest candidate to take the used-up segment's place on the path of e. Only
     // candidates that lose more head per metre qualify: one with the same unit loss (all
@@ -168,7 +159,7 @@ void CQxDoc7::BreakpointPivot() {
         } else {
             sizing::SolveForPipe(*this, s, l);
             const int32_t a = m_basis[static_cast<size_t>(l)];
-            offer(l, a, a, CoefficientSum(*this, s, -1));
+            offer(l, a, a, sizing::HeadPrice(*this, s));
         }
     }
 
@@ -176,7 +167,7 @@ void CQxDoc7::BreakpointPivot() {
     if (best < T) {
         // The end stays binding: pipe q is built wholly with b, the entering candidate
         // takes the end row.
-        const size_t r = EndRow(*this, i);
+        const size_t r = PairEndRow(*this, i);
         m_basicValues[qRow] = m_tubes[qRow].length;
         m_basicValues[r] = 0;
         m_basis[qRow] = b;
@@ -230,17 +221,12 @@ int CQxDoc7::CharacteristicSweep(double z0, double tankOutflow) {
         z += m_dElevationStep;
         ApplyElevationStep();
         BreakpointPivot();
-        m_dCost = NetworkCost();
         if (std::fabs(z - prev) >= 0.001) {
-            WriteProgress(FormatC(Text(IDS_CHARACTERISTIC_POINT), z, Commas(m_dCost)).c_str(),
-                          true);
             prev = z;
-            if (!OnMemoryFault(*this, kEngineFaultCode, [&] {
-                    m_characteristic.push_back(
-                        {z, m_dCost, m_bEconomic ? PresentWorthCost(tankOutflow, z) : 0});
-                    return 1;
-                }))
+            if (!RecordPoint(*this, z, NetworkCost(), tankOutflow, true))
                 return 0;
+        } else {
+            m_dCost = NetworkCost();
         }
         TriangularizePairs();
     }
@@ -248,11 +234,14 @@ int CQxDoc7::CharacteristicSweep(double z0, double tankOutflow) {
 
 int CQxDoc7::CharacteristicPoints(double z0, double tankOutflow) {
     sizing::CostCurve curve;
-    const int composed = sizing::TankCostCurve(*this, curve);
-    if (composed == 0)
+    switch (sizing::TankCostCurve(*this, Solver(), curve)) {
+    case sizing::Composed::Aborted:
         return 0;
-    if (composed < 0)
+    case sizing::Composed::NoDesign:
         return CharacteristicSweep(z0, tankOutflow);
+    case sizing::Composed::Done:
+        break;
+    }
     // Every bend of the tank's curve above the start is a point; one less than a millimetre
     // above the last point is passed over.
     double z = curve.start, cost = curve.base, prev = z0;
@@ -266,20 +255,14 @@ int CQxDoc7::CharacteristicPoints(double z0, double tankOutflow) {
             continue;
         if (sizing::AbortRequested(*this))
             return 0;
-        WriteProgress(FormatC(Text(IDS_CHARACTERISTIC_POINT), z, Commas(cost)).c_str(), true);
         prev = z;
-        m_dCost = cost; // the present worth counts the network at this point
-        if (!OnMemoryFault(*this, kEngineFaultCode, [&] {
-                m_characteristic.push_back(
-                    {z, cost, m_bEconomic ? PresentWorthCost(tankOutflow, z) : 0});
-                return 1;
-            }))
+        if (!RecordPoint(*this, z, cost, tankOutflow, true))
             return 0;
     }
-    // The document is left with the design of the last point, where no end binds any more
-    // (the same design as a metre higher).
-    if (prev > z0 && sizing::ComposeOptimalBasis(*this, Solver(), prev + 1) == 0)
-        return 0;
+    // The document is left with the design of the last point, where no end binds any more:
+    // every pipe wholly of its cheapest candidate.
+    if (prev > z0)
+        sizing::ComposeCheapestBasis(*this, Solver(), prev);
     return 1;
 }
 
@@ -292,14 +275,8 @@ int CQxDoc7::RunCharacteristic(double startElevation) {
             WriteProgress(Text(IDS_CHARACTERISTIC), false);
             ClearCharacteristic();
             const double tankOutflow = TankOutflow();
-            if (!ComputeAvailableHeads(z) || !PrepareSimplex() || !ComposeOptimalBasis(z) ||
-                !RunSimplex())
-                return 0;
-            WriteProgress(FormatC(Text(IDS_CHARACTERISTIC_POINT), z, Commas(m_dCost)).c_str(),
-                          false);
-            m_characteristic.push_back(
-                {z, m_dCost, m_bEconomic ? PresentWorthCost(tankOutflow, z) : 0});
-            return CharacteristicPoints(z, tankOutflow) &&
+            return OptimalSizing(z) && RecordPoint(*this, z, m_dCost, tankOutflow, false) &&
+                           CharacteristicPoints(z, tankOutflow) &&
                            sizing::WriteResultsFile(
                                *this,
                                [this](std::FILE* file) { return WriteCharacteristicReport(file); })

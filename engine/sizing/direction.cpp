@@ -11,7 +11,7 @@ namespace qx {
 namespace sizing {
 
 void ClearDirection(CQxDoc7& doc, SolverState& s) {
-    if (!s.rowsKnown) {
+    if (!s.RowsKnown()) {
         std::fill(doc.m_direction.begin(), doc.m_direction.end(), 0.0);
         std::fill(s.listed.begin(), s.listed.end(), 0);
     } else {
@@ -21,7 +21,7 @@ void ClearDirection(CQxDoc7& doc, SolverState& s) {
         }
     }
     s.rows.clear();
-    s.rowsKnown = true;
+    s.RowsListed();
 }
 
 void SetDirection(CQxDoc7& doc, SolverState& s, size_t r, double value) {
@@ -112,7 +112,7 @@ void Direction(CQxDoc7& doc, SolverState& s) {
 
 void CQxDoc7::ComputeDirection() {
     sizing::SolverState& s = Solver();
-    s.rowsKnown = false; // the direction may have been written by hand since
+    s.ForgetAll(); // the basis and the direction may have been set by hand since
     sizing::PrepareSolves(*this, s);
     sizing::Direction(*this, s);
 }

@@ -21,7 +21,7 @@ void PivotOnRow(CQxDoc7& doc, SolverState& s, int o) {
     std::vector<double>& d = doc.m_direction;
     std::vector<double>& x = doc.m_basicValues;
     const size_t row = static_cast<size_t>(o);
-    if (!s.rowsKnown) {
+    if (!s.RowsKnown()) {
         const size_t rows = d.size();
         for (size_t k = 0; k < rows; ++k)
             if (k != row)
@@ -49,7 +49,7 @@ void SwapRows(CQxDoc7& doc, SolverState& s, size_t a, size_t b, bool direction) 
     std::swap(doc.m_basicValues[a], doc.m_basicValues[b]);
     if (direction) {
         std::swap(doc.m_direction[a], doc.m_direction[b]);
-        if (s.rowsKnown) {
+        if (s.RowsKnown()) {
             SetDirection(doc, s, a, doc.m_direction[a]);
             SetDirection(doc, s, b, doc.m_direction[b]);
         }
@@ -82,8 +82,9 @@ void CQxDoc7::PivotEntering() {
     const bool split = sizing::FirstPairOfPipe(*this, h) >= 0;
     // The entering candidate replaces the pipe's own and the pairs stand: only pipe h has
     // new prices.
-    s.pricesKnown = s.pricesKnown && !split && g == h;
-    s.changedPipe = h;
+    if (split || g != h)
+        s.ForgetPrices();
+    s.PipeRowChanged(h);
     if (!split && g != h) {
         if (g >= pipes) {
             // The end row of end u leaves: pipe h takes over u's pair, or makes a new one.

@@ -59,10 +59,7 @@ void PriceOnePipe(CQxDoc7& doc, SolverState& s, int l) {
     } else if (SeedPipe(s, l)) {
         // On a binding path: the pairs on the way carry the price of its head loss.
         SubstituteForward(doc, s);
-        double lambda = 0;
-        for (int32_t m : s.nonzero)
-            lambda += doc.m_coeffs[static_cast<size_t>(m)] * s.pairCost[static_cast<size_t>(m)] /
-                      s.pairLoss[static_cast<size_t>(m)];
+        const double lambda = HeadPrice(doc, s);
         s.orderSensitive[row] = s.nonzero.size() > 2;
         ClearCoefficients(doc, s);
         PricePipe(doc, l, p, lambda, best, var);
@@ -97,24 +94,18 @@ double Price(CQxDoc7& doc, SolverState& s) {
 
     const int pipes = static_cast<int>(doc.m_tubes.size());
     const int pairs = doc.m_nPairs;
-    // The cost and loss differences of each pair: both change sign together when the pair's
-    // rows trade candidates, so their quotients hold for the whole pass.
-    for (int k = 0; k < pairs; ++k) {
-        const size_t pk = static_cast<size_t>(k);
-        const int32_t a = doc.m_basis[static_cast<size_t>(doc.m_pairPipes[pk])];
-        const int32_t b = doc.m_basis[static_cast<size_t>(pipes + doc.m_pairEnds[pk])];
-        s.pairCost[pk] = Cost(doc, a) - Cost(doc, b);
-        s.pairLoss[pk] = UnitLoss(doc, b) - UnitLoss(doc, a);
-    }
+    // The pairs' quotients hold for the whole pass, the normalisation of the split pipes
+    // below included.
+    PricePairs(doc, s);
     ClearCoefficients(doc, s);
     std::fill_n(doc.m_coeffs.begin(), pairs, 0);
 
-    if (s.pricesKnown) {
-        if (s.changedPipe >= 0)
-            PriceOnePipe(doc, s, s.changedPipe);
+    if (s.PricesKnown()) {
+        if (s.ChangedPipe() >= 0)
+            PriceOnePipe(doc, s, s.ChangedPipe());
         if (!SameOrder(doc, s)) {
             for (int l = 0; l < pipes; ++l)
-                if (s.orderSensitive[static_cast<size_t>(l)] && l != s.changedPipe)
+                if (s.orderSensitive[static_cast<size_t>(l)] && l != s.ChangedPipe())
                     PriceOnePipe(doc, s, l);
             s.pricedPipes.assign(doc.m_pairPipes.begin(), doc.m_pairPipes.begin() + pairs);
             s.pricedEnds.assign(doc.m_pairEnds.begin(), doc.m_pairEnds.begin() + pairs);
@@ -127,8 +118,7 @@ double Price(CQxDoc7& doc, SolverState& s) {
         s.pricedEnds.assign(doc.m_pairEnds.begin(), doc.m_pairEnds.begin() + pairs);
         s.pricedOrder.assign(doc.m_orderEnds.begin(), doc.m_orderEnds.begin() + pairs);
     }
-    s.pricesKnown = true;
-    s.changedPipe = -1;
+    s.PricesFound();
 
     // The earliest pipe with the largest profit; the entering candidate stays as it was
     // when nothing profits.
@@ -148,7 +138,7 @@ double Price(CQxDoc7& doc, SolverState& s) {
 
 double CQxDoc7::PriceCandidates() {
     sizing::SolverState& s = Solver();
-    s.pricesKnown = false; // the basis may have been set by hand since
+    s.ForgetAll(); // the basis may have been set by hand since
     return sizing::Price(*this, s);
 }
 

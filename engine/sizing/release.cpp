@@ -14,16 +14,11 @@ int Release(CQxDoc7& doc, SolverState& s) {
     const int pipes = static_cast<int>(doc.m_tubes.size());
     const int pairs = doc.m_nPairs;
     IndexPairs(doc, s);
+    PricePairs(doc, s);
     ClearCoefficients(doc, s);
     std::fill_n(doc.m_coeffs.begin(), pairs, 0);
 
     // The dual value of every binding end: what one metre more of spare head there saves.
-    const auto a = [&](int k) {
-        return doc.m_basis[static_cast<size_t>(doc.m_pairPipes[static_cast<size_t>(k)])];
-    };
-    const auto b = [&](int k) {
-        return doc.m_basis[static_cast<size_t>(pipes + doc.m_pairEnds[static_cast<size_t>(k)])];
-    };
     // An end whose path holds the pipe of another pair is released only when no other end
     // qualifies: left binding, its positive dual value would keep the cost above the least.
     double best = 0, bestNested = 0;
@@ -36,10 +31,7 @@ int Release(CQxDoc7& doc, SolverState& s) {
             return l != pipe && s.pipePosition[static_cast<size_t>(l)] >= 0;
         });
         SolveForPosition(doc, s, i);
-        double mu = 0;
-        for (int32_t k : s.nonzero)
-            mu += doc.m_coeffs[static_cast<size_t>(k)] * (Cost(doc, a(k)) - Cost(doc, b(k))) /
-                  (UnitLoss(doc, a(k)) - UnitLoss(doc, b(k)));
+        const double mu = -HeadPrice(doc, s);
         if (!nested && mu > best) {
             best = mu;
             chosen = i;
@@ -57,16 +49,16 @@ int Release(CQxDoc7& doc, SolverState& s) {
     if (best == 0)
         return 0;
 
-    s.pricesKnown = false; // the pairs change
+    s.ForgetPrices(); // the pairs change
     ClearDirection(doc, s);
     SolveForPosition(doc, s, chosen);
     for (int32_t k : s.nonzero) {
-        const size_t q = static_cast<size_t>(doc.m_pairPipes[static_cast<size_t>(k)]);
-        const size_t r = static_cast<size_t>(pipes + doc.m_pairEnds[static_cast<size_t>(k)]);
-        SetDirection(doc, s, q,
-                     doc.m_coeffs[static_cast<size_t>(k)] /
-                         (UnitLoss(doc, a(k)) - UnitLoss(doc, b(k))));
-        SetDirection(doc, s, r, -doc.m_direction[q]);
+        const size_t q = static_cast<size_t>(PairPipe(doc, k));
+        SetDirection(
+            doc, s, q,
+            doc.m_coeffs[static_cast<size_t>(k)] /
+                (UnitLoss(doc, PipeRowCandidate(doc, k)) - UnitLoss(doc, EndRowCandidate(doc, k))));
+        SetDirection(doc, s, PairEndRow(doc, k), -doc.m_direction[q]);
     }
     int o = RatioTest(doc, s, 0);
     int32_t t;
@@ -102,7 +94,7 @@ int Release(CQxDoc7& doc, SolverState& s) {
 
 int CQxDoc7::ReleaseBindingEnd() {
     sizing::SolverState& s = Solver();
-    s.rowsKnown = false; // the direction may have been written by hand since
+    s.ForgetAll(); // the basis and the direction may have been set by hand since
     sizing::PrepareSolves(*this, s);
     return sizing::Release(*this, s);
 }

@@ -9,8 +9,7 @@ int CQxDoc7::RunSimplex() {
     WriteProgress(Text(IDS_SIMPLEX), false);
     WriteProgress("", false); // the pricing's cost line takes its place
     sizing::SolverState& s = Solver();
-    s.pricesKnown = false;
-    s.rowsKnown = false;
+    s.ForgetAll(); // a new start
     for (;;) {
         if (sizing::AbortRequested(*this))
             return 0;

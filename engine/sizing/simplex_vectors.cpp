@@ -1,6 +1,6 @@
 // Sizing the sizing engine's working vectors: the last step of the network check.
 #include "engine/check/faults.h"
-#include "engine/sizing/path_index.h"
+#include "engine/sizing/solver_state.h"
 #include "engine/sizing/texts.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"

@@ -53,8 +53,7 @@ int CQxDoc7::RunSizing(double z) {
     ClearErrorList();
     return UnderFaultGuard(*this, kEngineFaultCode, [&] {
         return OnMemoryFault(*this, kEngineFaultCode, [&] {
-            if (!ComputeAvailableHeads(z) || !PrepareSimplex() || !ComposeOptimalBasis(z) ||
-                !RunSimplex() || !ComputeNodeHeads(z, -1, -1) || !CheckIntermediateNodes())
+            if (!OptimalSizing(z) || !ComputeNodeHeads(z, -1, -1) || !CheckIntermediateNodes())
                 return 0;
             if (m_dMinPipeLength > 0 && (!CorrectPipeLengths() ||
                                          !ComputeNodeHeads(z, IDS_HEADS_AGAIN, IDS_HEADS_AGAIN_OK)))

@@ -1,15 +1,15 @@
-// The Simplex's starting basis: every pipe wholly of its candidate with the smallest unit
-// loss, every end free.
+// The Simplex's start: the usual starting basis (every pipe wholly of its candidate with the
+// smallest unit loss, every end free), or an optimal basis composed from the subtree cost
+// curves.
 #include "engine/sizing/steps.h"
+#include "engine/sizing/subtree_costs.h"
 #include "engine/sizing/texts.h"
 
 namespace qx {
 
-int CQxDoc7::PrepareSimplex() {
-    WriteProgress(Text(IDS_PREPARE_SIMPLEX), false);
-    // The solver's state is made again for the network as it stands: the run starts afresh.
+int CQxDoc7::UsualStartingBasis() {
     sizing::SolverState& s = Solver();
-    s.Build(*this);
+    s.ForgetAll(); // a new start
     const sizing::PathIndex& paths = s.paths;
     const size_t pipes = m_tubes.size();
     const size_t ends = m_ends.size();
@@ -47,8 +47,35 @@ int CQxDoc7::PrepareSimplex() {
         m_basicValues[pipes + j] = spare;
     }
     m_nPairs = 0;
+    return 1;
+}
+
+int CQxDoc7::PrepareSimplex() {
+    WriteProgress(Text(IDS_PREPARE_SIMPLEX), false);
+    if (!UsualStartingBasis())
+        return 0;
     WriteProgress(Text(IDS_PREPARE_SIMPLEX_OK), true);
     return 1;
+}
+
+int CQxDoc7::PrepareOptimalStart(double z) {
+    WriteProgress(Text(IDS_PREPARE_SIMPLEX), false);
+    switch (sizing::ComposeOptimalBasis(*this, Solver(), z)) {
+    case sizing::Composed::Aborted:
+        return 0;
+    case sizing::Composed::NoDesign:
+        if (!UsualStartingBasis())
+            return 0;
+        break;
+    case sizing::Composed::Done:
+        break;
+    }
+    WriteProgress(Text(IDS_PREPARE_SIMPLEX_OK), true);
+    return 1;
+}
+
+int CQxDoc7::OptimalSizing(double z) {
+    return ComputeAvailableHeads(z) && PrepareOptimalStart(z) && RunSimplex() ? 1 : 0;
 }
 
 } // namespace qx

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/check/faults.h"
-#include "engine/sizing/path_index.h"
+#include "engine/sizing/solver_state.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
 
@@ -36,6 +36,43 @@ inline double UnitLoss(const CQxDoc7& doc, int32_t v) {
 inline double Cost(const CQxDoc7& doc, int32_t v) {
     return doc.m_candidates[static_cast<size_t>(v)].cost;
 }
+
+// Pair position k: its pipe q(k), the row of its end, and the candidates a(k) of the pipe's
+// row and b(k) of the end's row.
+inline int32_t PairPipe(const CQxDoc7& doc, int k) {
+    return doc.m_pairPipes[static_cast<size_t>(k)];
+}
+inline size_t PairEndRow(const CQxDoc7& doc, int k) {
+    return doc.m_tubes.size() + static_cast<size_t>(doc.m_pairEnds[static_cast<size_t>(k)]);
+}
+inline int32_t PipeRowCandidate(const CQxDoc7& doc, int k) {
+    return doc.m_basis[static_cast<size_t>(PairPipe(doc, k))];
+}
+inline int32_t EndRowCandidate(const CQxDoc7& doc, int k) {
+    return doc.m_basis[PairEndRow(doc, k)];
+}
+
+// c(a(k)) - c(b(k)) and J(b(k)) - J(a(k)) of every pair position, for HeadPrice. Their
+// quotient holds while the two rows of a pair trade candidates (both change sign).
+void PricePairs(const CQxDoc7& doc, SolverState& s);
+
+// After a solve: the sum over its nonzero coefficients of y[k] (c(a(k)) - c(b(k))) /
+// (J(b(k)) - J(a(k))). For a pipe's right-hand side it is the price of a metre of head lost
+// on that pipe; for a position's unit right-hand side its negative is the dual value of that
+// position's end, what a metre more of head there would save. Needs PricePairs.
+double HeadPrice(const CQxDoc7& doc, const SolverState& s);
+
+// Forward substitution with the triangular system of the pair order, in m_coeffs: seeds are
+// the positions whose right-hand side is 1. Writes s.nonzero. m_coeffs must hold zeros
+// outside s.touched on entry (ClearCoefficients).
+void SubstituteForward(CQxDoc7& doc, SolverState& s);
+void ClearCoefficients(CQxDoc7& doc, SolverState& s);
+// Seeds: the pipe's right-hand side (1 at every ordered end whose path holds the pipe).
+// Returns false when the pipe lies on no ordered end's path. Needs the columns.
+bool SeedPipe(SolverState& s, int pipe);
+void SeedPosition(SolverState& s, int position);
+// The columns of the present order (needs s.orderPosition).
+void BuildColumns(const CQxDoc7& doc, SolverState& s);
 
 // The triangular order of the pairs (m_orderEnds, with m_pairPipes and m_pairEnds moved to
 // match); leaves s.orderPosition indexing it and the columns of its matrix built.

@@ -3,545 +3,327 @@
 #include "engine/sizing/subtree_costs.h"
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
-#include <limits>
-#include <memory>
-#include <span>
 #include <utility>
 
 #include "engine/sizing/steps.h"
 
 namespace qx::sizing {
 
-namespace subtree {
+namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // A node whose head lies within this of its minimum pressure level is binding, in metres.
 constexpr double kBindingHead = 1e-7;
 // A part of a pipe shorter than this share of its length counts as absent.
 constexpr double kSegmentShare = 1e-9;
 // A design may miss a binding level by this much, in metres, before it counts as infeasible.
 constexpr double kFeasibleHead = 1e-6;
-
-// A vertex of a pipe's hull: a candidate with its unit loss and its cost per metre.
-struct HullPoint {
-    int32_t candidate;
-    double loss;
-    double cost;
-};
-
-// The network as a tree hanging from the tank, by position in the node list (the tank at 0,
-// every node after the node it hangs from).
-struct Tree {
-    std::vector<int32_t> pipeDown;   // pipe -> position of its lower node
-    std::vector<int32_t> pipeUp;     // position -> its pipe towards the tank (-1 for the tank)
-    std::vector<int32_t> parent;     // position -> position of the node above (-1 for the tank)
-    std::vector<int32_t> childStart; // position -> its pipes downwards in childPipes
-    std::vector<int32_t> childPipes;
-    std::vector<int32_t> endAt;     // position -> the end there, -1
-    std::vector<double> minHead;    // position -> its binding level, -infinity for none
-    std::vector<int32_t> hullStart; // pipe -> its hull points in hull
-    std::vector<HullPoint> hull;
-    std::vector<double> length; // pipe -> length
-
-    bool Build(const CQxDoc7& doc, const PathIndex& paths, std::vector<HullPoint>& points);
-
-    std::span<const HullPoint> HullOf(int32_t pipe) const {
-        return {hull.data() + hullStart[static_cast<size_t>(pipe)],
-                hull.data() + hullStart[static_cast<size_t>(pipe) + 1]};
-    }
-    std::span<const int32_t> PipesBelow(size_t position) const {
-        return {childPipes.data() + childStart[position],
-                childPipes.data() + childStart[position + 1]};
-    }
-};
-
-// What the design gives one pipe: hull point hullIndex over its length, or that one and the
-// next split.
-struct PipeDesign {
-    int hullIndex = 0;
-    bool split = false;
-};
-
-} // namespace subtree
-
-// The composition's working storage, kept by the solver's state from one sizing to the next.
-struct SubtreeScratch {
-    subtree::Tree tree;
-    std::vector<subtree::HullPoint> points;
-    std::vector<CostCurve> curves;
-    std::vector<double> highest;
-    std::vector<CostPiece> pipe;
-    CostCurve through, sum;
-    std::vector<subtree::PipeDesign> design;
-    std::vector<double> head, lengthB, spare;
-    std::vector<int32_t> pairedEnd, free, endPosition;
-};
-
-using namespace subtree;
-
-namespace {
-
-// The lower convex hull of the pipe's candidates, from the smallest unit loss (the cheapest
-// among equal losses) towards cheaper candidates, keeping only strict turns.
-void AppendHull(const CQxDoc7& doc, int32_t pipe, std::vector<HullPoint>& points,
-                std::vector<HullPoint>& hull) {
-    const size_t l = static_cast<size_t>(pipe);
-    points.clear();
-    for (int32_t v = doc.m_candidateStart[l]; v < doc.m_candidateStart[l + 1]; ++v)
-        points.push_back({v, UnitLoss(doc, v), Cost(doc, v)});
-    std::sort(points.begin(), points.end(), [](const HullPoint& a, const HullPoint& b) {
-        return a.loss != b.loss ? a.loss < b.loss : a.cost < b.cost;
-    });
-    const size_t first = hull.size();
-    const auto slope = [](const HullPoint& a, const HullPoint& b) {
-        return (b.cost - a.cost) / (b.loss - a.loss);
-    };
-    for (const HullPoint& p : points) {
-        if (hull.size() > first) {
-            if (!(p.cost < hull.back().cost))
-                continue; // more loss and no cheaper: never worth it
-            while (hull.size() - first >= 2 &&
-                   slope(hull[hull.size() - 2], hull.back()) >= slope(hull.back(), p))
-                hull.pop_back();
-        }
-        hull.push_back(p);
-    }
-}
+// The design reads a share of a piece within this many metres of head from either end of
+// the piece as that end: the heads it reckons carry rounding of about 1e-12 m.
+constexpr double kHeadRounding = kLossResolution / 4;
 
 } // namespace
 
-bool subtree::Tree::Build(const CQxDoc7& doc, const PathIndex& paths,
-                          std::vector<HullPoint>& points) {
+bool Tree::Build(const CQxDoc7& doc, std::vector<HullPoint>& points) {
     const size_t pipes = doc.m_tubes.size();
     const size_t n = doc.m_nodeList.size();
     if (n != pipes + 1 || doc.m_candidateStart.size() != pipes + 1)
         return false;
-    // Each node's place in the node list (its first place), found by binary search: the
-    // node numbers need not be dense.
-    std::vector<std::pair<int32_t, int32_t>> places(n);
-    for (size_t p = 0; p < n; ++p)
-        places[p] = {doc.m_nodeList[p], static_cast<int32_t>(p)};
-    std::sort(places.begin(), places.end());
-    const auto position = [&](int32_t node) {
-        const auto it = std::lower_bound(places.begin(), places.end(),
-                                         std::pair<int32_t, int32_t>{node, INT32_MIN});
-        return it != places.end() && it->first == node ? it->second : -1;
-    };
-    pipeDown.assign(pipes, -1);
-    pipeUp.assign(n, -1);
-    parent.assign(n, -1);
-    childStart.assign(n + 1, 0);
-    // A node hangs from the tank by the first pipe in table order that joins it to a node
-    // earlier in the list.
-    for (size_t k = 0; k < pipes; ++k) {
-        const int32_t a = position(doc.m_tubes[k].firstNode);
-        const int32_t b = position(doc.m_tubes[k].secondNode);
-        if (a < 0 || b < 0 || a == b)
-            continue;
-        const size_t lower = static_cast<size_t>(std::max(a, b));
-        if (pipeUp[lower] < 0) {
-            pipeUp[lower] = static_cast<int32_t>(k);
-            parent[lower] = std::min(a, b);
-        }
-    }
-    std::vector<int32_t> depth(n, 0);
+    m_links = TankLinks(doc.m_tubes, doc.m_nodeList);
+    m_pipeDown.assign(pipes, 0);
+    std::vector<uint8_t> placed(pipes, 0);
+    m_depth.assign(n, 0);
+    m_childStart.assign(n + 1, 0);
     for (size_t p = 1; p < n; ++p) {
-        const int32_t l = pipeUp[p];
-        if (l < 0 || pipeDown[static_cast<size_t>(l)] >= 0)
+        const int32_t l = PipeUp(p);
+        if (l < 0 || placed[static_cast<size_t>(l)])
             return false;
-        pipeDown[static_cast<size_t>(l)] = static_cast<int32_t>(p);
-        depth[p] = depth[static_cast<size_t>(parent[p])] + 1;
-        ++childStart[static_cast<size_t>(parent[p]) + 1];
+        placed[static_cast<size_t>(l)] = 1;
+        m_pipeDown[static_cast<size_t>(l)] = p;
+        m_depth[p] = m_depth[Parent(p)] + 1;
+        ++m_childStart[Parent(p) + 1];
     }
     for (size_t p = 0; p < n; ++p)
-        childStart[p + 1] += childStart[p];
-    childPipes.resize(pipes);
-    std::vector<int32_t> fill(childStart.begin(), childStart.end() - 1);
+        m_childStart[p + 1] += m_childStart[p];
+    m_childPipes.resize(pipes);
+    std::vector<int32_t> fill(m_childStart.begin(), m_childStart.end() - 1);
     for (size_t p = 1; p < n; ++p)
-        childPipes[static_cast<size_t>(fill[static_cast<size_t>(parent[p])]++)] = pipeUp[p];
+        m_childPipes[static_cast<size_t>(fill[Parent(p)]++)] = PipeUp(p);
 
-    endAt.assign(n, -1);
-    minHead.assign(n, -kInfinity);
-    for (size_t j = 0; j < doc.m_ends.size(); ++j) {
-        const int p = position(doc.m_ends[j]);
-        // Every end below the tank, with the path the programme gives it.
-        if (p <= 0 || endAt[static_cast<size_t>(p)] >= 0 ||
-            paths.PathOf(static_cast<int>(j)).size() !=
-                static_cast<size_t>(depth[static_cast<size_t>(p)]))
-            return false;
-        const auto node = doc.m_nodes.find(doc.m_ends[j]);
-        endAt[static_cast<size_t>(p)] = static_cast<int32_t>(j);
-        minHead[static_cast<size_t>(p)] = node == doc.m_nodes.end() ? 0 : node->second.minPressure;
-    }
-
-    hullStart.assign(pipes + 1, 0);
-    hull.clear();
-    length.resize(pipes);
+    m_hullStart.assign(pipes + 1, 0);
+    m_hull.clear();
+    m_length.resize(pipes);
     for (size_t l = 0; l < pipes; ++l) {
         if (doc.m_candidateStart[l] >= doc.m_candidateStart[l + 1])
             return false;
-        AppendHull(doc, static_cast<int32_t>(l), points, hull);
-        hullStart[l + 1] = static_cast<int32_t>(hull.size());
-        length[l] = doc.m_tubes[l].length;
+        points.clear();
+        for (int32_t v = doc.m_candidateStart[l]; v < doc.m_candidateStart[l + 1]; ++v)
+            points.push_back({v, UnitLoss(doc, v), Cost(doc, v)});
+        m_length[l] = doc.m_tubes[l].length;
+        AppendHull(points, m_length[l], m_hull);
+        m_hullStart[l + 1] = static_cast<int32_t>(m_hull.size());
     }
     return true;
 }
 
+bool Tree::ReadEnds(const CQxDoc7& doc, const PathIndex& paths) {
+    const size_t n = Nodes();
+    m_endAt.assign(n, -1);
+    m_minHead.assign(n, -kInfinity);
+    m_endPosition.assign(doc.m_ends.size(), 0);
+    for (size_t j = 0; j < doc.m_ends.size(); ++j) {
+        const int position = m_links.Position(doc.m_ends[j]);
+        const int32_t end = static_cast<int32_t>(j);
+        // Every end below the tank, with the path the programme gives it.
+        if (position <= 0)
+            return false;
+        const size_t p = static_cast<size_t>(position);
+        if (m_endAt[p] >= 0 || paths.PathOf(end).size() != m_depth[p])
+            return false;
+        const auto node = doc.m_nodes.find(doc.m_ends[j]);
+        m_endAt[p] = end;
+        m_minHead[p] = node == doc.m_nodes.end() ? 0 : node->second.minPressure;
+        m_endPosition[j] = p;
+    }
+    return true;
+}
+
+const Tree* SubtreeScratch::TreeOf(const CQxDoc7& doc, const PathIndex& paths) {
+    if (!m_built) {
+        m_isTree = m_tree.Build(doc, m_points);
+        m_built = true;
+    }
+    // The ends are read every time: they are few, and cost nothing to keep in step.
+    return m_isTree && m_tree.ReadEnds(doc, paths) ? &m_tree : nullptr;
+}
+
 namespace {
-
-// Walks a curve's pieces from its start, a given width of head at a time.
-class PieceCursor {
-public:
-    explicit PieceCursor(const std::vector<CostPiece>& pieces) : m_pieces(pieces) { Load(); }
-    bool Done() const { return m_index >= m_pieces.size(); }
-    double Slope() const { return m_pieces[m_index].slope; }
-    double Left() const { return m_left; }
-    // Moves on by width (at most what is left of the piece); the cost it takes.
-    double Take(double width) {
-        const double cost = width * Slope();
-        m_left -= width;
-        if (m_left <= 0) {
-            ++m_index;
-            Load();
-        }
-        return cost;
-    }
-    // Moves on by width over as many pieces as it covers; the cost it takes.
-    double Skip(double width) {
-        double cost = 0;
-        while (width > 0 && !Done()) {
-            const double w = std::min(width, m_left);
-            cost += Take(w);
-            width -= w;
-        }
-        return cost;
-    }
-    // The rest of the pieces, the present one cut to what is left.
-    void CopyRest(std::vector<CostPiece>& out) {
-        if (Done())
-            return;
-        out.push_back({m_left, Slope()});
-        out.insert(out.end(), m_pieces.begin() + static_cast<ptrdiff_t>(m_index) + 1,
-                   m_pieces.end());
-        m_index = m_pieces.size();
-    }
-
-private:
-    void Load() { m_left = Done() ? 0 : m_pieces[m_index].width; }
-
-    const std::vector<CostPiece>& m_pieces;
-    size_t m_index = 0;
-    double m_left = 0;
-};
-
-// The pieces of a pipe's cost of head loss, from its smallest loss on.
-void PipePieces(std::span<const HullPoint> hull, double length, std::vector<CostPiece>& out) {
-    out.clear();
-    for (size_t k = 0; k + 1 < hull.size(); ++k)
-        out.push_back({length * (hull[k + 1].loss - hull[k].loss),
-                       (hull[k + 1].cost - hull[k].cost) / (hull[k + 1].loss - hull[k].loss)});
-}
-
-// The cost below the top of a pipe: the pipe's pieces and those of the curve below it, the
-// cheapest metre first (the curve below first among equal slopes).
-void ThroughPipe(const std::vector<CostPiece>& pipe, std::span<const HullPoint> hull, double length,
-                 const CostCurve& below, CostCurve& out) {
-    out.pieces.clear();
-    if (below.start == -kInfinity) {
-        // Nothing below binds: the pipe is built with its cheapest candidate at any head.
-        out.start = -kInfinity;
-        out.base = below.base + length * hull.back().cost;
-        return;
-    }
-    out.start = below.start + length * hull.front().loss;
-    out.base = below.base + length * hull.front().cost;
-    out.pieces.reserve(pipe.size() + below.pieces.size());
-    std::merge(below.pieces.begin(), below.pieces.end(), pipe.begin(), pipe.end(),
-               std::back_inserter(out.pieces),
-               [](const CostPiece& a, const CostPiece& b) { return a.slope < b.slope; });
-}
-
-// a + b, from the higher of their starts.
-void AddCurves(const CostCurve& a, const CostCurve& b, CostCurve& out) {
-    out.pieces.clear();
-    out.start = std::max(a.start, b.start);
-    PieceCursor ca(a.pieces), cb(b.pieces);
-    out.base = a.base + b.base;
-    if (out.start != -kInfinity) {
-        out.base += ca.Skip(out.start - a.start);
-        out.base += cb.Skip(out.start - b.start);
-    }
-    out.pieces.reserve(a.pieces.size() + b.pieces.size());
-    while (!ca.Done() && !cb.Done()) {
-        const double w = std::min(ca.Left(), cb.Left());
-        out.pieces.push_back({w, ca.Slope() + cb.Slope()});
-        ca.Take(w);
-        cb.Take(w);
-    }
-    ca.CopyRest(out.pieces);
-    cb.CopyRest(out.pieces);
-}
-
-// The curve from at on (at not below its start).
-void CutBelow(CostCurve& c, double at) {
-    if (at <= c.start)
-        return;
-    std::vector<CostPiece> rest;
-    PieceCursor cursor(c.pieces);
-    if (c.start != -kInfinity)
-        c.base += cursor.Skip(at - c.start);
-    cursor.CopyRest(rest);
-    c.pieces.swap(rest);
-    c.start = at;
-}
-
-// The curve up to top only.
-void CutAbove(CostCurve& c, double top) {
-    if (c.start == -kInfinity)
-        return;
-    double position = c.start;
-    size_t k = 0;
-    for (; k < c.pieces.size() && position < top; ++k) {
-        if (position + c.pieces[k].width > top)
-            c.pieces[k].width = top - position;
-        position += c.pieces[k].width;
-    }
-    c.pieces.resize(k);
-}
 
 // Composes the curve of every node from the ends up. With a tank elevation, every curve is
 // cut at the highest head its node can have at that elevation and all are kept in curves;
 // without, each node's curve goes once its parent has it, and curves[0] is the tank's.
-// 1 done, 0 aborted.
-int Compose(CQxDoc7& doc, SubtreeScratch& w, const double* z) {
-    const Tree& tree = w.tree;
+Composed Compose(CQxDoc7& doc, const Tree& tree, SubtreeScratch& w, const double* z) {
     std::vector<CostCurve>& curves = w.curves;
-    const size_t n = tree.parent.size();
+    const size_t n = tree.Nodes();
     // The curves keep their storage from the last run.
     curves.resize(n);
     for (CostCurve& c : curves) {
         c.base = 0;
         c.pieces.clear();
     }
-    std::vector<double>& highest = w.highest;
     if (z) {
-        highest.assign(n, *z);
+        w.highest.assign(n, *z);
         for (size_t p = 1; p < n; ++p) {
-            const int32_t l = tree.pipeUp[p];
-            highest[p] = highest[static_cast<size_t>(tree.parent[p])] -
-                         tree.length[static_cast<size_t>(l)] * tree.HullOf(l).front().loss;
+            const int32_t l = tree.PipeUp(p);
+            w.highest[p] = w.highest[tree.Parent(p)] - tree.Length(l) * tree.Vertex(l, 0).loss;
         }
     }
-    std::vector<CostPiece>& pipe = w.pipe;
-    CostCurve &through = w.through, &sum = w.sum;
     for (size_t p = n; p-- > 0;) {
         if (AbortRequested(doc))
-            return 0;
+            return Composed::Aborted;
         CostCurve& c = curves[p];
-        c.start = tree.minHead[p];
+        c.start = tree.MinHead(p);
         for (const int32_t l : tree.PipesBelow(p)) {
-            const size_t below = static_cast<size_t>(tree.pipeDown[static_cast<size_t>(l)]);
-            PipePieces(tree.HullOf(l), tree.length[static_cast<size_t>(l)], pipe);
-            ThroughPipe(pipe, tree.HullOf(l), tree.length[static_cast<size_t>(l)], curves[below],
-                        through);
+            CostCurve& below = curves[tree.PipeDown(l)];
+            PipePieces(tree.Hull(l), tree.Length(l), w.pipe);
+            ThroughPipe(w.pipe, tree.Hull(l), tree.Length(l), below, w.through);
             if (z)
-                CutAbove(through, highest[p]);
+                CutAbove(w.through, w.highest[p]);
             else
-                std::vector<CostPiece>().swap(curves[below].pieces);
-            AddCurves(c, through, sum);
-            std::swap(c, sum);
+                std::vector<CostPiece>().swap(below.pieces);
+            AddCurves(c, w.through, w.sum);
+            std::swap(c, w.sum);
         }
-        CutBelow(c, tree.minHead[p]);
+        CutBelow(c, tree.MinHead(p));
         if (z)
-            CutAbove(c, highest[p]);
+            CutAbove(c, w.highest[p]);
     }
-    return 1;
+    return Composed::Done;
 }
 
-} // namespace
-
-int TankCostCurve(CQxDoc7& doc, CostCurve& curve) {
-    SubtreeScratch w;
-    if (!w.tree.Build(doc, doc.Solver().paths, w.points))
-        return -1;
-    if (!Compose(doc, w, nullptr))
-        return 0;
-    curve = std::move(w.curves[0]);
-    return 1;
-}
-
-int ComposeOptimalBasis(CQxDoc7& doc, SolverState& s, double z) {
-    if (!s.subtrees)
-        s.subtrees = std::make_shared<SubtreeScratch>();
-    SubtreeScratch& w = *s.subtrees;
-    const Tree& tree = w.tree;
-    const std::vector<CostCurve>& curves = w.curves;
-    if (!w.tree.Build(doc, s.paths, w.points))
-        return -1;
-    if (!Compose(doc, w, &z))
-        return 0;
-    const size_t n = tree.parent.size();
-    const size_t pipes = doc.m_tubes.size();
-    if (curves[0].start > z + kFeasibleHead)
-        return -1; // the tank is too low
-
-    // Down from the tank: each pipe takes its share of the head, the cheapest metre first.
-    std::vector<PipeDesign>& design = w.design;
-    design.assign(pipes, PipeDesign{});
-    std::vector<double>& head = w.head;
-    head.assign(n, z);
-    std::vector<CostPiece>& pipe = w.pipe;
-    for (size_t v = 1; v < n; ++v) {
-        const int32_t l = tree.pipeUp[v];
-        const auto hull = tree.HullOf(l);
-        const double length = tree.length[static_cast<size_t>(l)];
-        const CostCurve& below = curves[v];
-        const double top = head[static_cast<size_t>(tree.parent[v])];
-        PipeDesign& d = design[static_cast<size_t>(l)];
+// Down from the tank at z: each pipe takes its share of the head, the cheapest metre first,
+// given the curve below it; the heads as that reading gives them. False when the tank is too
+// low.
+bool ReadDesign(const Tree& tree, SubtreeScratch& w, double z) {
+    if (w.curves[0].start > z + kFeasibleHead)
+        return false;
+    w.design.assign(tree.Nodes() - 1, PipeDesign{});
+    w.head.assign(tree.Nodes(), z);
+    for (size_t v = 1; v < tree.Nodes(); ++v) {
+        const int32_t l = tree.PipeUp(v);
+        const double length = tree.Length(l);
+        const CostCurve& below = w.curves[v];
+        const double top = w.head[tree.Parent(v)];
+        PipeDesign& d = w.design[static_cast<size_t>(l)];
         double part = 0; // of the piece after hull point d.hullIndex
         if (below.start == -kInfinity) {
-            d.hullIndex = static_cast<int>(hull.size()) - 1;
+            d.hullIndex = static_cast<int>(tree.Hull(l).size()) - 1;
         } else {
-            double left = top - (below.start + length * hull.front().loss);
+            double left = top - (below.start + length * tree.Vertex(l, 0).loss);
             if (left < -kFeasibleHead)
-                return -1;
-            PipePieces(hull, length, pipe);
+                return false;
+            PipePieces(tree.Hull(l), length, w.pipe);
             size_t i = 0, k = 0;
-            while (left > 0 && i < pipe.size()) {
-                if (k < below.pieces.size() && below.pieces[k].slope <= pipe[i].slope) {
+            while (left > 0 && i < w.pipe.size()) {
+                if (k < below.pieces.size() && below.pieces[k].slope <= w.pipe[i].slope) {
                     left -= below.pieces[k++].width;
                     continue;
                 }
-                const double w = pipe[i].width;
-                if (w <= left) {
+                if (w.pipe[i].width <= left) {
                     ++d.hullIndex;
-                    ++i;
-                    left -= w;
+                    left -= w.pipe[i++].width;
                 } else {
                     part = left;
                     left = 0;
                 }
             }
             if (part > 0) {
-                const double w = pipe[i].width;
-                if (part >= w * (1 - kSegmentShare))
+                const double width = w.pipe[i].width;
+                const double near = std::max(width * kSegmentShare, kHeadRounding);
+                if (part >= width - near)
                     ++d.hullIndex;
-                else if (part > w * kSegmentShare)
+                else if (part > near)
                     d.split = true;
             }
         }
-        const HullPoint& a = hull[static_cast<size_t>(d.hullIndex)];
-        double loss = length * a.loss;
-        if (d.split)
-            loss += part;
-        head[v] = top - loss;
+        w.head[v] = top - (length * tree.Vertex(l, d.hullIndex).loss + (d.split ? part : 0.0));
     }
+    return true;
+}
 
-    // Each split pipe is paired with a binding end that no other split pipe stands above
-    // within its subtree; without one the design is no vertex of the programme.
-    std::vector<int32_t>& pairedEnd = w.pairedEnd;
-    std::vector<int32_t>& free = w.free;
-    pairedEnd.assign(pipes, -1);
-    free.assign(n, -1);
-    for (size_t p = n; p-- > 0;) {
-        const int32_t end = tree.endAt[p];
-        if (end >= 0 && head[p] - tree.minHead[p] <= kBindingHead)
-            free[p] = end;
+// From the ends up, each split pipe is paired with a binding end below it that no other split
+// pipe stands above within its subtree, so that the basis is a vertex and its pairs order
+// triangularly. Ties can leave a split pipe without one (a design among equal optima that is
+// no vertex): that pipe is built wholly with its candidate of the smaller loss, which leaves
+// the ends below it more head and the Simplex, starting there, a few pivots to finish.
+void PairSplitPipes(const Tree& tree, SubtreeScratch& w) {
+    w.free.assign(tree.Nodes(), -1);
+    for (size_t p = tree.Nodes(); p-- > 0;) {
+        const int32_t end = tree.EndAt(p);
+        if (end >= 0 && w.head[p] - tree.MinHead(p) <= kBindingHead)
+            w.free[p] = end;
         for (const int32_t l : tree.PipesBelow(p)) {
-            const int32_t below = free[static_cast<size_t>(tree.pipeDown[static_cast<size_t>(l)])];
-            if (design[static_cast<size_t>(l)].split) {
-                if (below < 0)
-                    return -1;
-                pairedEnd[static_cast<size_t>(l)] = below;
-            } else if (free[p] < 0) {
-                free[p] = below;
-            }
+            const int32_t below = w.free[tree.PipeDown(l)];
+            PipeDesign& d = w.design[static_cast<size_t>(l)];
+            if (d.split && below >= 0)
+                d.pairedEnd = below;
+            else if (d.split)
+                d.split = false;
+            else if (w.free[p] < 0)
+                w.free[p] = below;
         }
     }
+}
 
-    // The basic values that make every paired end bind exactly, from the tank down.
-    std::vector<int32_t>& endPosition = w.endPosition;
-    endPosition.assign(doc.m_ends.size(), -1);
-    for (size_t p = 0; p < n; ++p)
-        if (tree.endAt[p] >= 0)
-            endPosition[static_cast<size_t>(tree.endAt[p])] = static_cast<int32_t>(p);
-    std::vector<double>& lengthB = w.lengthB;
-    lengthB.assign(pipes, 0);
-    for (size_t v = 1; v < n; ++v) {
-        const int32_t l = tree.pipeUp[v];
-        const PipeDesign& d = design[static_cast<size_t>(l)];
-        const auto hull = tree.HullOf(l);
-        const double length = tree.length[static_cast<size_t>(l)];
-        const HullPoint& a = hull[static_cast<size_t>(d.hullIndex)];
-        const double top = head[static_cast<size_t>(tree.parent[v])];
-        double loss = length * a.loss;
+// The loss of a whole pipe in the design.
+double WholeLoss(const Tree& tree, const SubtreeScratch& w, int32_t pipe) {
+    return tree.Length(pipe) *
+           tree.Vertex(pipe, w.design[static_cast<size_t>(pipe)].hullIndex).loss;
+}
+
+// From the tank down, the length of the second candidate of every split pipe that makes its
+// paired end bind exactly (the pipes from there down to the end are whole), and the heads
+// that follow. A split that the head would carry past the pipe's second candidate leaves the
+// pipe wholly of it and its end free. False when an end is left short of its level.
+bool SettleLengths(const Tree& tree, SubtreeScratch& w) {
+    for (size_t v = 1; v < tree.Nodes(); ++v) {
+        const int32_t l = tree.PipeUp(v);
+        PipeDesign& d = w.design[static_cast<size_t>(l)];
+        const double top = w.head[tree.Parent(v)];
         if (d.split) {
-            const HullPoint& b = hull[static_cast<size_t>(d.hullIndex) + 1];
-            // The pipes from this one down to its end are whole: their losses are known.
-            const size_t e = static_cast<size_t>(
-                endPosition[static_cast<size_t>(pairedEnd[static_cast<size_t>(l)])]);
+            const double length = tree.Length(l);
+            const HullPoint& a = tree.Vertex(l, d.hullIndex);
+            const HullPoint& b = tree.Vertex(l, d.hullIndex + 1);
+            const size_t e = tree.PositionOfEnd(d.pairedEnd);
             double whole = 0;
-            for (size_t p = e; p != v; p = static_cast<size_t>(tree.parent[p])) {
-                const int32_t m = tree.pipeUp[p];
-                whole +=
-                    tree.length[static_cast<size_t>(m)] *
-                    tree.HullOf(m)[static_cast<size_t>(design[static_cast<size_t>(m)].hullIndex)]
-                        .loss;
+            for (size_t p = e; p != v; p = tree.Parent(p))
+                whole += WholeLoss(tree, w, tree.PipeUp(p));
+            const double x = (top - tree.MinHead(e) - whole - length * a.loss) / (b.loss - a.loss);
+            if (x < -kSegmentShare * length)
+                return false;
+            if (x > length * (1 + kSegmentShare)) {
+                d = PipeDesign{d.hullIndex + 1};
+            } else {
+                d.lengthB = std::clamp(x, 0.0, length);
+                w.head[v] = top - ((length - d.lengthB) * a.loss + d.lengthB * b.loss);
+                continue;
             }
-            loss = top - tree.minHead[e] - whole;
-            double x = (loss - length * a.loss) / (b.loss - a.loss);
-            if (x < -kSegmentShare * length || x > length * (1 + kSegmentShare))
-                return -1;
-            x = std::clamp(x, 0.0, length);
-            lengthB[static_cast<size_t>(l)] = x;
-            loss = (length - x) * a.loss + x * b.loss;
         }
-        head[v] = top - loss;
+        w.head[v] = top - WholeLoss(tree, w, l);
     }
+    for (size_t p = 1; p < tree.Nodes(); ++p)
+        if (tree.EndAt(p) >= 0 && w.head[p] - tree.MinHead(p) < -kFeasibleHead)
+            return false;
+    return true;
+}
 
-    // Into the basis: split pipes with their ends as pairs, every other end with its slack.
+// Into the basis: split pipes with their ends as pairs, every other end with its slack.
+void PutIntoBasis(CQxDoc7& doc, SolverState& s, const Tree& tree, const SubtreeScratch& w) {
+    const size_t pipes = doc.m_tubes.size();
     const int32_t slack0 = static_cast<int32_t>(doc.m_candidates.size());
-    std::vector<double>& spare = w.spare;
-    spare.assign(doc.m_ends.size(), 0);
-    for (size_t j = 0; j < doc.m_ends.size(); ++j) {
-        const size_t p = static_cast<size_t>(endPosition[j]);
-        spare[j] = head[p] - tree.minHead[p];
-        if (spare[j] < -kFeasibleHead)
-            return -1;
-    }
     doc.m_nPairs = 0;
     for (size_t j = 0; j < doc.m_ends.size(); ++j) {
-        doc.m_basis[pipes + j] = slack0 + static_cast<int32_t>(j);
-        doc.m_basicValues[pipes + j] = std::max(spare[j], 0.0);
+        const int32_t end = static_cast<int32_t>(j);
+        const size_t p = tree.PositionOfEnd(end);
+        doc.m_basis[pipes + j] = slack0 + end;
+        doc.m_basicValues[pipes + j] = std::max(w.head[p] - tree.MinHead(p), 0.0);
     }
-    for (size_t v = 1; v < n; ++v) {
-        const size_t l = static_cast<size_t>(tree.pipeUp[v]);
-        const PipeDesign& d = design[l];
-        const auto hull = tree.HullOf(static_cast<int32_t>(l));
-        doc.m_basis[l] = hull[static_cast<size_t>(d.hullIndex)].candidate;
-        doc.m_basicValues[l] = tree.length[l] - lengthB[l];
+    for (size_t l = 0; l < pipes; ++l) {
+        const int32_t pipe = static_cast<int32_t>(l);
+        const PipeDesign& d = w.design[l];
+        doc.m_basis[l] = tree.Vertex(pipe, d.hullIndex).candidate;
+        doc.m_basicValues[l] = tree.Length(pipe) - d.lengthB;
         if (!d.split)
             continue;
         const size_t k = static_cast<size_t>(doc.m_nPairs++);
-        const size_t row = pipes + static_cast<size_t>(pairedEnd[l]);
-        doc.m_pairPipes[k] = static_cast<int32_t>(l);
-        doc.m_pairEnds[k] = pairedEnd[l];
-        doc.m_basis[row] = hull[static_cast<size_t>(d.hullIndex) + 1].candidate;
-        doc.m_basicValues[row] = lengthB[l];
+        const size_t row = pipes + static_cast<size_t>(d.pairedEnd);
+        doc.m_pairPipes[k] = pipe;
+        doc.m_pairEnds[k] = d.pairedEnd;
+        doc.m_basis[row] = tree.Vertex(pipe, d.hullIndex + 1).candidate;
+        doc.m_basicValues[row] = d.lengthB;
     }
-    s.pricesKnown = false;
-    s.rowsKnown = false;
-    return 1;
+    s.ForgetAll();
+}
+
+} // namespace
+
+Composed TankCostCurve(CQxDoc7& doc, SolverState& s, CostCurve& curve) {
+    SubtreeScratch& w = s.subtrees;
+    const Tree* tree = w.TreeOf(doc, s.paths);
+    if (!tree)
+        return Composed::NoDesign;
+    const Composed composed = Compose(doc, *tree, w, nullptr);
+    if (composed == Composed::Done)
+        curve = std::move(w.curves[0]);
+    return composed;
+}
+
+Composed ComposeOptimalBasis(CQxDoc7& doc, SolverState& s, double z) {
+    SubtreeScratch& w = s.subtrees;
+    const Tree* tree = w.TreeOf(doc, s.paths);
+    if (!tree)
+        return Composed::NoDesign;
+    if (const Composed composed = Compose(doc, *tree, w, &z); composed != Composed::Done)
+        return composed;
+    if (!ReadDesign(*tree, w, z))
+        return Composed::NoDesign;
+    PairSplitPipes(*tree, w);
+    if (!SettleLengths(*tree, w))
+        return Composed::NoDesign;
+    PutIntoBasis(doc, s, *tree, w);
+    return Composed::Done;
+}
+
+void ComposeCheapestBasis(CQxDoc7& doc, SolverState& s, double z) {
+    SubtreeScratch& w = s.subtrees;
+    const Tree* tree = w.TreeOf(doc, s.paths);
+    if (!tree)
+        return;
+    w.design.resize(tree->Nodes() - 1);
+    for (size_t l = 0; l < w.design.size(); ++l)
+        w.design[l] = PipeDesign{static_cast<int>(tree->Hull(static_cast<int32_t>(l)).size()) - 1};
+    w.head.assign(tree->Nodes(), z);
+    SettleLengths(*tree, w);
+    PutIntoBasis(doc, s, *tree, w);
 }
 
 } // namespace qx::sizing
-
-namespace qx {
-
-int CQxDoc7::ComposeOptimalBasis(double z) {
-    return sizing::ComposeOptimalBasis(*this, Solver(), z) != 0 ? 1 : 0;
-}
-
-} // namespace qx

@@ -1,19 +1,16 @@
-// The least cost of every subtree of the network as a function of the head at its top node.
-//
-// For one pipe, the cheapest way to spend a head loss on it is a mix of two neighbours on the
-// lower convex hull of its candidates (unit loss against cost): a convex, non-increasing,
-// piecewise-linear cost of the loss. For a node, the least cost of everything below it is
-// again such a function of its head: the pipe's function and the function of the node below
-// combine by taking their pieces in order of slope (the cheapest metre of head first), the
-// pipes leaving one node add up, and a node whose minimum pressure is a design constraint
-// cuts its function off below that level. Composed from the ends up to the tank, this gives
-// the least network cost for every tank elevation in one pass; read back down from the tank
-// for one elevation, it gives the least-cost design, and from that an optimal basis for the
-// Simplex to start from.
+// The least cost of every subtree of the network as a function of the head at its top node
+// (the curve algebra is in cost_curves.h). Composed from the ends up to the tank, the curves
+// give the least network cost for every tank elevation in one pass; read back down from the
+// tank for one elevation, they give the least-cost design, and from that an optimal basis for
+// the Simplex to start from.
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
+
+#include "engine/check/tank_links.h"
+#include "engine/sizing/cost_curves.h"
 
 namespace qx {
 
@@ -21,34 +18,112 @@ class CQxDoc7;
 
 namespace sizing {
 
-struct SolverState;
+class PathIndex;
+class SolverState;
 
-// Over width metres of head the cost changes by slope per metre (slope < 0).
-struct CostPiece {
-    double width;
-    double slope;
+// What a composition gives.
+enum class Composed {
+    Done,
+    Aborted,  // the user asked to abort (the line is written)
+    NoDesign, // not one tree as the programme's paths say, or the tank below the lowest
+              // feasible elevation: nothing was changed
 };
 
-// A convex, non-increasing, piecewise-linear cost of the head h at a node, for h from start
-// up: base at start, then the pieces in order (their slopes rise towards 0), then constant.
-struct CostCurve {
-    double start = 0;
-    double base = 0;
-    std::vector<CostPiece> pieces;
+// The network as a tree hanging from the tank, by position in the node list (the tank at 0,
+// every node after the node it hangs from), each pipe with the hull of its candidates and the
+// ends with their binding levels. Positions are size_t, pipes and ends int32_t, as the
+// document numbers them.
+class Tree {
+public:
+    // The tree and the hulls, for the network of the last check; false when the pipes do
+    // not form one tree hanging from the tank.
+    bool Build(const CQxDoc7& doc, std::vector<HullPoint>& points);
+    // The ends at their positions with their minimum pressures; false when an end is not a
+    // node below the tank with the path the programme gives it.
+    bool ReadEnds(const CQxDoc7& doc, const PathIndex& paths);
+
+    size_t Nodes() const { return m_depth.size(); }
+    int32_t PipeUp(size_t position) const { return m_links.PipeAt(static_cast<int>(position)); }
+    size_t Parent(size_t position) const {
+        return static_cast<size_t>(m_links.UpstreamAt(static_cast<int>(position)));
+    }
+    size_t PipeDown(int32_t pipe) const { return m_pipeDown[static_cast<size_t>(pipe)]; }
+    std::span<const int32_t> PipesBelow(size_t position) const {
+        return {m_childPipes.data() + m_childStart[position],
+                m_childPipes.data() + m_childStart[position + 1]};
+    }
+    int32_t EndAt(size_t position) const { return m_endAt[position]; }
+    size_t PositionOfEnd(int32_t end) const { return m_endPosition[static_cast<size_t>(end)]; }
+    // The level below which the node's head may not fall, -infinity when it is no end.
+    double MinHead(size_t position) const { return m_minHead[position]; }
+    double Length(int32_t pipe) const { return m_length[static_cast<size_t>(pipe)]; }
+    std::span<const HullPoint> Hull(int32_t pipe) const {
+        return {m_hull.data() + m_hullStart[static_cast<size_t>(pipe)],
+                m_hull.data() + m_hullStart[static_cast<size_t>(pipe) + 1]};
+    }
+    const HullPoint& Vertex(int32_t pipe, int index) const {
+        return m_hull[static_cast<size_t>(m_hullStart[static_cast<size_t>(pipe)] + index)];
+    }
+
+private:
+    TankLinks m_links;
+    std::vector<size_t> m_pipeDown;    // pipe -> position of its lower node
+    std::vector<size_t> m_depth;       // position -> pipes between it and the tank
+    std::vector<int32_t> m_childStart; // position -> its pipes downwards in m_childPipes
+    std::vector<int32_t> m_childPipes;
+    std::vector<int32_t> m_hullStart; // pipe -> its hull points in m_hull
+    std::vector<HullPoint> m_hull;
+    std::vector<double> m_length;
+    std::vector<int32_t> m_endAt;      // position -> the end there, -1
+    std::vector<double> m_minHead;     // position -> its binding level
+    std::vector<size_t> m_endPosition; // end -> its position
+};
+
+// What the design gives one pipe: hull point hullIndex over its whole length, or split with
+// lengthB metres of the next hull point, paired with the binding end pairedEnd.
+struct PipeDesign {
+    int hullIndex = 0;
+    bool split = false;
+    double lengthB = 0;
+    int32_t pairedEnd = -1;
+};
+
+// The composition's tree and working storage, kept by the solver's state: the tree is built
+// once per network check, the storage reused by every composition.
+class SubtreeScratch {
+public:
+    // The tree of the present network, built at the first use after Forget; null when the
+    // network is not one tree as the programme's paths say.
+    const Tree* TreeOf(const CQxDoc7& doc, const PathIndex& paths);
+    // The network changed: the tree is built again at its next use.
+    void Forget() { m_built = false; }
+
+    std::vector<CostCurve> curves; // per position
+    std::vector<double> highest;   // per position: its head with every pipe above at least loss
+    std::vector<CostPiece> pipe;
+    CostCurve through, sum;
+    std::vector<PipeDesign> design; // per pipe
+    std::vector<double> head;       // per position
+    std::vector<int32_t> free;      // per position: a binding end below it that no split pipe
+                                    // claims, -1
+
+private:
+    Tree m_tree;
+    std::vector<HullPoint> m_points;
+    bool m_built = false, m_isTree = false;
 };
 
 // The tank's curve: the least network cost as a function of the tank elevation, for the
-// network and candidates of the last check. 1 done, 0 aborted by the user (with its line),
-// -1 when the pipes and ends do not form one tree hanging from the tank as the programme's
-// paths say.
-int TankCostCurve(CQxDoc7& doc, CostCurve& curve);
+// network and candidates of the last check.
+Composed TankCostCurve(CQxDoc7& doc, SolverState& s, CostCurve& curve);
 
 // The least-cost design for tank elevation z, put into the document's basis with the split
-// pipes paired to binding ends, as the Simplex would leave it at an optimum. 1 done, 0
-// aborted, -1 with the basis as it was when there is no such design to give: not one tree,
-// z below the lowest feasible elevation, or a design that is no vertex of the programme
-// (ties that leave a split pipe without a binding end of its own).
-int ComposeOptimalBasis(CQxDoc7& doc, SolverState& s, double z);
+// pipes paired to binding ends, as the Simplex would leave it at an optimum.
+Composed ComposeOptimalBasis(CQxDoc7& doc, SolverState& s, double z);
+
+// The design at tank elevation z at or above the tank curve's last bend, where no end binds
+// any more: every pipe wholly of its cheapest candidate, every end free.
+void ComposeCheapestBasis(CQxDoc7& doc, SolverState& s, double z);
 
 } // namespace sizing
 } // namespace qx

@@ -1,9 +1,11 @@
-// The triangular order of the pairs and the two solves with it.
+// The triangular order of the pairs and the solves with it: the forward substitution and its
+// two right-hand sides.
 //
 // The pairs are ordered so that the path of the end ordered at position i holds the pair
 // pipe of position i and none of the pair pipes after it: the 0/1 matrix "pair pipe m on
 // the path of the end ordered at i" is then lower triangular with a unit diagonal.
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "engine/sizing/steps.h"
@@ -11,6 +13,89 @@
 namespace qx {
 
 namespace sizing {
+
+void ClearCoefficients(CQxDoc7& doc, SolverState& s) {
+    for (int32_t i : s.touched) {
+        doc.m_coeffs[static_cast<size_t>(i)] = 0;
+        s.queued[static_cast<size_t>(i)] = 0;
+    }
+    s.touched.clear();
+    s.heap.clear();
+    s.nonzero.clear();
+}
+
+namespace {
+
+void Queue(SolverState& s, int position) {
+    uint8_t& queued = s.queued[static_cast<size_t>(position)];
+    if (queued)
+        return;
+    queued = 1;
+    s.touched.push_back(position);
+    s.heap.push_back(position);
+    std::push_heap(s.heap.begin(), s.heap.end(), std::greater<>());
+}
+
+} // namespace
+
+void SeedPosition(SolverState& s, int position) {
+    Queue(s, position);
+}
+
+bool SeedPipe(SolverState& s, int pipe) {
+    const size_t l = static_cast<size_t>(pipe);
+    for (int32_t k = s.columnStart[l]; k < s.columnStart[l + 1]; ++k)
+        Queue(s, s.columns[static_cast<size_t>(k)]);
+    return s.columnStart[l] < s.columnStart[l + 1];
+}
+
+void BuildColumns(const CQxDoc7& doc, SolverState& s) {
+    std::fill(s.columnStart.begin(), s.columnStart.end(), 0);
+    const int pairs = doc.m_nPairs;
+    for (int i = 0; i < pairs; ++i)
+        for (int32_t l : s.paths.PathOf(doc.m_orderEnds[static_cast<size_t>(i)]))
+            ++s.columnStart[static_cast<size_t>(l) + 1];
+    const size_t pipes = doc.m_tubes.size();
+    for (size_t l = 0; l < pipes; ++l)
+        s.columnStart[l + 1] += s.columnStart[l];
+    s.columns.resize(static_cast<size_t>(s.columnStart[pipes]));
+    std::copy(s.columnStart.begin(), s.columnStart.end() - 1, s.columnFill.begin());
+    for (int i = 0; i < pairs; ++i)
+        for (int32_t l : s.paths.PathOf(doc.m_orderEnds[static_cast<size_t>(i)]))
+            s.columns[static_cast<size_t>(s.columnFill[static_cast<size_t>(l)]++)] = i;
+}
+
+// y[i] = b[i] - sum of y[m] over the positions m < i whose pair pipe lies on the path of the
+// end ordered at i. Only positions reachable from the seeds can become nonzero, and every
+// contribution to a position comes from a smaller one, so the positions are settled in
+// ascending order from a heap. The coefficients are integers: the order of the sums does
+// not change them.
+void SubstituteForward(CQxDoc7& doc, SolverState& s) {
+    // The seeds' right-hand side.
+    for (int32_t i : s.touched)
+        doc.m_coeffs[static_cast<size_t>(i)] = 1;
+    while (!s.heap.empty()) {
+        std::pop_heap(s.heap.begin(), s.heap.end(), std::greater<>());
+        const int m = s.heap.back();
+        s.heap.pop_back();
+        const int32_t y = doc.m_coeffs[static_cast<size_t>(m)];
+        if (y == 0)
+            continue;
+        s.nonzero.push_back(m);
+        // The column of position m: the ordered ends whose path holds its pair pipe.
+        const size_t q = static_cast<size_t>(doc.m_pairPipes[static_cast<size_t>(m)]);
+        for (int32_t k = s.columnStart[q]; k < s.columnStart[q + 1]; ++k) {
+            const int i = s.columns[static_cast<size_t>(k)];
+            if (i <= m)
+                continue;
+            if (!s.queued[static_cast<size_t>(i)]) {
+                Queue(s, i);
+                doc.m_coeffs[static_cast<size_t>(i)] = 0;
+            }
+            doc.m_coeffs[static_cast<size_t>(i)] -= y;
+        }
+    }
+}
 
 // A pass places every end, in order, whose path holds exactly one pair pipe not yet placed;
 // the passes repeat until every end is placed. For each end the count of unplaced pair
@@ -70,6 +155,23 @@ void Triangularize(CQxDoc7& doc, SolverState& s) {
     BuildColumns(doc, s);
 }
 
+void PricePairs(const CQxDoc7& doc, SolverState& s) {
+    for (int k = 0; k < doc.m_nPairs; ++k) {
+        const int32_t a = PipeRowCandidate(doc, k), b = EndRowCandidate(doc, k);
+        s.pairCost[static_cast<size_t>(k)] = Cost(doc, a) - Cost(doc, b);
+        s.pairLoss[static_cast<size_t>(k)] = UnitLoss(doc, b) - UnitLoss(doc, a);
+    }
+}
+
+double HeadPrice(const CQxDoc7& doc, const SolverState& s) {
+    double price = 0;
+    for (int32_t k : s.nonzero) {
+        const size_t m = static_cast<size_t>(k);
+        price += doc.m_coeffs[m] * s.pairCost[m] / s.pairLoss[m];
+    }
+    return price;
+}
+
 void SolveForPipe(CQxDoc7& doc, SolverState& s, int pipe) {
     ClearCoefficients(doc, s);
     if (SeedPipe(s, pipe))
@@ -95,7 +197,7 @@ void PrepareSolves(CQxDoc7& doc, SolverState& s) {
 
 void CQxDoc7::TriangularizePairs() {
     sizing::SolverState& s = Solver();
-    s.pricesKnown = false;
+    s.ForgetAll(); // the pairs may have been set by hand since
     sizing::Triangularize(*this, s);
 }
 

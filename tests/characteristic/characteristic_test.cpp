@@ -373,9 +373,20 @@ TEST(Characteristic, GeneratedStudiesAgreeWithFreshSolves) {
         bool probabilistic;
         uint32_t seed;
         bool hard = false; // many candidates per pipe: long curves with many bends
-    } cases[] = {{12, false, 1},       {40, false, 2},      {90, false, 3}, {150, false, 4},
-                 {12, true, 5},        {40, true, 6},       {90, true, 7},  {150, true, 8},
-                 {60, false, 9, true}, {60, true, 10, true}};
+        bool tied = false; // dead ends without demand, equal flows in series, ticked nodes
+    } cases[] = {{12, false, 1},
+                 {40, false, 2},
+                 {90, false, 3},
+                 {150, false, 4},
+                 {12, true, 5},
+                 {40, true, 6},
+                 {90, true, 7},
+                 {150, true, 8},
+                 {60, false, 9, true},
+                 {60, true, 10, true},
+                 {70, false, 11, true, true},
+                 {70, true, 12, true, true},
+                 {45, false, 13, false, true}};
     for (const auto& c : cases) {
         CharacteristicDoc d;
         tools::StudyOptions options;
@@ -384,14 +395,19 @@ TEST(Characteristic, GeneratedStudiesAgreeWithFreshSolves) {
         options.seed = c.seed;
         options.hard = c.hard;
         options.constrained = 0.0;
+        if (c.tied) {
+            options.deadEnds = 6;
+            options.ties = true;
+            options.tickShortNodes = true;
+        }
         tools::FillStudy(d.doc, options);
         d.doc.LoadDiameters(false);
         d.doc.LoadPipes(false);
         d.doc.LoadNodes(false);
         d.doc.CheckNetwork(false);
-        const std::string name = FormatC("%d pipes %s seed %u%s", c.pipes,
+        const std::string name = FormatC("%d pipes %s seed %u%s%s", c.pipes,
                                          c.probabilistic ? "probabilistic" : "cumulative", c.seed,
-                                         c.hard ? " hard" : "");
+                                         c.hard ? " hard" : "", c.tied ? " tied" : "");
         ASSERT_TRUE(d.doc.m_bDataOK) << name << ::testing::PrintToString(d.errors.lines);
         CheckSweep(d, name);
     }

@@ -54,11 +54,34 @@ void ExpectPipesBuiltWhole(const CQxDoc& doc) {
 // what CLP finds, every pipe is whole, and the Simplex finds nothing to enter or release.
 void ExpectComposedOptimum(CQxDoc& doc, double z, double least) {
     ASSERT_TRUE(doc.ComputeAvailableHeads(z) && doc.PrepareSimplex());
-    ASSERT_EQ(sizing::ComposeOptimalBasis(doc, doc.Solver(), z), 1);
+    ASSERT_EQ(sizing::ComposeOptimalBasis(doc, doc.Solver(), z), sizing::Composed::Done);
     EXPECT_NEAR(doc.NetworkCost(), least, 1e-9 * least);
     ExpectPipesBuiltWhole(doc);
     EXPECT_LE(doc.PriceCandidates(), 1e-8);
     EXPECT_EQ(doc.ReleaseBindingEnd(), 0);
+}
+
+// At the lowest tank elevation and above it: the composed start is an optimum of its own,
+// the Simplex's least cost is CLP's, every pipe is whole and every end is served.
+void ExpectLeastCostAgainstClp(CQxDoc& doc, std::initializer_list<double> metres) {
+    const bench::LpReference reference(doc);
+    const double lowest = doc.MinimumTankElevation();
+    for (const double above : metres) {
+        const double z = lowest + above;
+        SCOPED_TRACE(testing::Message() << "tank at " << z);
+        const bench::LpSolution lp = reference.Solve(z);
+        ASSERT_TRUE(lp.optimal);
+        ExpectComposedOptimum(doc, z, lp.cost);
+        ASSERT_TRUE(Solve(doc, z));
+        EXPECT_NEAR(doc.m_dCost, lp.cost, 1e-9 * lp.cost);
+        EXPECT_DOUBLE_EQ(doc.m_dCost, doc.NetworkCost());
+        ExpectPipesBuiltWhole(doc);
+        ASSERT_TRUE(doc.ComputeNodeHeads(z, -1, -1));
+        for (int32_t end : doc.m_ends) {
+            const tagNode& node = doc.m_nodes[end];
+            EXPECT_GE(node.computedHead, node.minPressure - 1e-6) << "end " << end;
+        }
+    }
 }
 
 class SimplexAgainstClp : public ::testing::TestWithParam<int> {};
@@ -70,27 +93,50 @@ TEST_P(SimplexAgainstClp, SameLeastCostAndEveryEndServed) {
                                         << (options.probabilistic ? ", probabilistic" : ""));
         GeneratedStudy s(options);
         ASSERT_EQ(s.doc.m_bDataOK, 1);
-        const bench::LpReference reference(s.doc);
-        const double lowest = s.doc.MinimumTankElevation();
-        for (const double z : {lowest, lowest + 1.5, lowest + 12.0}) {
-            SCOPED_TRACE(testing::Message() << "tank at " << z);
-            const bench::LpSolution lp = reference.Solve(z);
-            ASSERT_TRUE(lp.optimal);
-            ExpectComposedOptimum(s.doc, z, lp.cost);
-            ASSERT_TRUE(Solve(s.doc, z));
-            EXPECT_NEAR(s.doc.m_dCost, lp.cost, 1e-9 * lp.cost);
-            EXPECT_DOUBLE_EQ(s.doc.m_dCost, s.doc.NetworkCost());
-            ExpectPipesBuiltWhole(s.doc);
-            ASSERT_TRUE(s.doc.ComputeNodeHeads(z, -1, -1));
-            for (int32_t end : s.doc.m_ends) {
-                const tagNode& node = s.doc.m_nodes[end];
-                EXPECT_GE(node.computedHead, node.minPressure - 1e-6) << "end " << end;
-            }
-        }
+        ExpectLeastCostAgainstClp(s.doc, {0.0, 1.5, 12.0});
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shards, SimplexAgainstClp, ::testing::Range(0, kShards));
+
+// Studies with ties, as real networks have them: dead-end branches without demand (pipes
+// whose candidates all lose nothing, or next to nothing), no lower velocity limit (so those
+// pipes keep every diameter), equal flows in series, and intermediate nodes ticked after a
+// first sizing. Sizes 20 to 400 pipes, both flow modes, hard and easy catalogues.
+constexpr int kTiedShards = 4;
+constexpr int kTiedStudiesPerShard = 10;
+
+tools::StudyOptions TiedStudy(int shard, int i) {
+    const int n = shard * kTiedStudiesPerShard + i;
+    tools::StudyOptions options;
+    options.pipes = 20 + (n * 97) % 381;
+    options.probabilistic = n % 2 == 1;
+    options.hard = n % 3 != 0;
+    options.seed = static_cast<uint32_t>(7000 + n);
+    options.deadEnds = 2 + n % 20;
+    options.ties = n % 5 != 4;
+    options.tickShortNodes = n % 4 == 1;
+    return options;
+}
+
+class TiedStudiesAgainstClp : public ::testing::TestWithParam<int> {};
+
+TEST_P(TiedStudiesAgainstClp, ComposedStartIsOptimalAndEveryEndServed) {
+    for (int i = 0; i < kTiedStudiesPerShard; ++i) {
+        const tools::StudyOptions options = TiedStudy(GetParam(), i);
+        SCOPED_TRACE(testing::Message()
+                     << options.pipes << " pipes, seed " << options.seed
+                     << (options.probabilistic ? ", probabilistic" : "")
+                     << (options.hard ? ", hard" : "") << ", " << options.deadEnds << " dead ends"
+                     << (options.ties ? ", ties" : "")
+                     << (options.tickShortNodes ? ", ticked" : ""));
+        GeneratedStudy s(options);
+        ASSERT_EQ(s.doc.m_bDataOK, 1);
+        ExpectLeastCostAgainstClp(s.doc, {0.0, 1.0, 7.0});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shards, TiedStudiesAgainstClp, ::testing::Range(0, kTiedShards));
 
 // Studies as large as the tables allow: 1500 pipes, every node row in use.
 TEST(SimplexAgainstClpFullSize, SameLeastCostAndEveryEndServed) {
@@ -103,22 +149,26 @@ TEST(SimplexAgainstClpFullSize, SameLeastCostAndEveryEndServed) {
         GeneratedStudy s(options);
         ASSERT_EQ(s.doc.m_bDataOK, 1);
         ASSERT_EQ(s.doc.m_nodes.size(), 1500u);
-        const bench::LpReference reference(s.doc);
-        const double lowest = s.doc.MinimumTankElevation();
-        for (const double z : {lowest, lowest + 4.0}) {
-            SCOPED_TRACE(testing::Message() << "tank at " << z);
-            const bench::LpSolution lp = reference.Solve(z);
-            ASSERT_TRUE(lp.optimal);
-            ExpectComposedOptimum(s.doc, z, lp.cost);
-            ASSERT_TRUE(Solve(s.doc, z));
-            EXPECT_NEAR(s.doc.m_dCost, lp.cost, 1e-9 * lp.cost);
-            ExpectPipesBuiltWhole(s.doc);
-            ASSERT_TRUE(s.doc.ComputeNodeHeads(z, -1, -1));
-            for (int32_t end : s.doc.m_ends) {
-                const tagNode& node = s.doc.m_nodes[end];
-                EXPECT_GE(node.computedHead, node.minPressure - 1e-6) << "end " << end;
-            }
-        }
+        ExpectLeastCostAgainstClp(s.doc, {0.0, 4.0});
+    }
+}
+
+// Hard studies of 1500 pipes with every kind of tie at once: 40 dead-end branches without
+// demand, no lower velocity limit, equal flows in series, ticked intermediate nodes.
+TEST(TiedStudiesAgainstClpFullSize, ComposedStartIsOptimalAndEveryEndServed) {
+    for (const bool probabilistic : {false, true}) {
+        tools::StudyOptions options;
+        options.pipes = 1500;
+        options.probabilistic = probabilistic;
+        options.hard = true;
+        options.seed = 2024;
+        options.deadEnds = 40;
+        options.ties = true;
+        options.tickShortNodes = true;
+        SCOPED_TRACE(probabilistic ? "probabilistic" : "cumulative");
+        GeneratedStudy s(options);
+        ASSERT_EQ(s.doc.m_bDataOK, 1);
+        ExpectLeastCostAgainstClp(s.doc, {0.0, 4.0});
     }
 }
 

@@ -1,6 +1,8 @@
 // The sizing set-up and the tree Simplex on networks small enough to work out by hand.
 #include <gtest/gtest.h>
 
+#include "engine/sizing/subtree_costs.h"
+#include "study/qxdoc.h"
 #include "tests/sizing/sizing_fixture.h"
 
 namespace qx::test {
@@ -20,6 +22,36 @@ TEST(SizingSimplex, OnePipeSplitsIntoTwoDiameters) {
     EXPECT_EQ(s.doc.m_basis[1], 2);
     EXPECT_NEAR(s.doc.m_basicValues[1], 25, 1e-9);
     EXPECT_NEAR(LengthOf(s.doc, 0), 0, 0);
+}
+
+// A dead-end branch without demand at the far end of a split pipe: its last pipe carries no
+// flow (every candidate loses nothing), the one above it the 1e-9 m3/s of the series
+// correction (losses of some 1e-14 m per metre). Whatever the stub's diameters, they lose no
+// head worth having, so the least cost builds them with their cheapest candidates, and the
+// composed start is a vertex on which the Simplex finds nothing to do: the split pipe is
+// paired with the stub's end, which binds.
+TEST(SizingSimplex, DeadEndWithoutFlowIsBuiltCheapestFromTheComposedStart) {
+    TestStudy s;
+    const std::vector<std::pair<double, double>> trickle = {
+        {20, 1.1e-14}, {15, 2.3e-14}, {10, 4.9e-14}};
+    const std::vector<std::pair<double, double>> dry = {{20, 0}, {15, 0}, {10, 0}};
+    for (const double level : {0.0, 200.0, 1234.5}) {
+        SCOPED_TRACE(testing::Message() << "minimum pressure " << level);
+        ASSERT_TRUE(InstallNetwork(s.doc,
+                                   {{1, 2, 100, kThree}, {2, 3, 120, trickle}, {3, 4, 80, dry}},
+                                   {{2, level}, {3, level}, {4, level}}));
+        const double z = level + 0.55;
+        ASSERT_TRUE(s.doc.ComputeAvailableHeads(z));
+        ASSERT_EQ(sizing::ComposeOptimalBasis(s.doc, s.doc.Solver(), z), sizing::Composed::Done);
+        // The stub's 120 m lose 120 * 4.9e-14 m, which the split pipe gives up at 11 Euro
+        // per metre of (19, 0.01) turned into (30, 0.004), 0.006 m of head each.
+        EXPECT_NEAR(s.doc.NetworkCost(), 2725 + 11 * (120 * 4.9e-14 / 0.006) + 1200 + 800, 1e-9);
+        EXPECT_EQ(s.doc.m_nPairs, 1);
+        EXPECT_EQ(s.doc.m_basis[1], 5); // the stub's cheapest candidates, whole
+        EXPECT_EQ(s.doc.m_basis[2], 8);
+        EXPECT_LE(s.doc.PriceCandidates(), 1e-8);
+        EXPECT_EQ(s.doc.ReleaseBindingEnd(), 0);
+    }
 }
 
 TEST(SizingSimplex, PlentyOfHeadBuildsEveryPipeWithItsCheapestCandidate) {

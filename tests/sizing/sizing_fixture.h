@@ -50,8 +50,7 @@ inline bool InstallNetwork(CQxDoc& doc, const std::vector<HandPipe>& pipes,
 // The set-up, the composed optimal start and the Simplex for one tank elevation, as a sizing
 // run does them.
 inline bool Solve(CQxDoc& doc, double z) {
-    return doc.ComputeAvailableHeads(z) && doc.PrepareSimplex() && doc.ComposeOptimalBasis(z) &&
-           doc.RunSimplex();
+    return doc.OptimalSizing(z) != 0;
 }
 
 // The Simplex's own way from the starting basis, without the composed start.

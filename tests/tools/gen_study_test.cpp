@@ -1,11 +1,13 @@
 // gen-study's command line: its whole numbers are decimal number text, checked and in range.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 #include <string>
 #include <unistd.h>
 
+#include "study/qxdoc.h"
 #include "tests/common/run_program.h"
 #include "tools/study_generator.h"
 
@@ -64,6 +66,7 @@ TEST(GenStudy, BadNumberTextIsRefusedWithExitStatus2AndNothingWritten) {
         {"--seed 2.5", "not \"2.5\""},
         {"--diameters inf", "--diameters wants a whole number from 1 to 20 in decimal"},
         {"--diameters 21", "not \"21\""},
+        {"--dead-ends 501", "--dead-ends wants a whole number from 0 to 500 in decimal"},
         {"--wrong", "usage: gen-study"},
     };
     for (const Case& c : cases) {
@@ -74,11 +77,94 @@ TEST(GenStudy, BadNumberTextIsRefusedWithExitStatus2AndNothingWritten) {
         EXPECT_NE(access(out.c_str(), F_OK), 0) << c.arguments << ": a file was written";
     }
     // Good text writes the study.
-    const ProgramOutput o =
-        RunProgram(std::string(GEN_STUDY) + " " + out + " --pipes +2e1 --seed 7 --diameters 6");
+    const ProgramOutput o = RunProgram(std::string(GEN_STUDY) + " " + out +
+                                       " --pipes +2e1 --seed 7 --diameters 6 --dead-ends 3 "
+                                       "--ties --ticked");
     EXPECT_EQ(o.status, 0) << o.out;
     EXPECT_EQ(access(out.c_str(), F_OK), 0);
     std::remove(out.c_str());
+}
+
+// A generated study, loaded and checked as the program does after opening it.
+struct Checked {
+    explicit Checked(const tools::StudyOptions& options) {
+        tools::FillStudy(doc, options);
+        doc.OnStudyLoaded();
+    }
+    CQxDoc doc;
+};
+
+// Dead-end branches take their pipes from the study: each ends in a pipe without flow, and
+// a branch of two pipes or more has the series correction's 1e-9 m3/s above that one. Without
+// a lower velocity limit such a pipe keeps every diameter of the catalogue.
+TEST(GenStudy, DeadEndBranchesCarryNoFlowAndKeepEveryDiameterWithTies) {
+    for (const bool ties : {false, true}) {
+        tools::StudyOptions options;
+        options.pipes = 300;
+        options.hard = true;
+        options.seed = 12;
+        options.deadEnds = 15;
+        options.ties = ties;
+        Checked s(options);
+        ASSERT_EQ(s.doc.m_bDataOK, 1) << ties;
+        ASSERT_EQ(s.doc.m_tubes.size(), 300u);
+        int dry = 0, trickling = 0;
+        for (size_t l = 0; l < s.doc.m_tubes.size(); ++l) {
+            const double flow = std::fabs(s.doc.m_tubes[l].flow);
+            const int32_t candidates = s.doc.m_candidateStart[l + 1] - s.doc.m_candidateStart[l];
+            if (flow == 0) {
+                ++dry;
+                EXPECT_EQ(candidates, ties ? 20 : 1) << "pipe " << l + 1;
+            } else if (flow < 1e-8) {
+                ++trickling;
+            }
+        }
+        EXPECT_GE(dry, 15) << ties; // a branch may hang from a node that then draws nothing
+        EXPECT_GT(trickling, 0) << ties;
+        for (const tagDiam& d : s.doc.m_diameters) {
+            if (ties) {
+                EXPECT_EQ(d.minVelocity, 0);
+            }
+        }
+    }
+    // Without dead ends every pipe carries water.
+    tools::StudyOptions plain;
+    plain.pipes = 300;
+    plain.hard = true;
+    plain.seed = 12;
+    Checked s(plain);
+    for (const tagTube& t : s.doc.m_tubes)
+        EXPECT_GT(std::fabs(t.flow), 1e-6);
+}
+
+// Ticking: the intermediate nodes that a sizing at the lowest tank leaves short become design
+// constraints, and a sizing of the ticked study leaves none short.
+TEST(GenStudy, TickedNodesAreTheOnesASizingLeftShort) {
+    for (const bool probabilistic : {false, true}) {
+        SCOPED_TRACE(probabilistic ? "probabilistic" : "cumulative");
+        tools::StudyOptions options;
+        options.pipes = 200;
+        options.hard = true;
+        options.probabilistic = probabilistic;
+        options.seed = 3;
+        options.deadEnds = 5;
+        options.ties = true;
+        Checked plain(options);
+        options.tickShortNodes = true;
+        Checked ticked(options);
+        ASSERT_EQ(plain.doc.m_bDataOK, 1);
+        ASSERT_EQ(ticked.doc.m_bDataOK, 1);
+        EXPECT_GT(ticked.doc.m_ends.size(), plain.doc.m_ends.size());
+        const double z = ticked.doc.MinimumTankElevation();
+        ASSERT_TRUE(ticked.doc.OptimalSizing(z) && ticked.doc.ComputeNodeHeads(z, -1, -1));
+        for (const auto& [number, node] : ticked.doc.m_nodes) {
+            EXPECT_LE(node.minPressure, node.computedHead + 0.05) << "node " << number;
+            // Only the constraints differ from the study as first made.
+            const tagNode& before = plain.doc.m_nodes[number];
+            EXPECT_EQ(node.minPressure, before.minPressure);
+            EXPECT_GE(node.constraint, before.constraint);
+        }
+    }
 }
 
 } // namespace
