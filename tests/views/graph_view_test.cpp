@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QSvgRenderer>
 
 #include "tests/dialogs/dialog_test.h"
@@ -28,6 +29,8 @@ private slots:
     void aClearedViewIsBlankWithTheCostGraphSelected();
     void flatValuesDrawWithoutDividingByZero();
     void copyPutsSvgPngAndThePointsOnTheClipboard();
+    void theWholeGraphFitsThePaneWithoutScrolling_data();
+    void theWholeGraphFitsThePaneWithoutScrolling();
     void theDocumentPointerIsClearedWithTheView();
 };
 
@@ -38,7 +41,7 @@ std::vector<tagHarEpik> Points(std::initializer_list<tagHarEpik> list) {
 }
 
 bool IsDark(const QImage& image, int x, int y) {
-    return qGray(image.pixel(x, y)) < 100;
+    return image.valid(x, y) && qGray(image.pixel(x, y)) < 100;
 }
 
 // Whether some pixel within one pixel of (x, y) is dark.
@@ -232,6 +235,54 @@ void GraphViewTest::copyPutsSvgPngAndThePointsOnTheClipboard() {
     const QRect p = view.LastLayout().plot;
     QVERIFY(DarkNear(png, 2 * (p.left() + p.right()) / 2, 2 * p.bottom()));
     QCOMPARE(data->text(), QStringLiteral("100.500\t3000.25\n110.000\t1000.00\n"));
+}
+
+void GraphViewTest::theWholeGraphFitsThePaneWithoutScrolling_data() {
+    QTest::addColumn<QSize>("pane");
+    QTest::newRow("a quarter of a small window") << QSize(200, 450);
+    QTest::newRow("a quarter of a wide window") << QSize(480, 900);
+    QTest::newRow("lower than wide") << QSize(900, 300);
+    QTest::newRow("the drawing's own size") << QSize(640, 480);
+    QTest::newRow("larger than the drawing") << QSize(1300, 1000);
+}
+
+void GraphViewTest::theWholeGraphFitsThePaneWithoutScrolling() {
+    // Whatever the pane's size, the drawing is shown whole in its proportions, as large as
+    // the pane allows and centred: no scroll bar, both ends of both axes in sight.
+    QFETCH(QSize, pane);
+    CGraphView view;
+    view.setFrameShape(QFrame::NoFrame);
+    view.resize(pane);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.SetGraphData(false, Points({{100, 3000, 0}, {105, 2000, 0}, {110, 1000, 0}}));
+    QVERIFY(!view.horizontalScrollBar()->isVisible());
+    QVERIFY(!view.verticalScrollBar()->isVisible());
+    const QSize area = view.viewport()->size();
+    QCOMPARE(area, pane);
+    const QRectF target = view.PictureRect();
+    QVERIFY(QRectF(QPointF(0, 0), QSizeF(area)).contains(target));
+    QVERIFY(qAbs(target.width() / target.height() - 640.0 / 480.0) < 1e-9);
+    // It touches the pane on two opposite sides and leaves equal room on the others.
+    QVERIFY(qAbs(target.width() - area.width()) < 1e-9 ||
+            qAbs(target.height() - area.height()) < 1e-9);
+    QVERIFY(qAbs(target.left() - (area.width() - target.right())) < 1e-9);
+    QVERIFY(qAbs(target.top() - (area.height() - target.bottom())) < 1e-9);
+    // What the pane shows: the axes where the layout puts them, scaled into the target.
+    const QImage shown = view.viewport()->grab().toImage();
+    const double scale = target.width() / 640 * shown.devicePixelRatio();
+    const QRect p = view.LastLayout().plot;
+    const auto at = [&](double x, double y) {
+        const double ratio = shown.devicePixelRatio();
+        return QPoint(qRound(target.left() * ratio + x * scale),
+                      qRound(target.top() * ratio + y * scale));
+    };
+    for (int i = 0; i <= 10; ++i) {
+        const QPoint onX = at(p.left() + (p.right() - p.left()) * i / 10.0, p.bottom());
+        QVERIFY2(DarkNear(shown, onX.x(), onX.y()), qPrintable(QStringLiteral("x axis %1").arg(i)));
+        const QPoint onY = at(p.left(), p.top() + (p.bottom() - p.top()) * i / 10.0);
+        QVERIFY2(DarkNear(shown, onY.x(), onY.y()), qPrintable(QStringLiteral("y axis %1").arg(i)));
+    }
 }
 
 void GraphViewTest::theDocumentPointerIsClearedWithTheView() {
