@@ -22,6 +22,14 @@ CPicturePane::CPicturePane(QWidget* parent) : QTabWidget(parent) {
     });
 }
 
+CPicturePane::~CPicturePane() {
+    // The tabs and the pictures go after this, with the widget's children: what they signal
+    // then must not reach the list of pictures, which is gone by then.
+    disconnect(this, nullptr, this, nullptr);
+    for (const Entry& e : m_pictures)
+        disconnect(e.widget, nullptr, this, nullptr);
+}
+
 bool CPicturePane::AddPicture(CQxView* view, const QString& caption, int command) {
     if (!view || !view->Widget() || Picture(command) ||
         std::any_of(m_pictures.begin(), m_pictures.end(),

@@ -17,6 +17,7 @@ class CPicturePane : public QTabWidget {
     Q_OBJECT
 public:
     explicit CPicturePane(QWidget* parent = nullptr);
+    ~CPicturePane() override;
 
     // Takes view (its widget becomes a child of the pane) onto a new tab with the caption,
     // brought to the front by command. False, with nothing taken, when the command already
