@@ -4,10 +4,10 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
-#include <QScrollBar>
 #include <QSvgRenderer>
 
 #include "tests/dialogs/dialog_test.h"
+#include "tests/views/graph_checks.h"
 #include "views/graph_view.h"
 #include "views/view_commands.h"
 
@@ -256,33 +256,9 @@ void GraphViewTest::theWholeGraphFitsThePaneWithoutScrolling() {
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.SetGraphData(false, Points({{100, 3000, 0}, {105, 2000, 0}, {110, 1000, 0}}));
-    QVERIFY(!view.horizontalScrollBar()->isVisible());
-    QVERIFY(!view.verticalScrollBar()->isVisible());
-    const QSize area = view.viewport()->size();
-    QCOMPARE(area, pane);
-    const QRectF target = view.PictureRect();
-    QVERIFY(QRectF(QPointF(0, 0), QSizeF(area)).contains(target));
-    QVERIFY(qAbs(target.width() / target.height() - 640.0 / 480.0) < 1e-9);
-    // It touches the pane on two opposite sides and leaves equal room on the others.
-    QVERIFY(qAbs(target.width() - area.width()) < 1e-9 ||
-            qAbs(target.height() - area.height()) < 1e-9);
-    QVERIFY(qAbs(target.left() - (area.width() - target.right())) < 1e-9);
-    QVERIFY(qAbs(target.top() - (area.height() - target.bottom())) < 1e-9);
-    // What the pane shows: the axes where the layout puts them, scaled into the target.
-    const QImage shown = view.viewport()->grab().toImage();
-    const double scale = target.width() / 640 * shown.devicePixelRatio();
-    const QRect p = view.LastLayout().plot;
-    const auto at = [&](double x, double y) {
-        const double ratio = shown.devicePixelRatio();
-        return QPoint(qRound(target.left() * ratio + x * scale),
-                      qRound(target.top() * ratio + y * scale));
-    };
-    for (int i = 0; i <= 10; ++i) {
-        const QPoint onX = at(p.left() + (p.right() - p.left()) * i / 10.0, p.bottom());
-        QVERIFY2(DarkNear(shown, onX.x(), onX.y()), qPrintable(QStringLiteral("x axis %1").arg(i)));
-        const QPoint onY = at(p.left(), p.top() + (p.bottom() - p.top()) * i / 10.0);
-        QVERIFY2(DarkNear(shown, onY.x(), onY.y()), qPrintable(QStringLiteral("y axis %1").arg(i)));
-    }
+    QCOMPARE(view.viewport()->size(), pane);
+    const QString fault = qx::test::WholeGraphFault(view);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void GraphViewTest::theDocumentPointerIsClearedWithTheView() {
