@@ -449,15 +449,12 @@ bool CMainFrame::Create() {
     connect(m_pPicturePane, &CPicturePane::pictureShown, this, &CMainFrame::ActivatePicture);
     connect(m_pPicturePane, &QTabWidget::tabBarDoubleClicked, this,
             [this] { OnCommand(cmd::ID_PICTURES_MAXIMIZE); });
-    CreatePictures();
     SetActiveView(dynamic_cast<CQxView*>(m_pTextPane));
     setAcceptDrops(true);
     UpdateRecentFiles();
     UpdateCommandUI();
     return true;
 }
-
-void CMainFrame::CreatePictures() {}
 
 bool CMainFrame::AddPicture(CQxView* view, const QString& caption, int command) {
     if (!IsPictureCommand(command) || !m_pPicturePane->AddPicture(view, caption, command))

@@ -158,8 +158,9 @@ public:
     // from then on and bring the picture to the front. The view is a QWidget that implements
     // CQxView and emits activated() and commandStatesChanged() (see views/view_commands.h);
     // the pane owns it. While it is the active pane, Print, Print Preview and Copy act on
-    // it. False, with nothing taken, when the command is no picture command or has its
-    // picture already.
+    // it. A picture joins once the panes exist (in Create after OnCreateClient, or later).
+    // False, with nothing taken, when the command is no picture command or has its picture
+    // already.
     bool AddPicture(CQxView* view, const QString& caption, int command);
 
 protected:
@@ -179,8 +180,6 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void ConnectView(QWidget* pane);
-    // The pictures beside the characteristic join here, each through AddPicture.
-    void CreatePictures();
     void NextPane(int step);
     // Brings a picture to the front and makes it the active pane.
     void ActivatePicture(CQxView* picture);
