@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/process_dialogs.h"
 #include "app/strings.h"
@@ -24,6 +25,7 @@
 #include "text/codepage.h"
 #include "views/error_view.h"
 #include "views/graph_view.h"
+#include "views/picture_pane.h"
 #include "views/printing.h"
 #include "views/text_views.h"
 #include "views/view_commands.h"
@@ -82,30 +84,66 @@ bool CQxFrameWnd2::OnCreateClient(QSize size) {
     m_wndInnerSplitter->setFrameShape(QFrame::StyledPanel);
     m_pTextPane = CreateTextView(m_wndInnerSplitter);
     m_pErrorPane = new CErrorView(m_wndInnerSplitter);
-    m_pGraphPane = CreateGraphView(m_wndSplitter);
-    if (!m_pTextPane || !m_pErrorPane || !m_pGraphPane)
+    m_pPicturePane = new CPicturePane(m_wndSplitter);
+    m_pGraphPane = CreateGraphView(m_pPicturePane);
+    if (!m_pTextPane || !m_pErrorPane || !m_pGraphPane ||
+        !m_pPicturePane->AddPicture(dynamic_cast<CQxView*>(m_pGraphPane),
+                                    ShellText(IDS_CHARACTERISTIC_TAB),
+                                    cmd::ID_PICTURE_CHARACTERISTIC))
         return false;
     m_wndInnerSplitter->addWidget(m_pTextPane);
     m_wndInnerSplitter->addWidget(m_pErrorPane);
     m_wndSplitter->addWidget(m_wndInnerSplitter);
-    m_wndSplitter->addWidget(m_pGraphPane);
+    m_wndSplitter->addWidget(m_pPicturePane);
     m_wndSplitter->setSizes({2 * w / 3, w / 3});
     m_wndInnerSplitter->setSizes({3 * h / 4, h / 4});
     setCentralWidget(m_wndSplitter);
+    // A splitter the user moves sets the share kept from then on.
+    connect(m_wndSplitter, &QSplitter::splitterMoved, this,
+            [this] { m_pictureShare = ShareOf(m_wndSplitter->sizes()); });
+    connect(m_wndInnerSplitter, &QSplitter::splitterMoved, this,
+            [this] { m_errorShare = ShareOf(m_wndInnerSplitter->sizes()); });
     m_bPanesReady = true;
     return true;
 }
 
+CQxFrameWnd2::Share CQxFrameWnd2::ShareOf(const QList<int>& sizes) {
+    const int whole = sizes.value(0) + sizes.value(1);
+    if (sizes.size() != 2 || sizes[1] <= 0 || whole <= 0)
+        return Share();
+    return Share{sizes[1], whole};
+}
+
 void CQxFrameWnd2::resizeEvent(QResizeEvent* e) {
     CQxFrameWnd1::resizeEvent(e);
-    if (!m_bPanesReady)
-        return;
-    // The proportions come back at every size change: 3/4 and 1/4 across and down.
+    if (m_bPanesReady)
+        ApplyProportions();
+}
+
+void CQxFrameWnd2::ApplyProportions() {
+    // The proportions come back at every size change: by default 3/4 and 1/4 across and
+    // down, or the shares the user gave the splitters.
     const int w = width(), h = height();
-    m_idealColumns = QSize(3 * w / 4, w / 4);
-    m_idealRows = QSize(3 * h / 4, h / 4);
+    const auto parts = [](int length, Share share) {
+        return QSize(length * (share.whole - share.part) / share.whole,
+                     length * share.part / share.whole);
+    };
+    m_idealColumns = parts(w, m_pictureShare);
+    m_idealRows = parts(h, m_errorShare);
     m_wndSplitter->setSizes({m_idealColumns.width(), m_idealColumns.height()});
     m_wndInnerSplitter->setSizes({m_idealRows.width(), m_idealRows.height()});
+}
+
+void CQxFrameWnd2::MaximizePictures(bool on) {
+    if (!m_bPanesReady || on == PicturesMaximized())
+        return;
+    m_wndInnerSplitter->setVisible(!on);
+    if (!on)
+        ApplyProportions();
+}
+
+bool CQxFrameWnd2::PicturesMaximized() const {
+    return m_wndInnerSplitter && m_wndInnerSplitter->isHidden();
 }
 
 // CMainFrame -----------------------------------------------------------------------------
@@ -122,10 +160,19 @@ bool IsCheckable(int id) {
     case cmd::ID_ECONOMIC_DATA:
     case cmd::ID_VIEW_TOOLBAR:
     case cmd::ID_VIEW_STATUS_BAR:
+    case cmd::ID_PICTURE_CHARACTERISTIC:
+    case cmd::ID_PICTURE_PLAN:
+    case cmd::ID_PICTURE_PROFILE:
+    case cmd::ID_PICTURES_MAXIMIZE:
         return true;
     default:
         return false;
     }
+}
+
+bool IsPictureCommand(int id) {
+    return id == cmd::ID_PICTURE_CHARACTERISTIC || id == cmd::ID_PICTURE_PLAN ||
+           id == cmd::ID_PICTURE_PROFILE;
 }
 
 bool IsDocumentCommand(int id) {
@@ -218,6 +265,22 @@ void CMainFrame::CreateMenu() {
     QMenu* view = menuBar()->addMenu(Utf("&View"));
     view->addAction(MakeAction(cmd::ID_VIEW_TOOLBAR, Utf("&Toolbar")));
     view->addAction(MakeAction(cmd::ID_VIEW_STATUS_BAR, Utf("&Status Bar")));
+    // The pictures: an entry shows once its picture has joined the pane.
+    view->addSeparator();
+    const struct {
+        int id;
+        const char* icon;
+    } pictures[] = {{cmd::ID_PICTURE_CHARACTERISTIC, "graph"},
+                    {cmd::ID_PICTURE_PLAN, "plan"},
+                    {cmd::ID_PICTURE_PROFILE, "profile"},
+                    {cmd::ID_PICTURES_MAXIMIZE, "maximize"}};
+    for (const auto& p : pictures) {
+        QAction* action = MakeAction(p.id, CommandTip(p.id), p.icon);
+        action->setVisible(!IsPictureCommand(p.id));
+        if (p.id == cmd::ID_PICTURES_MAXIMIZE)
+            view->addSeparator();
+        view->addAction(action);
+    }
 
     QMenu* input = menuBar()->addMenu(Utf("ΕΙΣΑΓΩΓΗ"));
     input->addAction(MakeAction(cmd::ID_DESCRIPTION, Utf("Περιγραφή ..."), "description"));
@@ -264,6 +327,10 @@ void CMainFrame::CreateMenu() {
         {cmd::ID_FILE_SAVE_AS, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
         {cmd::ID_APP_EXIT, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
         {cmd::ID_HELP_CONTENTS, {QKeySequence(Qt::Key_F1)}},
+        {cmd::ID_PICTURE_CHARACTERISTIC, {QKeySequence(Qt::CTRL | Qt::Key_1)}},
+        {cmd::ID_PICTURE_PLAN, {QKeySequence(Qt::CTRL | Qt::Key_2)}},
+        {cmd::ID_PICTURE_PROFILE, {QKeySequence(Qt::CTRL | Qt::Key_3)}},
+        {cmd::ID_PICTURES_MAXIMIZE, {QKeySequence(Qt::Key_F11)}},
     };
     for (const Keys& k : keys) {
         QAction* action = MakeAction(k.id, QString());
@@ -301,6 +368,11 @@ void CMainFrame::CreateToolBar() {
                            0,
                            cmd::ID_CHARACTERISTIC,
                            cmd::ID_SIZING,
+                           0,
+                           cmd::ID_PICTURE_CHARACTERISTIC,
+                           cmd::ID_PICTURE_PLAN,
+                           cmd::ID_PICTURE_PROFILE,
+                           cmd::ID_PICTURES_MAXIMIZE,
                            0,
                            cmd::ID_APP_ABOUT};
     for (int id : buttons) {
@@ -370,8 +442,13 @@ bool CMainFrame::Create() {
     auto* errors = static_cast<CErrorView*>(m_pErrorPane);
     doc.m_pErrorView = errors;
     errors->SetDocumentSlot(&doc.m_pErrorView);
-    for (QWidget* pane : {m_pTextPane, m_pErrorPane, m_pGraphPane})
-        ConnectView(pane);
+    for (CQxView* view : Views())
+        ConnectView(view->Widget());
+    for (CQxView* picture : m_pPicturePane->Pictures())
+        Action(m_pPicturePane->CommandOf(picture))->setVisible(true);
+    connect(m_pPicturePane, &CPicturePane::pictureShown, this, &CMainFrame::ActivatePicture);
+    connect(m_pPicturePane, &QTabWidget::tabBarDoubleClicked, this,
+            [this] { OnCommand(cmd::ID_PICTURES_MAXIMIZE); });
     SetActiveView(dynamic_cast<CQxView*>(m_pTextPane));
     setAcceptDrops(true);
     UpdateRecentFiles();
@@ -379,12 +456,42 @@ bool CMainFrame::Create() {
     return true;
 }
 
+bool CMainFrame::AddPicture(CQxView* view, const QString& caption, int command) {
+    if (!IsPictureCommand(command) || !m_pPicturePane->AddPicture(view, caption, command))
+        return false;
+    ConnectView(view->Widget());
+    Action(command)->setVisible(true);
+    UpdateCommandUI();
+    return true;
+}
+
+void CMainFrame::ActivatePicture(CQxView* picture) {
+    if (!picture)
+        return;
+    m_pPicturePane->ShowPicture(m_pPicturePane->CommandOf(picture));
+    picture->Widget()->setFocus(Qt::OtherFocusReason);
+    SetActiveView(picture);
+}
+
 std::vector<CQxView*> CMainFrame::Views() const {
     std::vector<CQxView*> views;
-    for (QWidget* pane : {m_pTextPane, m_pErrorPane, m_pGraphPane})
+    for (QWidget* pane : {m_pTextPane, m_pErrorPane})
         if (auto* v = dynamic_cast<CQxView*>(pane))
             views.push_back(v);
+    for (CQxView* picture : m_pPicturePane->Pictures())
+        views.push_back(picture);
     return views;
+}
+
+std::vector<CQxView*> CMainFrame::PaneOrder() const {
+    std::vector<CQxView*> panes;
+    if (!PicturesMaximized())
+        for (QWidget* pane : {m_pTextPane, m_pErrorPane})
+            if (auto* v = dynamic_cast<CQxView*>(pane))
+                panes.push_back(v);
+    if (CQxView* picture = m_pPicturePane->CurrentPicture())
+        panes.push_back(picture);
+    return panes;
 }
 
 void CMainFrame::SetActiveView(CQxView* view) {
@@ -401,16 +508,17 @@ void CMainFrame::OnViewActivated() {
 }
 
 void CMainFrame::NextPane(int step) {
-    const std::vector<CQxView*> views = Views();
-    if (views.empty())
+    const std::vector<CQxView*> panes = PaneOrder();
+    if (panes.empty())
         return;
-    size_t i = 0;
-    while (i < views.size() && views[i] != m_pActiveView)
-        ++i;
-    const size_t n = views.size();
-    CQxView* next = views[(i + (step > 0 ? 1 : n - 1)) % n];
-    next->Widget()->setFocus(Qt::OtherFocusReason);
-    SetActiveView(next);
+    const size_t n = panes.size();
+    const auto at = std::find(panes.begin(), panes.end(), m_pActiveView);
+    // From a pane not in the round (none, or hidden), F6 starts at the first.
+    const size_t next =
+        at == panes.end() ? (step > 0 ? 0 : n - 1)
+                          : (static_cast<size_t>(at - panes.begin()) + (step > 0 ? 1 : n - 1)) % n;
+    panes[next]->Widget()->setFocus(Qt::OtherFocusReason);
+    SetActiveView(panes[next]);
 }
 
 void CMainFrame::OnCommand(int id) {
@@ -428,6 +536,19 @@ void CMainFrame::OnCommand(int id) {
     case cmd::ID_PREV_PANE:
         NextPane(-1);
         break;
+    case cmd::ID_PICTURE_CHARACTERISTIC:
+    case cmd::ID_PICTURE_PLAN:
+    case cmd::ID_PICTURE_PROFILE:
+        ActivatePicture(m_pPicturePane->Picture(id));
+        break;
+    case cmd::ID_PICTURES_MAXIMIZE: {
+        MaximizePictures(!PicturesMaximized());
+        // A hidden pane cannot stay active: the picture in front takes over.
+        const std::vector<CQxView*> panes = PaneOrder();
+        if (std::find(panes.begin(), panes.end(), m_pActiveView) == panes.end())
+            ActivatePicture(m_pPicturePane->CurrentPicture());
+        break;
+    }
     case cmd::ID_FILE_PRINT_SETUP:
         if (PrintSetup(this))
             for (CQxView* v : Views())
@@ -471,6 +592,17 @@ void CMainFrame::UpdateCommand(int id, QAction* action) {
         break;
     case cmd::ID_VIEW_STATUS_BAR:
         ui.SetCheck(m_wndStatusBar && !m_wndStatusBar->isHidden());
+        break;
+    case cmd::ID_PICTURE_CHARACTERISTIC:
+    case cmd::ID_PICTURE_PLAN:
+    case cmd::ID_PICTURE_PROFILE: {
+        CQxView* picture = m_pPicturePane ? m_pPicturePane->Picture(id) : nullptr;
+        ui.Enable(picture != nullptr);
+        ui.SetCheck(picture && picture == m_pPicturePane->CurrentPicture());
+        break;
+    }
+    case cmd::ID_PICTURES_MAXIMIZE:
+        ui.SetCheck(PicturesMaximized());
         break;
     case cmd::ID_FILE_PRINT:
     case cmd::ID_FILE_PRINT_PREVIEW:

@@ -1,8 +1,8 @@
-// The main window: the result text at the top left, the error list below it, the graph of
-// the characteristic on the right; the menu, the tool bar, the status bar with the
-// "ΔΕΔΟΜΕΝΑ OK" pane. It is built as a chain of layers: the running dialog and the session
-// end; the panes' readiness and the outer splitter; the inner splitter, the three panes and
-// their proportions; the bars and the commands.
+// The main window: the result text at the top left, the error list below it, the pictures on
+// the right (the graph of the characteristic, and the views that join it, on tabs); the
+// menu, the tool bar, the status bar with the "ΔΕΔΟΜΕΝΑ OK" pane. It is built as a chain of
+// layers: the running dialog and the session end; the panes' readiness and the outer
+// splitter; the inner splitter, the panes and their proportions; the bars and the commands.
 #pragma once
 
 #include <QAction>
@@ -14,6 +14,7 @@
 #include <vector>
 
 class QLabel;
+class QResizeEvent;
 class QMenu;
 class QSplitter;
 class QToolBar;
@@ -21,6 +22,7 @@ class QToolBar;
 namespace qx {
 
 class CAbortDlg;
+class CPicturePane;
 class CQxDoc;
 class CQxView;
 
@@ -66,17 +68,39 @@ public:
 
     QWidget* TextPane() const { return m_pTextPane; }
     QWidget* ErrorPane() const { return m_pErrorPane; }
+    // The graph of the characteristic, the first of the pictures.
     QWidget* GraphPane() const { return m_pGraphPane; }
+    // The right-hand pane that holds the pictures.
+    CPicturePane* PicturePane() const { return m_pPicturePane; }
+
+    // The picture area takes the whole window (the text and the error list are hidden), or
+    // goes back to its share beside them.
+    void MaximizePictures(bool on);
+    bool PicturesMaximized() const;
 
 protected:
     virtual QWidget* CreateGraphView(QWidget* parent);
-    // The three panes in their two splitters, sized for a client area of size.
+    // The panes in their two splitters, sized for a client area of size.
     bool OnCreateClient(QSize size);
     void resizeEvent(QResizeEvent* e) override;
+    // The columns and rows at their shares of the window.
+    void ApplyProportions();
 
     QWidget* m_pTextPane = nullptr;
     QWidget* m_pErrorPane = nullptr;
     QWidget* m_pGraphPane = nullptr;
+    CPicturePane* m_pPicturePane = nullptr;
+
+private:
+    // A part of a whole: the share of the width the pictures take and of the height the
+    // error list takes. A quarter each until the user moves a splitter; the share the user
+    // chose is kept at every later resize.
+    struct Share {
+        int part = 1;
+        int whole = 4;
+    };
+    static Share ShareOf(const QList<int>& sizes);
+    Share m_pictureShare, m_errorShare;
 };
 
 // What the main frame needs of the application: the study and the file commands.
@@ -124,7 +148,20 @@ public:
     QLabel* DataOkPane() const { return m_pDataOk; }
     CQxView* ActiveView() const { return m_pActiveView; }
     void SetActiveView(CQxView* view);
+    // Every view: the result text, the error list, the pictures in their order.
     std::vector<CQxView*> Views() const;
+    // The panes F6 and Shift+F6 go through: those shown, with the picture in front.
+    std::vector<CQxView*> PaneOrder() const;
+
+    // Puts a picture into the picture pane on a tab with the caption; command is its menu
+    // entry and tool-bar button (cmd::ID_PICTURE_PLAN, cmd::ID_PICTURE_PROFILE), which show
+    // from then on and bring the picture to the front. The view is a QWidget that implements
+    // CQxView and emits activated() and commandStatesChanged() (see views/view_commands.h);
+    // the pane owns it. While it is the active pane, Print, Print Preview and Copy act on
+    // it. A picture joins once the panes exist (in Create after OnCreateClient, or later).
+    // False, with nothing taken, when the command is no picture command or has its picture
+    // already.
+    bool AddPicture(CQxView* view, const QString& caption, int command);
 
 protected:
     QWidget* CreateTextView(QWidget* parent) override;
@@ -144,6 +181,8 @@ private:
     void CreateStatusBar();
     void ConnectView(QWidget* pane);
     void NextPane(int step);
+    // Brings a picture to the front and makes it the active pane.
+    void ActivatePicture(CQxView* picture);
     void UpdateCommand(int id, QAction* action);
 
     CFrameOwner& m_owner;

@@ -12,6 +12,7 @@
 
 #include "except/except.h"
 #include "support/bitmap_button.h"
+#include "support/support_dialog.h"
 #include "text/codepage.h"
 
 namespace qx {
@@ -41,13 +42,11 @@ CCalcDlg::CCalcDlg(const QString& title, int dialogId, QWidget* parent)
 }
 
 int CCalcDlg::UnitsX(int units) const {
-    const QFontMetrics fm(font());
-    return units * fm.averageCharWidth() / 4;
+    return ::DialogUnitsX(font(), units);
 }
 
 int CCalcDlg::UnitsY(int units) const {
-    const QFontMetrics fm(font());
-    return units * fm.height() / 8;
+    return ::DialogUnitsY(font(), units);
 }
 
 void CCalcDlg::mousePressEvent(QMouseEvent* e) {
@@ -195,7 +194,10 @@ bool CAbortDlg::PumpMessages() {
 
 CProcessEdit::CProcessEdit(QWidget* parent) : QPlainTextEdit(parent) {
     setReadOnly(true);
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    // A line wider than the log goes on in the next row, as in an edit control without a
+    // horizontal scroll bar: no line is ever cut at the log's edge.
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     QPalette p = palette();
     p.setColor(QPalette::Text, Qt::black);

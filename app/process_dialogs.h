@@ -32,7 +32,7 @@ public:
     int DialogId() const { return m_nDialogId; }
 
 protected:
-    // Dialog units of the dialog's font in pixels.
+    // Dialog units of the dialog's font (the desktop's) in pixels.
     int UnitsX(int units) const;
     int UnitsY(int units) const;
 
@@ -88,7 +88,8 @@ private:
     int m_nAbortRequests = 0; // abort messages received and not yet handed to the work
 };
 
-// The log control of the processing dialogs: read-only, black text on white.
+// The log control of the processing dialogs: read-only, black text on white, long lines
+// wrapped.
 class CProcessEdit : public QPlainTextEdit {
     Q_OBJECT
 public:

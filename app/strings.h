@@ -23,6 +23,7 @@ enum ShellStringId {
     IDS_PRINT_NOTHING = 2510, // %1 the study
     IDS_PRINT_FAILED = 2511,  // %1 the study
     IDS_USAGE = 2512,
+    IDS_CHARACTERISTIC_TAB = 2534, // the tab of the characteristic's graph
 };
 
 // The text of id as a widget shows it; an empty text for an unknown id.

@@ -21,6 +21,12 @@ enum CommandId : int {
     // Exchange with EPANET network files.
     ID_FILE_IMPORT_EPANET = 2201,
     ID_FILE_EXPORT_EPANET = 2202,
+    // The pictures on the right: each brings its picture to the front; the last gives the
+    // picture area the whole window and back.
+    ID_PICTURE_CHARACTERISTIC = 2530,
+    ID_PICTURE_PLAN = 2531,
+    ID_PICTURE_PROFILE = 2532,
+    ID_PICTURES_MAXIMIZE = 2533,
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

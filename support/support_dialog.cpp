@@ -192,16 +192,24 @@ void CSupportDialog::reject() {
     OnCancel();
 }
 
-int CSupportDialog::DialogUnitsX(int units) const {
+int DialogUnitsX(const QFont& font, int units) {
     static const QString letters =
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
-    const QFontMetrics metrics(font());
+    const QFontMetrics metrics(font);
     const int baseX = (metrics.horizontalAdvance(letters) / 26 + 1) / 2;
     return units * baseX / 4;
 }
 
+int DialogUnitsY(const QFont& font, int units) {
+    return units * QFontMetrics(font).height() / 8;
+}
+
+int CSupportDialog::DialogUnitsX(int units) const {
+    return ::DialogUnitsX(font(), units);
+}
+
 int CSupportDialog::DialogUnitsY(int units) const {
-    return units * QFontMetrics(font()).height() / 8;
+    return ::DialogUnitsY(font(), units);
 }
 
 void CSupportDialog::keyPressEvent(QKeyEvent* e) {

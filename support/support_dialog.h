@@ -14,6 +14,13 @@
 
 class CBitmapButton1;
 class CSupportDialog;
+class QFont;
+
+// Dialog units in pixels for a font, as dialog templates measure them: a horizontal unit is
+// a quarter of the average width of the Latin letters, a vertical unit an eighth of the
+// font's height.
+QX_SUPPORT_API int DialogUnitsX(const QFont& font, int units);
+QX_SUPPORT_API int DialogUnitsY(const QFont& font, int units);
 
 // One pass of the data exchange: load (values to controls) or save (controls to values).
 // The first failing save shows its message, puts the focus on the offending control and

@@ -9,7 +9,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
-#include <QScrollBar>
 #include <QSvgGenerator>
 #include <algorithm>
 #include <cstdio>
@@ -51,7 +50,9 @@ CGraphView::CGraphView(QWidget* parent) : CQxViewWidget(parent) {
     QPalette colours = viewport()->palette();
     colours.setColor(QPalette::Window, Qt::white);
     viewport()->setPalette(colours);
-    UpdateScrollBars();
+    // The drawing is scaled to the pane, so there is nothing to scroll to.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 CGraphView::~CGraphView() {
@@ -86,7 +87,11 @@ void CGraphView::DrawGraph(QPainter& painter, const std::vector<double>& xs,
     const int W = kWidth;
     const int H = kHeight;
     painter.save();
-    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    QPen pen(Qt::black, 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    // On the screen the drawing is scaled to the pane: its lines stay one pixel wide there.
+    // On paper and in pictures they scale with the drawing.
+    pen.setCosmetic(painter.device() && painter.device()->devType() == QInternal::Widget);
+    painter.setPen(pen);
     painter.setBackgroundMode(Qt::TransparentMode);
     painter.setRenderHint(QPainter::Antialiasing, false);
 
@@ -251,30 +256,26 @@ const QPicture* CGraphView::ShownPicture() const {
     return m_nShown == CostGraph ? m_costPicture.get() : m_worthPicture.get();
 }
 
-void CGraphView::UpdateScrollBars() {
-    const QSize area = viewport()->size();
-    horizontalScrollBar()->setRange(0, std::max(0, kWidth - area.width()));
-    horizontalScrollBar()->setPageStep(std::max(1, area.width()));
-    verticalScrollBar()->setRange(0, std::max(0, kHeight - area.height()));
-    verticalScrollBar()->setPageStep(std::max(1, area.height()));
-}
-
-void CGraphView::resizeEvent(QResizeEvent* event) {
-    QAbstractScrollArea::resizeEvent(event);
-    UpdateScrollBars();
-}
-
-void CGraphView::scrollContentsBy(int, int) {
-    viewport()->update();
+QRectF CGraphView::PictureRect() const {
+    const QSizeF area = viewport()->size();
+    const double scale = std::min(area.width() / kWidth, area.height() / kHeight);
+    const QSizeF size(kWidth * scale, kHeight * scale);
+    return QRectF(QPointF((area.width() - size.width()) / 2, (area.height() - size.height()) / 2),
+                  size);
 }
 
 void CGraphView::paintEvent(QPaintEvent*) {
-    const QPicture* picture = ShownPicture();
-    if (!picture)
+    if (!ShownPicture())
+        return;
+    const QRectF target = PictureRect();
+    if (target.isEmpty())
         return;
     QPainter painter(viewport());
-    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
-    painter.drawPicture(0, 0, *picture);
+    painter.translate(target.topLeft());
+    painter.scale(target.width() / kWidth, target.height() / kHeight);
+    painter.setClipRect(QRect(0, 0, kWidth, kHeight));
+    // Drawn afresh rather than replayed, as on paper, so that its lines suit the screen.
+    DrawShown(painter);
 }
 
 QImage CGraphView::RenderImage(double scale) const {

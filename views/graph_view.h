@@ -1,13 +1,16 @@
 // The characteristic pane: the least network cost against the tank elevation and, with
 // economic data, the present-worth cost against the tank elevation, one graph at a time.
 // Each graph is drawn once into a picture of a fixed 640 x 480 drawing space when the data
-// arrive; painting, copying and printing replay it.
+// arrive; copying replays it, painting and printing draw the same layout afresh. The pane
+// shows the whole drawing at whatever size the pane has, in its proportions: it never
+// scrolls.
 #pragma once
 
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QPicture>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -66,6 +69,10 @@ public:
     static QString XLabel(double value);
     static QString YLabel(double value);
 
+    // Where the drawing space lies in the pane (viewport coordinates): the largest rectangle
+    // of its proportions that fits, centred.
+    QRectF PictureRect() const;
+
     // The shown graph rendered at scale times the drawing space (for the clipboard, tests).
     QImage RenderImage(double scale) const;
     QByteArray RenderSvg() const;
@@ -96,8 +103,6 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
     void RunViewCommand(int id) override;
 
@@ -105,7 +110,6 @@ private:
     const QPicture* ShownPicture() const;
     // Draws the shown graph from its data (vector output: printing, SVG).
     void DrawShown(QPainter& painter);
-    void UpdateScrollBars();
 
     QFont m_fontBold, m_fontBoldVertical, m_fontNormal, m_fontNormalVertical;
     Layout m_layout;

@@ -2,12 +2,15 @@
 // of a binding end, until neither finds anything.
 #include "engine/sizing/steps.h"
 #include "engine/sizing/texts.h"
+#include "support/support.h"
+#include "text/c_locale.h"
 
 namespace qx {
 
 int CQxDoc7::RunSimplex() {
+    // The pricing's cost lines take the place of the step's line while it runs; at the end
+    // the step's OK line takes theirs and the final cost follows it.
     WriteProgress(Text(IDS_SIMPLEX), false);
-    WriteProgress("", false); // the pricing's cost line takes its place
     sizing::SolverState& s = Solver();
     s.ForgetAll(); // a new start
     for (;;) {
@@ -24,7 +27,8 @@ int CQxDoc7::RunSimplex() {
         if (!sizing::Release(*this, s))
             break;
     }
-    WriteProgress(Text(IDS_SIMPLEX_OK), false);
+    WriteProgress(Text(IDS_SIMPLEX_OK), true);
+    WriteProgress(FormatC(Text(IDS_COST_LINE), Commas(m_dCost)).c_str(), false);
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTimer>
@@ -36,10 +37,17 @@ inline QString PrivateEnvironment() {
     return root;
 }
 
-// Writes a picture of the window into the build tree's screenshot folder.
+// Writes a picture of the window into the build tree's screenshot folder, as it is and as a
+// screen of twice the density shows it: NAME.png and NAME@2x.png.
 inline void Screenshot(QWidget* w, const QString& name) {
     QDir().mkpath(QStringLiteral(QX_SCREENSHOT_DIR));
-    w->grab().save(QStringLiteral(QX_SCREENSHOT_DIR "/") + name + QStringLiteral(".png"));
+    const QString path = QStringLiteral(QX_SCREENSHOT_DIR "/") + name;
+    w->grab().save(path + QStringLiteral(".png"));
+    QPixmap twice(w->size() * 2);
+    twice.setDevicePixelRatio(2);
+    twice.fill(Qt::white);
+    w->render(&twice);
+    twice.save(path + QStringLiteral("@2x.png"));
 }
 
 // Runs act on the next modal dialog once it is up and active (polling, so that it also

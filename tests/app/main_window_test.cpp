@@ -4,15 +4,21 @@
 // the same report again, and Escape during a long run. Screenshots of each step go to the
 // build tree.
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSplitter>
+#include <QSplitterHandle>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolBar>
 #include <memory>
 
@@ -24,8 +30,11 @@
 #include "support/grid_dialog.h"
 #include "support/support_dialog.h"
 #include "tests/app/app_test.h"
+#include "tests/views/graph_checks.h"
+#include "tests/views/test_picture.h"
 #include "text/codepage.h"
 #include "views/graph_view.h"
+#include "views/picture_pane.h"
 
 using namespace qx;
 using qx::test::AcceptTankElevation;
@@ -102,16 +111,23 @@ private slots:
     void theCheckEnablesTheCalculations();
     void sizingAtTheProposedElevationShowsTheReport();
     void characteristicDrawsItsGraph();
+    void theCharacteristicFitsItsPane();
     void savedClosedAndReopenedTheStudyGivesTheSameReport();
     void theDesignGoesToEpanetAndComesBackAsAStudy();
     void escapeDuringALongRunLeavesNoResults();
     void resizingRestoresTheProportions();
     void menusAndToolBarCarryTheCommands();
+    void aPictureJoinsThroughTheFrameAndOnlyThenShows();
+    void printAndCopyActOnTheActivePicture();
+    void f6GoesThroughThePanesAndThePictureInFront();
+    void theMaximizedPictureAreaHasTheWholeWindow();
+    void theSplitterKeepsTheShareTheUserGaveIt();
 
 private:
     QString m_root;
     QString m_study;
     QString m_report;
+    QPointer<test::CTestPicture> m_plan; // the plan's stand-in, once it has joined
 };
 
 void MainWindowTest::initTestCase() {
@@ -242,6 +258,27 @@ void MainWindowTest::characteristicDrawsItsGraph() {
     QVERIFY(graph->HasGraph(CGraphView::CostGraph));
     QVERIFY(!TextPaneText().isEmpty());
     Screenshot(&Frame(), QStringLiteral("13-characteristic"));
+}
+
+void MainWindowTest::theCharacteristicFitsItsPane() {
+    // At the default proportions, on a small, a usual and a large window, the graph is shown
+    // whole in its pane.
+    auto* graph = qobject_cast<CGraphView*>(Frame().GraphPane());
+    QVERIFY(graph && graph->HasGraph(CGraphView::CostGraph));
+    Frame().showNormal();
+    for (const QSize size : {QSize(1000, 700), QSize(800, 600), QSize(1600, 1000)}) {
+        Frame().resize(size);
+        QTRY_COMPARE(Frame().size(), size);
+        QApplication::processEvents();
+        const QString fault = test::WholeGraphFault(*graph);
+        QVERIFY2(fault.isEmpty(),
+                 qPrintable(
+                     QStringLiteral("%1x%2: %3").arg(size.width()).arg(size.height()).arg(fault)));
+        // The picture area keeps its quarter of the width.
+        QVERIFY(std::abs(Frame().PicturePane()->width() - size.width() / 4) <= 12);
+    }
+    Screenshot(&Frame(), QStringLiteral("13a-characteristic-1600x1000"));
+    Frame().resize(1000, 700);
 }
 
 void MainWindowTest::savedClosedAndReopenedTheStudyGivesTheSameReport() {
@@ -443,6 +480,11 @@ void MainWindowTest::menusAndToolBarCarryTheCommands() {
                             cmd::ID_CHARACTERISTIC,
                             cmd::ID_SIZING,
                             0,
+                            cmd::ID_PICTURE_CHARACTERISTIC,
+                            cmd::ID_PICTURE_PLAN,
+                            cmd::ID_PICTURE_PROFILE,
+                            cmd::ID_PICTURES_MAXIMIZE,
+                            0,
                             cmd::ID_APP_ABOUT};
     const QList<QAction*> buttons = Frame().ToolBar()->actions();
     QCOMPARE(buttons.size(), qsizetype(std::size(expected)));
@@ -467,7 +509,11 @@ void MainWindowTest::menusAndToolBarCarryTheCommands() {
                         {cmd::ID_EDIT_COPY, QKeySequence(Qt::CTRL | Qt::Key_Insert)},
                         {cmd::ID_EDIT_PASTE, QKeySequence(Qt::SHIFT | Qt::Key_Insert)},
                         {cmd::ID_NEXT_PANE, QKeySequence(Qt::Key_F6)},
-                        {cmd::ID_PREV_PANE, QKeySequence(Qt::SHIFT | Qt::Key_F6)}};
+                        {cmd::ID_PREV_PANE, QKeySequence(Qt::SHIFT | Qt::Key_F6)},
+                        {cmd::ID_PICTURE_CHARACTERISTIC, QKeySequence(Qt::CTRL | Qt::Key_1)},
+                        {cmd::ID_PICTURE_PLAN, QKeySequence(Qt::CTRL | Qt::Key_2)},
+                        {cmd::ID_PICTURE_PROFILE, QKeySequence(Qt::CTRL | Qt::Key_3)},
+                        {cmd::ID_PICTURES_MAXIMIZE, QKeySequence(Qt::Key_F11)}};
     for (const Key& k : keys)
         QVERIFY2(Frame().Action(k.id)->shortcuts().contains(k.key), qPrintable(k.key.toString()));
     // F6 moves the active pane from the text to the error list.
@@ -476,6 +522,201 @@ void MainWindowTest::menusAndToolBarCarryTheCommands() {
     QCOMPARE(Frame().ActiveView(), dynamic_cast<CQxView*>(Frame().ErrorPane()));
     Frame().Action(cmd::ID_PREV_PANE)->trigger();
     QCOMPARE(Frame().ActiveView(), dynamic_cast<CQxView*>(Frame().TextPane()));
+}
+
+namespace {
+
+// Whether the command shows in the View menu and on the tool bar.
+bool Shown(int id) {
+    QApplication::processEvents(); // the tool bar lays its buttons out anew
+    QAction* action = Frame().Action(id);
+    QWidget* button = Frame().ToolBar()->widgetForAction(action);
+    const bool inMenu = action->isVisible();
+    const bool onBar = button && button->isVisible();
+    if (inMenu != onBar)
+        qWarning("command %d: menu %d, tool bar %d", id, inMenu, onBar);
+    return inMenu && onBar;
+}
+
+CQxView* ViewOf(QWidget* pane) {
+    return dynamic_cast<CQxView*>(pane);
+}
+
+} // namespace
+
+void MainWindowTest::aPictureJoinsThroughTheFrameAndOnlyThenShows() {
+    CPicturePane* pictures = Frame().PicturePane();
+    QCOMPARE(pictures->count(), 1);
+    // Alone, the characteristic needs no tabs; its command is there, the others are not.
+    QVERIFY(!pictures->tabBar()->isVisible());
+    QVERIFY(Shown(cmd::ID_PICTURE_CHARACTERISTIC));
+    QVERIFY(Shown(cmd::ID_PICTURES_MAXIMIZE));
+    QVERIFY(!Shown(cmd::ID_PICTURE_PLAN));
+    QVERIFY(!Shown(cmd::ID_PICTURE_PROFILE));
+    // A hidden command's key does nothing.
+    Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Frame()));
+    Frame().SetActiveView(ViewOf(Frame().TextPane()));
+    QTest::keyClick(&Frame(), Qt::Key_2, Qt::ControlModifier);
+    QCOMPARE(Frame().ActiveView(), ViewOf(Frame().TextPane()));
+
+    m_plan = new test::CTestPicture(QColor(40, 160, 60));
+    QVERIFY(Frame().AddPicture(m_plan, Utf("Κάτοψη"), cmd::ID_PICTURE_PLAN));
+    QVERIFY(Shown(cmd::ID_PICTURE_PLAN));
+    QVERIFY(Enabled(cmd::ID_PICTURE_PLAN));
+    QVERIFY(!Shown(cmd::ID_PICTURE_PROFILE));
+    QCOMPARE(Frame().Action(cmd::ID_PICTURE_PLAN)->text(), Utf("Κάτοψη δικτύου"));
+    QCOMPARE(pictures->count(), 2);
+    QTRY_VERIFY(pictures->tabBar()->isVisible());
+    QCOMPARE(pictures->tabText(1), Utf("Κάτοψη"));
+    // Only picture commands take pictures, one each.
+    test::CTestPicture other(Qt::red);
+    QVERIFY(!Frame().AddPicture(&other, Utf("Κάτοψη"), cmd::ID_PICTURE_PLAN));
+    QVERIFY(!Frame().AddPicture(&other, Utf("Διαμέτρηση"), cmd::ID_SIZING));
+    QCOMPARE(other.parentWidget(), nullptr);
+    // Joining brings nothing to the front.
+    QCOMPARE(pictures->CurrentPicture(), ViewOf(Frame().GraphPane()));
+    QVERIFY(Checked(cmd::ID_PICTURE_CHARACTERISTIC));
+    QVERIFY(!Checked(cmd::ID_PICTURE_PLAN));
+
+    // Its command brings it to the front as the active pane; its key does the same.
+    Frame().Action(cmd::ID_PICTURE_PLAN)->trigger();
+    QCOMPARE(pictures->CurrentPicture(), m_plan.data());
+    QCOMPARE(Frame().ActiveView(), m_plan.data());
+    QVERIFY(Checked(cmd::ID_PICTURE_PLAN));
+    QVERIFY(!Checked(cmd::ID_PICTURE_CHARACTERISTIC));
+    Screenshot(&Frame(), QStringLiteral("22-plan-in-front"));
+    QTest::keyClick(&Frame(), Qt::Key_1, Qt::ControlModifier);
+    QCOMPARE(Frame().ActiveView(), ViewOf(Frame().GraphPane()));
+    QVERIFY(Checked(cmd::ID_PICTURE_CHARACTERISTIC));
+    // A click on a tab makes its picture the active pane.
+    Frame().SetActiveView(ViewOf(Frame().TextPane()));
+    QTabBar* tabs = pictures->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE(pictures->CurrentPicture(), m_plan.data());
+    QCOMPARE(Frame().ActiveView(), m_plan.data());
+}
+
+void MainWindowTest::printAndCopyActOnTheActivePicture() {
+    QVERIFY(m_plan);
+    CPicturePane* pictures = Frame().PicturePane();
+    Frame().Action(cmd::ID_PICTURE_PLAN)->trigger();
+    m_plan->commands.clear();
+    QVERIFY(Enabled(cmd::ID_EDIT_COPY));
+    QVERIFY(Enabled(cmd::ID_FILE_PRINT));
+    QVERIFY(Enabled(cmd::ID_FILE_PRINT_PREVIEW));
+    Frame().Action(cmd::ID_EDIT_COPY)->trigger();
+    QCOMPARE(m_plan->commands, (std::vector<int>{ID_EDIT_COPY}));
+    // The characteristic in front and active: Copy is the graph's.
+    auto* graph = qobject_cast<CGraphView*>(Frame().GraphPane());
+    graph->SetGraphData(false, {{100, 3000, 0}, {105, 2000, 0}, {110, 1000, 0}});
+    Frame().Action(cmd::ID_PICTURE_CHARACTERISTIC)->trigger();
+    QCOMPARE(Frame().ActiveView(), ViewOf(Frame().GraphPane()));
+    QApplication::clipboard()->clear();
+    Frame().Action(cmd::ID_EDIT_COPY)->trigger();
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied && copied->hasFormat(QStringLiteral("image/svg+xml")));
+    QCOMPARE(m_plan->commands.size(), size_t{1});
+    // The result text active: Copy is not the pictures'.
+    Frame().SetActiveView(ViewOf(Frame().TextPane()));
+    Frame().Action(cmd::ID_EDIT_COPY)->trigger();
+    QCOMPARE(m_plan->commands.size(), size_t{1});
+    QCOMPARE(pictures->CurrentPicture(), ViewOf(Frame().GraphPane()));
+}
+
+void MainWindowTest::f6GoesThroughThePanesAndThePictureInFront() {
+    QVERIFY(m_plan);
+    Frame().Action(cmd::ID_PICTURE_PLAN)->trigger();
+    CQxView* text = ViewOf(Frame().TextPane());
+    CQxView* errors = ViewOf(Frame().ErrorPane());
+    CQxView* plan = m_plan.data();
+    // The picture behind (the characteristic) is not in the round.
+    QCOMPARE(Frame().PaneOrder(), (std::vector<CQxView*>{text, errors, plan}));
+    const std::vector<CQxView*> forward = {text, errors, plan, text};
+    for (CQxView* next : forward) {
+        QTest::keyClick(&Frame(), Qt::Key_F6);
+        QCOMPARE(Frame().ActiveView(), next);
+        QVERIFY(next->Widget()->hasFocus());
+    }
+    const std::vector<CQxView*> back = {plan, errors, text};
+    for (CQxView* next : back) {
+        QTest::keyClick(&Frame(), Qt::Key_F6, Qt::ShiftModifier);
+        QCOMPARE(Frame().ActiveView(), next);
+    }
+}
+
+void MainWindowTest::theMaximizedPictureAreaHasTheWholeWindow() {
+    QVERIFY(m_plan);
+    Frame().resize(1000, 700);
+    QTRY_COMPARE(Frame().size(), QSize(1000, 700));
+    Frame().SetActiveView(ViewOf(Frame().TextPane()));
+    QVERIFY(!Checked(cmd::ID_PICTURES_MAXIMIZE));
+    const int shared = Frame().PicturePane()->width();
+    Frame().Action(cmd::ID_PICTURES_MAXIMIZE)->trigger();
+    QVERIFY(Checked(cmd::ID_PICTURES_MAXIMIZE));
+    QVERIFY(!Frame().TextPane()->isVisible());
+    QVERIFY(!Frame().ErrorPane()->isVisible());
+    QTRY_COMPARE(Frame().PicturePane()->width(), Frame().m_wndSplitter->width());
+    QVERIFY(Frame().PicturePane()->width() > 3 * shared);
+    // The hidden text cannot stay the active pane: the picture in front takes over, and F6
+    // stays with it.
+    CQxView* front = Frame().PicturePane()->CurrentPicture();
+    QCOMPARE(Frame().ActiveView(), front);
+    QTest::keyClick(&Frame(), Qt::Key_F6);
+    QCOMPARE(Frame().ActiveView(), front);
+    // The characteristic, maximised, is still whole.
+    Frame().Action(cmd::ID_PICTURE_CHARACTERISTIC)->trigger();
+    QApplication::processEvents();
+    auto* graph = qobject_cast<CGraphView*>(Frame().GraphPane());
+    const QString fault = test::WholeGraphFault(*graph);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    QVERIFY(graph->PictureRect().width() > 640); // larger than its drawing space
+    Screenshot(&Frame(), QStringLiteral("23-pictures-maximized"));
+    // F11 again: back to the shares of the window.
+    QTest::keyClick(&Frame(), Qt::Key_F11);
+    QVERIFY(!Checked(cmd::ID_PICTURES_MAXIMIZE));
+    QVERIFY(Frame().TextPane()->isVisible());
+    QTRY_COMPARE(Frame().PicturePane()->width(), shared);
+    // A double click on the tabs maximises too.
+    QTabBar* tabs = Frame().PicturePane()->tabBar();
+    QTest::mouseDClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+    QVERIFY(Frame().PicturesMaximized());
+    Frame().Action(cmd::ID_PICTURES_MAXIMIZE)->trigger();
+    QVERIFY(!Frame().PicturesMaximized());
+}
+
+void MainWindowTest::theSplitterKeepsTheShareTheUserGaveIt() {
+    Frame().resize(800, 600);
+    QTRY_COMPARE(Frame().size(), QSize(800, 600));
+    QSplitter* outer = Frame().m_wndSplitter;
+    QSplitterHandle* handle = outer->handle(1);
+    // The user drags the handle to the middle of the window, the button held down.
+    const QPoint grip = handle->rect().center();
+    const QPoint to = grip + QPoint(outer->width() / 2 - handle->geometry().center().x(), 0);
+    const auto send = [handle](QEvent::Type type, QPoint at, Qt::MouseButton button,
+                               Qt::MouseButtons held) {
+        QMouseEvent event(type, at, handle->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(handle, &event);
+    };
+    send(QEvent::MouseButtonPress, grip, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    const QList<int> dragged = outer->sizes();
+    QVERIFY2(std::abs(dragged[0] - dragged[1]) <= 12,
+             qPrintable(QStringLiteral("%1 %2").arg(dragged[0]).arg(dragged[1])));
+    Screenshot(&Frame(), QStringLiteral("24-pictures-half"));
+    // A larger window keeps that share rather than going back to a quarter.
+    Frame().resize(1200, 600);
+    QTRY_COMPARE(Frame().size(), QSize(1200, 600));
+    QVERIFY(std::abs(Frame().m_idealColumns.width() - Frame().m_idealColumns.height()) <= 12);
+    const QList<int> kept = outer->sizes();
+    QVERIFY2(std::abs(kept[0] - kept[1]) <= 12,
+             qPrintable(QStringLiteral("%1 %2").arg(kept[0]).arg(kept[1])));
+    auto* graph = qobject_cast<CGraphView*>(Frame().GraphPane());
+    Frame().Action(cmd::ID_PICTURE_CHARACTERISTIC)->trigger();
+    QApplication::processEvents();
+    const QString fault = test::WholeGraphFault(*graph);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 int main(int argc, char** argv) {

@@ -4,6 +4,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <memory>
 #include <string_view>
 
@@ -51,6 +54,7 @@ class ProcessDialogsTest : public QObject {
 private slots:
     void logLinesFollowTheReplaceRule_data();
     void logLinesFollowTheReplaceRule();
+    void theLogShowsEveryLineWhole();
     void treeDialogClosesByItselfOnlyForTreeOrAbort_data();
     void treeDialogClosesByItselfOnlyForTreeOrAbort();
     void abortPressedTwiceStopsTheWorkAndTheDialogWaitsForOk();
@@ -84,6 +88,54 @@ void ProcessDialogsTest::logLinesFollowTheReplaceRule() {
     for (qsizetype i = 0; i < lines.size(); ++i)
         dialog.OutputLine(Utf8ToCp1253(lines[i].toStdString()).c_str(), replace[i]);
     QCOMPARE(dialog.Log()->toPlainText(), log);
+}
+
+void ProcessDialogsTest::theLogShowsEveryLineWhole() {
+    // The lines of a check, the longest of the sizing set-up among them, and an error line
+    // longer than any dialog: each is shown whole, on as many rows as it needs, none runs
+    // past the log's edge.
+    const QStringList lines = {
+        Utf("Ελεγχος τοπολογίας δικτύου ..."),
+        Utf("Φυσικά πέρατα δικτύου 5"),
+        Utf("Λογιστικά πέρατα δικτύου 5"),
+        Utf("Κωδικοποίηση διαδρομών OK"),
+        Utf("Υπολογισμός παροχών OK"),
+        Utf("Ελεγχος διαμέτρων εμπορίου OK"),
+        Utf("Δέσμευση μνήμης γιά Simplex διανύσματα OK "),
+        Utf("Το δίκτυο περιέχει ασύνδετους αγωγούς ή βρόγχους. Πρόβλημα με αγωγό 1234 και "
+            "με τους αγωγούς που ακολουθούν"),
+    };
+    CProcessRun* slot = nullptr;
+    CProcess dialog(
+        Utf("ΕΛΕΓΧΟΣ ΔΙΚΤΥΟΥ"), slot,
+        [&] {
+            for (const QString& line : lines)
+                slot->OutputLine(Utf8ToCp1253(line.toStdString()).c_str(), false);
+            return 1;
+        },
+        nullptr);
+    QStringList cut;
+    int rows = 0;
+    int overflow = -1;
+    AfterRun(&dialog, [&] {
+        CProcessEdit* log = dialog.Log();
+        const double room = log->viewport()->width() - 2 * log->document()->documentMargin();
+        for (QTextBlock block = log->document()->firstBlock(); block.isValid();
+             block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            for (int i = 0; i < layout->lineCount(); ++i, ++rows)
+                if (layout->lineAt(i).naturalTextWidth() > room)
+                    cut.append(block.text());
+        }
+        overflow = log->horizontalScrollBar()->maximum();
+        test::Screenshot(&dialog, QStringLiteral("process-check-log"));
+        QTest::mouseClick(dialog.Button(), Qt::LeftButton);
+    });
+    dialog.exec();
+    QCOMPARE(dialog.Log()->toPlainText(), lines.join(u'\n'));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(u'\n')));
+    QCOMPARE(overflow, 0);
+    QVERIFY(rows > lines.size()); // the long line went on in another row
 }
 
 void ProcessDialogsTest::treeDialogClosesByItselfOnlyForTreeOrAbort_data() {

@@ -111,19 +111,28 @@ TEST(SizingSimplex, AbortDuringThePivotsEndsTheRun) {
 }
 
 TEST(SizingSimplex, ProgressLinesOfARun) {
-    TestStudy s;
-    ASSERT_TRUE(InstallNetwork(s.doc, {{1, 2, 100, kThree}}, {{2, 10}}));
-    RecordingRun run;
-    s.doc.m_pProcessDlg = &run;
-    ASSERT_TRUE(Solve(s.doc, 20));
-    s.doc.m_pProcessDlg = nullptr;
-    EXPECT_EQ(run.lines, (std::vector<std::string>{
-                             "Υπολογισμός διαθεσίμων πιεζομετρικών φορτίων στα πέρατα OK",
-                             "Προετοιμασία μεθόδου Simplex OK",
-                             "Περιορισμός κόστους με την μέθοδο Simplex ...",
-                             "Κόστος 1,900 Euro",
-                             "Περιορισμός κόστους με την μέθοδο Simplex OK",
-                         }));
+    // The step's line is taken by the running cost lines and then by its OK line, with the
+    // final cost after it: no line ending " ..." stays behind, with pivots (the split pipe)
+    // or without (plenty of head).
+    struct Case {
+        double elevation;
+        const char* cost;
+    };
+    for (const Case& c : {Case{20, "Κόστος 1,900 Euro"}, Case{10.55, "Κόστος 2,724 Euro"}}) {
+        TestStudy s;
+        ASSERT_TRUE(InstallNetwork(s.doc, {{1, 2, 100, kThree}}, {{2, 10}}));
+        RecordingRun run;
+        s.doc.m_pProcessDlg = &run;
+        ASSERT_TRUE(Solve(s.doc, c.elevation));
+        s.doc.m_pProcessDlg = nullptr;
+        EXPECT_EQ(run.lines, (std::vector<std::string>{
+                                 "Υπολογισμός διαθεσίμων πιεζομετρικών φορτίων στα πέρατα OK",
+                                 "Προετοιμασία μεθόδου Simplex OK",
+                                 "Περιορισμός κόστους με την μέθοδο Simplex OK",
+                                 c.cost,
+                             }))
+            << c.elevation;
+    }
 }
 
 TEST(SizingSetUp, StartingBasisTakesTheLastOfEqualSmallestUnitLosses) {

@@ -49,7 +49,6 @@ TEST(SizingRun, WritesTheReportAndComputesTheHeadsAgainAfterTheCorrection) {
         const std::vector<std::string> steps = {
             "Υπολογισμός διαθεσίμων πιεζομετρικών φορτίων στα πέρατα OK",
             "Προετοιμασία μεθόδου Simplex OK",
-            "Περιορισμός κόστους με την μέθοδο Simplex ...",
             "Περιορισμός κόστους με την μέθοδο Simplex OK",
             "Υπολογισμός πιεζομέτρων κόμβων OK",
             "Ελεγχος ενδιαμέσων κόμβων OK",

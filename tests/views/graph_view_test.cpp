@@ -7,6 +7,7 @@
 #include <QSvgRenderer>
 
 #include "tests/dialogs/dialog_test.h"
+#include "tests/views/graph_checks.h"
 #include "views/graph_view.h"
 #include "views/view_commands.h"
 
@@ -28,6 +29,8 @@ private slots:
     void aClearedViewIsBlankWithTheCostGraphSelected();
     void flatValuesDrawWithoutDividingByZero();
     void copyPutsSvgPngAndThePointsOnTheClipboard();
+    void theWholeGraphFitsThePaneWithoutScrolling_data();
+    void theWholeGraphFitsThePaneWithoutScrolling();
     void theDocumentPointerIsClearedWithTheView();
 };
 
@@ -38,7 +41,7 @@ std::vector<tagHarEpik> Points(std::initializer_list<tagHarEpik> list) {
 }
 
 bool IsDark(const QImage& image, int x, int y) {
-    return qGray(image.pixel(x, y)) < 100;
+    return image.valid(x, y) && qGray(image.pixel(x, y)) < 100;
 }
 
 // Whether some pixel within one pixel of (x, y) is dark.
@@ -232,6 +235,30 @@ void GraphViewTest::copyPutsSvgPngAndThePointsOnTheClipboard() {
     const QRect p = view.LastLayout().plot;
     QVERIFY(DarkNear(png, 2 * (p.left() + p.right()) / 2, 2 * p.bottom()));
     QCOMPARE(data->text(), QStringLiteral("100.500\t3000.25\n110.000\t1000.00\n"));
+}
+
+void GraphViewTest::theWholeGraphFitsThePaneWithoutScrolling_data() {
+    QTest::addColumn<QSize>("pane");
+    QTest::newRow("a quarter of a small window") << QSize(200, 450);
+    QTest::newRow("a quarter of a wide window") << QSize(480, 900);
+    QTest::newRow("lower than wide") << QSize(900, 300);
+    QTest::newRow("the drawing's own size") << QSize(640, 480);
+    QTest::newRow("larger than the drawing") << QSize(1300, 1000);
+}
+
+void GraphViewTest::theWholeGraphFitsThePaneWithoutScrolling() {
+    // Whatever the pane's size, the drawing is shown whole in its proportions, as large as
+    // the pane allows and centred: no scroll bar, both ends of both axes in sight.
+    QFETCH(QSize, pane);
+    CGraphView view;
+    view.setFrameShape(QFrame::NoFrame);
+    view.resize(pane);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    view.SetGraphData(false, Points({{100, 3000, 0}, {105, 2000, 0}, {110, 1000, 0}}));
+    QCOMPARE(view.viewport()->size(), pane);
+    const QString fault = qx::test::WholeGraphFault(view);
+    QVERIFY2(fault.isEmpty(), qPrintable(fault));
 }
 
 void GraphViewTest::theDocumentPointerIsClearedWithTheView() {

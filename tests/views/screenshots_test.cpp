@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPixmap>
 #include <QRawFont>
 #include <QSplitter>
 #include <QSvgRenderer>
@@ -14,6 +15,7 @@
 #include "views/error_view.h"
 #include "views/graph_view.h"
 #include "views/help.h"
+#include "views/picture_pane.h"
 #include "views/text_views.h"
 #include "views/view_support.h"
 
@@ -39,7 +41,14 @@ private:
 
 bool ViewScreenshotsTest::Save(QWidget& w, const char* name) {
     QApplication::processEvents(); // scroll bars and layouts settle
-    return w.grab().save(QStringLiteral(QX_SCREENSHOT_DIR "/") + QString::fromLatin1(name));
+    const QString path = QStringLiteral(QX_SCREENSHOT_DIR "/") + QString::fromLatin1(name);
+    // Also as a screen of twice the density shows it: NAME@2x.png.
+    QPixmap twice(w.size() * 2);
+    twice.setDevicePixelRatio(2);
+    twice.fill(Qt::white);
+    w.render(&twice);
+    return w.grab().save(path) &&
+           twice.save(QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")));
 }
 
 void ViewScreenshotsTest::initTestCase() {
@@ -125,12 +134,15 @@ void ViewScreenshotsTest::helpWindow() {
 }
 
 void ViewScreenshotsTest::threePanes() {
-    // The panes as the main window places them: text over errors on the left, graph right.
+    // The panes as the main window places them: text over errors on the left, the pictures
+    // (the graph alone) right.
     QSplitter outer(Qt::Horizontal);
     auto* inner = new QSplitter(Qt::Vertical, &outer);
     auto* text = new qx::CTextFileView(inner);
     auto* errors = new qx::CErrorView(inner);
-    auto* graph = new qx::CGraphView(&outer);
+    auto* pictures = new qx::CPicturePane(&outer);
+    auto* graph = new qx::CGraphView;
+    QVERIFY(pictures->AddPicture(graph, Utf("Χαρακτηριστική"), 1));
     outer.resize(1200, 700);
     outer.setSizes({900, 300});
     inner->setSizes({525, 175});
