@@ -132,7 +132,7 @@ void ExportToEpanet(CQxApp& app) {
     if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
         return;
     std::string error;
-    if (!exchange::ExportDesign(doc, z, save.selectedFiles().front().toLocal8Bit().toStdString(),
+    if (!exchange::ExportDesign(doc, save.selectedFiles().front().toLocal8Bit().toStdString(),
                                 error))
         QMessageBox::warning(parent, QStringLiteral("Export to EPANET"), FromUtf8(error));
 }

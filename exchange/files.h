@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace qx::exchange {
 
@@ -16,10 +17,18 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string&
 
 using Coordinates = std::map<int, std::pair<double, double>>; // node number to X, Y
 
-// The coordinates file beside a study: one "node X Y" line per node after a comment line.
-// An absent file gives no coordinates; a damaged one too (with the reason in error).
+// Pipe row (1-based, the pipe table's row, the report's pipe number) to its inner points, in
+// order from its first node to its second.
+using PipeVertices = std::map<int, std::vector<std::pair<double, double>>>;
+
+// The coordinates file beside a study (CoordinatesPath): a comment line, one "node X Y" line
+// per node, then, when pipes have inner points, a comment line and one "v pipe X Y" line per
+// point in order along the pipe. An absent file gives none; a damaged one too (with the reason
+// in error).
 bool ReadCoordinates(const std::string& studyPath, Coordinates& coordinates, std::string& error);
+bool ReadPipeVertices(const std::string& studyPath, PipeVertices& vertices, std::string& error);
+// Writes both, or removes the file when both are empty.
 bool WriteCoordinates(const std::string& studyPath, const Coordinates& coordinates,
-                      std::string& error);
+                      const PipeVertices& vertices, std::string& error);
 
 } // namespace qx::exchange

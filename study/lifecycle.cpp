@@ -93,6 +93,7 @@ void CQxDoc2::DeleteContents() {
     ResetBufferElems();
     ResetBufferElems1();
     m_tubes.clear();
+    m_enteredFlows.clear();
     m_nodeList.clear();
     CQxDoc1::DeleteContents();
 }
@@ -115,6 +116,7 @@ void CQxDoc5::DeleteContents() {
 }
 
 void CQxDoc7::ClearSizingVectors() {
+    m_dDesignElevation.reset();
     m_rhs.clear();
     m_basis.clear();
     m_basicValues.clear();

@@ -110,6 +110,7 @@ void CQxDoc7::BuildGraphs(bool withPresentWorth, const std::vector<tagHarEpik>& 
 }
 
 void CQxDoc7::InvalidateResults() {
+    m_dDesignElevation.reset();
     ClearCharacteristic();
     TruncateFile(m_strResultsFile);
     ShowResults();

@@ -7,6 +7,7 @@ namespace qx {
 
 int CQxDoc7::PrepareSimplex() {
     WriteProgress(Text(IDS_PREPARE_SIMPLEX), false);
+    m_dDesignElevation.reset(); // the basis is about to hold another design
     // The solver's state is made again for the network as it stands: the run starts afresh.
     sizing::SolverState& s = Solver();
     s.Build(*this);
