@@ -94,6 +94,10 @@ int StudySession::OpenForSizing(const std::string& path, const std::optional<dou
                                 double& z) {
     if (const int status = OpenChecked(path, true))
         return status;
+    return SizingElevation(elevation, z);
+}
+
+int StudySession::SizingElevation(const std::optional<double>& elevation, double& z) {
     const double lowest = doc.MinimumTankElevation();
     z = elevation ? *elevation : doc.DefaultTankElevation();
     if (z < lowest) {
@@ -106,6 +110,20 @@ int StudySession::OpenForSizing(const std::string& path, const std::optional<dou
         return kExitUnusable;
     }
     return kExitSuccess;
+}
+
+void StudySession::PrintOffendingNodes(bool constrained) const {
+    const std::vector<tagCheckNode>& offending = ui.offendingNodes;
+    if (offending.empty())
+        return;
+    std::fprintf(stderr, "Intermediate nodes below their minimum pressure (%s):\n",
+                 constrained ? "all made constraints" : "left as they are");
+    for (const tagCheckNode& n : offending)
+        std::fprintf(stderr, "%s",
+                     FormatC("  node %d: grade line %.2f m, minimum pressure %.2f m, ground "
+                             "%.2f m\n",
+                             n.node, n.computedHead, n.requiredHead, n.groundLevel)
+                         .c_str());
 }
 
 const char* MissingTableName(const CQxDoc& doc) {

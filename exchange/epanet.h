@@ -56,6 +56,9 @@ struct ImportOptions {
     std::optional<double> quality;
     // How the bytes of the network and demand files are read.
     InpEncoding encoding = InpEncoding::Detect;
+    // The general data a study keeps; none: the study's defaults.
+    std::optional<double> lossIncrease;  // percent of the friction losses for local losses
+    std::optional<double> minPipeLength; // m: shorter segments join the rest of their pipe
 };
 
 // Clement's quality of operation for 95 % of the time.

@@ -109,6 +109,10 @@ bool CheckImportOptions(const ImportOptions& options, std::string& error) {
     if (options.defaultDemand && !(*options.defaultDemand >= 0 && *options.defaultDemand <= 10000))
         return fail(
             FormatC("--default-demand: %g l/s is not from 0 to 10000 l/s", *options.defaultDemand));
+    if (options.lossIncrease && !(*options.lossIncrease >= 0 && *options.lossIncrease <= 30))
+        return fail(FormatC("--local-losses: %g %% is not from 0 to 30 %%", *options.lossIncrease));
+    if (options.minPipeLength && !(*options.minPipeLength >= 0 && *options.minPipeLength <= 10))
+        return fail(FormatC("--min-length: %g m is not from 0 to 10 m", *options.minPipeLength));
     if (options.operatingProbability) {
         const double p = *options.operatingProbability;
         if (!(p > 0 && p <= 1))

@@ -17,6 +17,10 @@ void SetStudyData(const Network& net, const ImportOptions& options, const std::s
         description = inpPath.substr(slash == std::string::npos ? 0 : slash + 1);
     }
     doc.m_strDescription = Utf8ToCp1253(description).substr(0, 79);
+    if (options.lossIncrease)
+        doc.m_dLossIncrease = *options.lossIncrease;
+    if (options.minPipeLength)
+        doc.m_dMinPipeLength = *options.minPipeLength;
     if (net.viscosity) {
         if (*net.viscosity > 0)
             doc.m_dViscosity = *net.viscosity * kReferenceViscosity * 1e4;

@@ -1,5 +1,5 @@
-// What a network gives a study besides its tables or model: the flow mode, the description
-// and the viscosity.
+// What a network and the options give a study besides its tables or model: the flow mode,
+// the description and the general data.
 #pragma once
 
 #include <string>
