@@ -172,8 +172,6 @@ void DesignSteps(benchmark::State& state) {
         state.SetIterationTime(cpuNow() - start);
         state.counters["ends"] = static_cast<double>(doc.m_ends.size());
         state.counters["candidates"] = static_cast<double>(doc.m_candidates.size());
-        doc.m_strPathName.clear();
-        doc.DeleteContents();
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["read_ms"] = 1000 * read / n;
