@@ -156,15 +156,12 @@ void ImportAsStudy(CQxApp& app, const ImportFields& fields) {
     if (!app.SaveModified())
         return;
     const QFileInfo network(fields.network->text());
-    QFileDialog save(parent, QStringLiteral("New study"),
-                     network.absolutePath() + QLatin1Char('/') + network.completeBaseName() +
-                         QStringLiteral(".qx"),
-                     QStringLiteral("Qx Files (*.qx)"));
-    save.setAcceptMode(QFileDialog::AcceptSave);
-    save.setDefaultSuffix(QStringLiteral("qx"));
-    if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
+    const QString study = AskSavePath(parent, QStringLiteral("New study"),
+                                      network.absolutePath() + QLatin1Char('/') +
+                                          network.completeBaseName() + QStringLiteral(".qx"),
+                                      QStringLiteral("Qx Files (*.qx)"), QStringLiteral("qx"));
+    if (study.isEmpty())
         return;
-    const QString study = save.selectedFiles().front();
 
     exchange::ImportReport report;
     std::string error;
@@ -187,6 +184,16 @@ void ImportAsStudy(CQxApp& app, const ImportFields& fields) {
 }
 
 } // namespace
+
+QString AskSavePath(QWidget* parent, const QString& title, const QString& start,
+                    const QString& filter, const QString& suffix) {
+    QFileDialog save(parent, title, start, filter);
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    save.setDefaultSuffix(suffix);
+    if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
+        return {};
+    return save.selectedFiles().front();
+}
 
 QString ForDialog(const std::string& message) {
     // The console's options by the names of the import dialog's fields.
@@ -247,14 +254,13 @@ void ExportToEpanet(CQxApp& app) {
                                                 "check and the sizing first."));
         return;
     }
-    QFileDialog save(parent, QStringLiteral("Export to EPANET"), StartFolder(doc),
-                     QStringLiteral("EPANET networks (*.inp)"));
-    save.setAcceptMode(QFileDialog::AcceptSave);
-    save.setDefaultSuffix(QStringLiteral("inp"));
-    if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
+    const QString path =
+        AskSavePath(parent, QStringLiteral("Export to EPANET"), StartFolder(doc),
+                    QStringLiteral("EPANET networks (*.inp)"), QStringLiteral("inp"));
+    if (path.isEmpty())
         return;
     std::string error;
-    if (!exchange::ExportDesign(doc, LocalPath(save.selectedFiles().front()), error))
+    if (!exchange::ExportDesign(doc, LocalPath(path), error))
         QMessageBox::warning(parent, QStringLiteral("Export to EPANET"), FromUtf8(error));
 }
 

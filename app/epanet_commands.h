@@ -17,6 +17,11 @@ void ImportEpanetNetwork(CQxApp& app);
 // Writes the design of the study's last sizing run as an EPANET network.
 void ExportToEpanet(CQxApp& app);
 
+// The file the user names in a save dialog (title, starting at start, filter, default
+// suffix); empty when cancelled.
+QString AskSavePath(QWidget* parent, const QString& title, const QString& start,
+                    const QString& filter, const QString& suffix);
+
 // A message of the exchange, which names the console's options, with the import dialog's
 // fields in their place.
 QString ForDialog(const std::string& message);

@@ -1,6 +1,5 @@
 #include "app/epanet_design.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <cmath>
@@ -53,15 +52,13 @@ void DesignWithoutStudy(CQxApp& app, const QString& network,
         return;
     }
     const QFileInfo source(network);
-    QFileDialog save(parent, QStringLiteral("The design as an EPANET network"),
-                     source.absolutePath() + QLatin1Char('/') + source.completeBaseName() +
-                         QStringLiteral("-design.inp"),
-                     QStringLiteral("EPANET networks (*.inp)"));
-    save.setAcceptMode(QFileDialog::AcceptSave);
-    save.setDefaultSuffix(QStringLiteral("inp"));
-    if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
+    const QString designPath =
+        AskSavePath(parent, QStringLiteral("The design as an EPANET network"),
+                    source.absolutePath() + QLatin1Char('/') + source.completeBaseName() +
+                        QStringLiteral("-design.inp"),
+                    QStringLiteral("EPANET networks (*.inp)"), QStringLiteral("inp"));
+    if (designPath.isEmpty())
         return;
-    const QString designPath = save.selectedFiles().front();
     const QString reportPath = ReportPath(designPath);
 
     // A model of its own, past the tables: the open study keeps its tables and results.

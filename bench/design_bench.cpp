@@ -183,19 +183,12 @@ void DesignSteps(benchmark::State& state) {
     state.counters["size_MiB"] = sizeHeap;
 }
 
+void Sizes(benchmark::internal::Benchmark* b) {
+    b->ArgName("pipes")->Arg(5000)->Arg(10000)->Arg(20000);
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
-BENCHMARK(WholeDesignProcess)
-    ->ArgName("pipes")
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(DesignSteps)
-    ->ArgName("pipes")
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(WholeDesignProcess)->Apply(Sizes);
+BENCHMARK(DesignSteps)->Apply(Sizes);

@@ -9,20 +9,11 @@
 
 #include "bench/lp_reference.h"
 #include "exchange/epanet.h"
-#include "tests/common/run_program.h"
 #include "tests/exchange/exchange_fixture.h"
 #include "tools/network_file.h"
 
 namespace qx::test {
 namespace {
-
-std::string Q(const std::string& path) {
-    return "'" + path + "'";
-}
-
-ProgramOutput Qxbatch(const std::string& arguments) {
-    return RunProgram(std::string(QXBATCH) + " " + arguments);
-}
 
 // The section of an EPANET file from its heading to the next blank line.
 std::string Section(const std::string& text, const std::string& heading) {

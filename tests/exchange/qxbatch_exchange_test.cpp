@@ -4,19 +4,10 @@
 #include <cmath>
 #include <filesystem>
 
-#include "tests/common/run_program.h"
 #include "tests/exchange/exchange_fixture.h"
 
 namespace qx::test {
 namespace {
-
-std::string Q(const std::string& path) {
-    return "'" + path + "'";
-}
-
-ProgramOutput Qxbatch(const std::string& arguments) {
-    return RunProgram(std::string(QXBATCH) + " " + arguments);
-}
 
 const char kCatalogue[] =
     "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm\n"
