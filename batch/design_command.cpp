@@ -53,11 +53,18 @@ int RunDesign(const Arguments& args) {
         return kExitFailed;
     if (const int status = SendReport(doc.m_strResultsFile, args.Text("output")))
         return status;
+    // The design file, or the design on standard output after the report.
     const std::string& inp = args.Text("inp");
-    if (!inp.empty() && !exchange::ExportDesign(doc, read.coordinates, read.vertices, inp, error)) {
+    std::string text;
+    const bool written =
+        inp.empty() ||
+        (inp == "-" ? exchange::DesignText(doc, read.coordinates, read.vertices, text, error)
+                    : exchange::ExportDesign(doc, read.coordinates, read.vertices, inp, error));
+    if (!written) {
         std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
         return kExitUnusable;
     }
+    std::fwrite(text.data(), 1, text.size(), stdout);
     return kExitSuccess;
 }
 

@@ -110,6 +110,9 @@ bool ExportDesign(const CQxDoc& doc, const std::string& inpPath, std::string& er
 // The same with the coordinates and inner points given (a design made without a study).
 bool ExportDesign(const CQxDoc& doc, const Coordinates& coordinates, const PipeVertices& vertices,
                   const std::string& inpPath, std::string& error);
+// The text ExportDesign writes.
+bool DesignText(const CQxDoc& doc, const Coordinates& coordinates, const PipeVertices& vertices,
+                std::string& text, std::string& error);
 
 // The tank elevation at which doc's design was sized; false when the study has no sized
 // design.

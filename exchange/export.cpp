@@ -124,11 +124,19 @@ bool DesignElevation(const CQxDoc& doc, double& z) {
     return true;
 }
 
+bool DesignText(const CQxDoc& doc, const Coordinates& coordinates, const PipeVertices& vertices,
+                std::string& text, std::string& error) {
+    Design design;
+    if (!ReadDesign(doc, design, error))
+        return false;
+    text = DesignInpText(doc, design, coordinates, vertices);
+    return true;
+}
+
 bool ExportDesign(const CQxDoc& doc, const Coordinates& coordinates, const PipeVertices& vertices,
                   const std::string& inpPath, std::string& error) {
-    Design design;
-    return ReadDesign(doc, design, error) &&
-           ReplaceFile(inpPath, DesignInpText(doc, design, coordinates, vertices), error);
+    std::string text;
+    return DesignText(doc, coordinates, vertices, text, error) && ReplaceFile(inpPath, text, error);
 }
 
 bool ExportDesign(const CQxDoc& doc, const std::string& inpPath, std::string& error) {

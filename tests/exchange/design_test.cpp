@@ -142,6 +142,14 @@ TEST(QxbatchDesignTest, ASmallNetworkGivesTheReportAndFileOfItsStudy) {
     EXPECT_EQ(withoutFileLine(ReadBytes(folder / "design.txt")),
               withoutFileLine(ReadBytes(folder / "study.txt")));
     EXPECT_EQ(ReadBytes(folder / "design.inp"), ReadBytes(folder / "study.inp"));
+    // "-" is standard output, the design after the report.
+    o = Qxbatch("design " + Q(examples + "/branch.inp") + common + " --elevation 185 --inp -");
+    ASSERT_EQ(o.status, 0) << o.out;
+    const size_t report = o.out.find("ΒΕΛΤΙΣΤΗ ΔΙΑΜΕΤΡΗΣΗ");
+    const size_t design = o.out.find(ReadBytes(folder / "study.inp"));
+    EXPECT_NE(report, std::string::npos) << o.out;
+    EXPECT_NE(design, std::string::npos) << o.out;
+    EXPECT_LT(report, design);
 }
 
 TEST(QxbatchDesignTest, BadInputIsRefusedWithStatus2AndNothingWritten) {
