@@ -1,5 +1,6 @@
 #include "app/epanet_commands.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/epanet_design.h"
 #include "app/qx_app.h"
 #include "exchange/epanet.h"
 #include "text/codepage.h"
@@ -48,7 +50,171 @@ QLineEdit* FileField(QDialog* dialog, QFormLayout* form, const QString& label, c
     return edit;
 }
 
+// A number field; at its lowest value it shows none (the value is then not given).
+QDoubleSpinBox* NumberField(QDialog* dialog, QFormLayout* form, const QString& label, double low,
+                            double high, int decimals, double value, const QString& suffix,
+                            const QString& none = {}) {
+    auto* box = new QDoubleSpinBox(dialog);
+    box->setRange(low, high);
+    box->setDecimals(decimals);
+    box->setSuffix(suffix);
+    box->setSpecialValueText(none);
+    box->setValue(value);
+    form->addRow(label, box);
+    return box;
+}
+
+std::string LocalPath(const QString& path) {
+    return path.toLocal8Bit().toStdString();
+}
+
+// The fields of the import dialog.
+struct ImportFields {
+    QLineEdit *network, *catalogue, *demands;
+    QDoubleSpinBox *pressure, *defaultDemand, *probability, *quality, *losses, *minLength;
+    QComboBox *mode, *encoding;
+
+    exchange::ImportOptions Options() const {
+        exchange::ImportOptions options;
+        options.cataloguePath = LocalPath(catalogue->text());
+        options.demandsPath = LocalPath(demands->text());
+        options.minPressure = pressure->value();
+        if (defaultDemand->value() > defaultDemand->minimum())
+            options.defaultDemand = defaultDemand->value();
+        options.probabilistic = mode->currentIndex() == 1;
+        if (options.probabilistic && probability->value() > probability->minimum()) {
+            options.operatingProbability = probability->value();
+            options.quality = quality->value();
+        }
+        options.encoding = static_cast<exchange::InpEncoding>(encoding->currentIndex());
+        options.lossIncrease = losses->value();
+        options.minPipeLength = minLength->value();
+        return options;
+    }
+};
+
+ImportFields BuildImportDialog(QDialog& dialog, QFormLayout* form) {
+    ImportFields f{};
+    f.network =
+        FileField(&dialog, form, QStringLiteral("EPANET network:"),
+                  QStringLiteral("EPANET network"), QStringLiteral("EPANET networks (*.inp)"));
+    f.network->setObjectName(QStringLiteral("network"));
+    f.catalogue =
+        FileField(&dialog, form, QStringLiteral("Diameter catalogue (CSV):"),
+                  QStringLiteral("Diameter catalogue"), QStringLiteral("CSV files (*.csv)"));
+    f.catalogue->setPlaceholderText(QStringLiteral("none: enter the diameters later"));
+    f.catalogue->setObjectName(QStringLiteral("catalogue"));
+    f.pressure = NumberField(&dialog, form, QStringLiteral("Minimum pressure above ground:"), 0,
+                             1000, 2, 25, QStringLiteral(" m"));
+    f.pressure->setToolTip(QStringLiteral(
+        "Added to each node's ground elevation when the network gives no required pressure"));
+    f.demands = FileField(&dialog, form, QStringLiteral("Demands (CSV node_id,demand_l_s):"),
+                          QStringLiteral("Demands"), QStringLiteral("CSV files (*.csv)"));
+    f.demands->setPlaceholderText(QStringLiteral("none: the network's own demands"));
+    f.demands->setObjectName(QStringLiteral("demands"));
+    f.defaultDemand =
+        NumberField(&dialog, form, QStringLiteral("Demand of a junction without one:"), 0, 10000, 3,
+                    0, QStringLiteral(" l/s"), QStringLiteral("none"));
+    f.mode = new QComboBox(&dialog);
+    f.mode->addItem(QStringLiteral("Cumulative: node demands"));
+    f.mode->addItem(QStringLiteral("Probabilistic: pipe flows from the demands downstream"));
+    form->addRow(QStringLiteral("Flow mode:"), f.mode);
+    f.probability =
+        NumberField(&dialog, form, QStringLiteral("Hydrants' operating probability:"), 0, 1, 3, 0,
+                    QString(), QStringLiteral("none: the sums of the demands"));
+    f.probability->setSingleStep(0.05);
+    f.probability->setToolTip(QStringLiteral(
+        "Each junction with a demand is a hydrant open with this probability; each pipe's "
+        "design flow is Clement's first formula over the hydrants below it"));
+    f.quality = NumberField(&dialog, form, QStringLiteral("Quality of operation U:"), 0, 10, 3,
+                            exchange::kDefaultQuality, QString());
+    f.quality->setToolTip(QStringLiteral("1.645 for 95 % of the time"));
+    f.encoding = new QComboBox(&dialog);
+    f.encoding->addItem(QStringLiteral("UTF-8, else Greek Windows (windows-1253)"));
+    f.encoding->addItem(QStringLiteral("UTF-8"));
+    f.encoding->addItem(QStringLiteral("Greek Windows (windows-1253)"));
+    form->addRow(QStringLiteral("Encoding of the files:"), f.encoding);
+    f.losses = NumberField(&dialog, form, QStringLiteral("Local losses:"), 0, 30, 2, 10,
+                           QStringLiteral(" %"));
+    f.minLength = NumberField(&dialog, form, QStringLiteral("Shortest pipe segment:"), 0, 10, 2, 2,
+                              QStringLiteral(" m"));
+    // Clement's flows belong to the probabilistic mode, its quality to a probability.
+    auto enable = [f] {
+        const bool probabilistic = f.mode->currentIndex() == 1;
+        f.probability->setEnabled(probabilistic);
+        f.quality->setEnabled(probabilistic && f.probability->value() > 0);
+    };
+    QObject::connect(f.mode, &QComboBox::currentIndexChanged, &dialog, enable);
+    QObject::connect(f.probability, &QDoubleSpinBox::valueChanged, &dialog, enable);
+    enable();
+    return f;
+}
+
+// Imports the network as a new study, named by the user, and opens it.
+void ImportAsStudy(CQxApp& app, const ImportFields& fields) {
+    QWidget* parent = app.MainFrame();
+    if (!app.SaveModified())
+        return;
+    const QFileInfo network(fields.network->text());
+    const QString study = AskSavePath(parent, QStringLiteral("New study"),
+                                      network.absolutePath() + QLatin1Char('/') +
+                                          network.completeBaseName() + QStringLiteral(".qx"),
+                                      QStringLiteral("Qx Files (*.qx)"), QStringLiteral("qx"));
+    if (study.isEmpty())
+        return;
+
+    exchange::ImportReport report;
+    std::string error;
+    if (!exchange::ImportStudy(LocalPath(fields.network->text()), fields.Options(),
+                               LocalPath(study), report, error)) {
+        QMessageBox::warning(parent, QStringLiteral("Import EPANET network"), ForDialog(error));
+        return;
+    }
+    app.OpenDocumentFile(study);
+    QString said;
+    for (const std::string& note : report.notes)
+        said += FromUtf8(note) + QLatin1Char('\n');
+    if (!report.renumbered.empty()) {
+        said += QStringLiteral("Node numbers given to IDs:\n");
+        for (const exchange::Renumbering& r : report.renumbered)
+            said += QStringLiteral("%1 \u2192 %2\n").arg(FromUtf8(r.id)).arg(r.node);
+    }
+    if (!said.isEmpty())
+        QMessageBox::information(parent, QStringLiteral("Import EPANET network"), said);
+}
+
 } // namespace
+
+QString AskSavePath(QWidget* parent, const QString& title, const QString& start,
+                    const QString& filter, const QString& suffix) {
+    QFileDialog save(parent, title, start, filter);
+    save.setAcceptMode(QFileDialog::AcceptSave);
+    save.setDefaultSuffix(suffix);
+    if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
+        return {};
+    return save.selectedFiles().front();
+}
+
+QString ForDialog(const std::string& message) {
+    // The console's options by the names of the import dialog's fields.
+    static const std::pair<const char*, const char*> kFields[] = {
+        {"--min-pressure M", "the minimum pressure above ground"},
+        {"--demands FILE", "a demand file"},
+        {"--default-demand Q", "a demand for every junction without one"},
+        {"--operating-probability", "the operating probability"},
+        {"--quality", "the quality of operation"},
+        {"--probabilistic", "the probabilistic flow mode"},
+        {"--catalogue FILE", "a diameter catalogue"},
+        {"--local-losses", "the local losses"},
+        {"--min-length", "the shortest pipe segment"},
+        {"qxbatch design sizes a network of any size straight from its file",
+         "Design without a study sizes a network of any size straight from its file"},
+    };
+    QString text = FromUtf8(message);
+    for (const auto& [option, field] : kFields)
+        text.replace(QString::fromUtf8(option), QString::fromUtf8(field));
+    return text;
+}
 
 void ImportEpanetNetwork(CQxApp& app) {
     QWidget* parent = app.MainFrame();
@@ -56,63 +222,26 @@ void ImportEpanetNetwork(CQxApp& app) {
     dialog.setObjectName(QStringLiteral("importEpanetDialog"));
     dialog.setWindowTitle(QStringLiteral("Import EPANET network"));
     auto* form = new QFormLayout(&dialog);
-    QLineEdit* network =
-        FileField(&dialog, form, QStringLiteral("EPANET network:"),
-                  QStringLiteral("EPANET network"), QStringLiteral("EPANET networks (*.inp)"));
-    QLineEdit* catalogue =
-        FileField(&dialog, form, QStringLiteral("Diameter catalogue (CSV):"),
-                  QStringLiteral("Diameter catalogue"), QStringLiteral("CSV files (*.csv)"));
-    catalogue->setPlaceholderText(QStringLiteral("none: enter the diameters later"));
-    auto* pressure = new QDoubleSpinBox(&dialog);
-    pressure->setRange(0, 1000);
-    pressure->setDecimals(2);
-    pressure->setSuffix(QStringLiteral(" m"));
-    pressure->setValue(25);
-    pressure->setToolTip(QStringLiteral(
-        "Added to each node's ground elevation when the network gives no required pressure"));
-    form->addRow(QStringLiteral("Minimum pressure above ground:"), pressure);
-    auto* mode = new QComboBox(&dialog);
-    mode->addItem(QStringLiteral("Cumulative: node demands"));
-    mode->addItem(QStringLiteral("Probabilistic: pipe flows from the demands downstream"));
-    form->addRow(QStringLiteral("Flow mode:"), mode);
+    const ImportFields fields = BuildImportDialog(dialog, form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Import as a study..."));
+    QPushButton* design = buttons->addButton(QStringLiteral("Design without a study..."),
+                                             QDialogButtonBox::ActionRole);
+    design->setObjectName(QStringLiteral("designWithoutStudy"));
+    design->setToolTip(QStringLiteral("Size a network of any size straight from the file: the "
+                                      "report and the design as an EPANET network"));
     form->addRow(buttons);
+    enum Choice { Import = QDialog::Accepted, Design = 2 };
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    if (dialog.exec() != QDialog::Accepted || network->text().isEmpty())
+    QObject::connect(design, &QPushButton::clicked, &dialog, [&dialog] { dialog.done(Design); });
+    const int choice = dialog.exec();
+    if (fields.network->text().isEmpty() || (choice != Import && choice != Design))
         return;
-    if (!app.SaveModified())
-        return;
-
-    QFileDialog save(parent, QStringLiteral("New study"),
-                     QFileInfo(network->text()).absolutePath() + QLatin1Char('/') +
-                         QFileInfo(network->text()).completeBaseName() + QStringLiteral(".qx"),
-                     QStringLiteral("Qx Files (*.qx)"));
-    save.setAcceptMode(QFileDialog::AcceptSave);
-    save.setDefaultSuffix(QStringLiteral("qx"));
-    if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
-        return;
-    const QString study = save.selectedFiles().front();
-
-    exchange::ImportOptions options;
-    options.cataloguePath = catalogue->text().toLocal8Bit().toStdString();
-    options.minPressure = pressure->value();
-    options.probabilistic = mode->currentIndex() == 1;
-    exchange::ImportReport report;
-    std::string error;
-    if (!exchange::ImportStudy(network->text().toLocal8Bit().toStdString(), options,
-                               study.toLocal8Bit().toStdString(), report, error)) {
-        QMessageBox::warning(parent, QStringLiteral("Import EPANET network"), FromUtf8(error));
-        return;
-    }
-    app.OpenDocumentFile(study);
-    if (!report.renumbered.empty()) {
-        QString list;
-        for (const exchange::Renumbering& r : report.renumbered)
-            list += QStringLiteral("%1 \u2192 %2\n").arg(FromUtf8(r.id)).arg(r.node);
-        QMessageBox::information(parent, QStringLiteral("Import EPANET network"),
-                                 QStringLiteral("Node numbers given to IDs:\n") + list);
-    }
+    if (choice == Design)
+        DesignWithoutStudy(app, fields.network->text(), fields.Options());
+    else
+        ImportAsStudy(app, fields);
 }
 
 void ExportToEpanet(CQxApp& app) {
@@ -125,15 +254,13 @@ void ExportToEpanet(CQxApp& app) {
                                                 "check and the sizing first."));
         return;
     }
-    QFileDialog save(parent, QStringLiteral("Export to EPANET"), StartFolder(doc),
-                     QStringLiteral("EPANET networks (*.inp)"));
-    save.setAcceptMode(QFileDialog::AcceptSave);
-    save.setDefaultSuffix(QStringLiteral("inp"));
-    if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty())
+    const QString path =
+        AskSavePath(parent, QStringLiteral("Export to EPANET"), StartFolder(doc),
+                    QStringLiteral("EPANET networks (*.inp)"), QStringLiteral("inp"));
+    if (path.isEmpty())
         return;
     std::string error;
-    if (!exchange::ExportDesign(doc, z, save.selectedFiles().front().toLocal8Bit().toStdString(),
-                                error))
+    if (!exchange::ExportDesign(doc, LocalPath(path), error))
         QMessageBox::warning(parent, QStringLiteral("Export to EPANET"), FromUtf8(error));
 }
 

@@ -101,5 +101,6 @@ int RunSize(const Arguments& args);
 int RunCharacteristic(const Arguments& args);
 int RunImport(const Arguments& args);
 int RunExport(const Arguments& args);
+int RunDesign(const Arguments& args);
 
 } // namespace qx::batch

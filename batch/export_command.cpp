@@ -34,7 +34,7 @@ int RunExport(const Arguments& args) {
                      session.ui.offendingNodes.size());
 
     std::string error;
-    if (!exchange::ExportDesign(doc, z, network, error)) {
+    if (!exchange::ExportDesign(doc, network, error)) {
         std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
         return kExitUnusable;
     }

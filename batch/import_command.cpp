@@ -1,10 +1,10 @@
-// qxbatch import NETWORK.inp STUDY.qx [--catalogue FILE] [--min-pressure M] [--probabilistic]
-// [--description TEXT]: a branched EPANET network as a new study.
+// qxbatch import NETWORK.inp STUDY.qx [options]: a branched EPANET network as a new study.
 #include <cstdio>
 #include <string>
 #include <sys/stat.h>
 
 #include "batch/commands.h"
+#include "batch/network_options.h"
 #include "exchange/epanet.h"
 #include "text/c_locale.h"
 
@@ -14,10 +14,8 @@ int RunImport(const Arguments& args) {
     const std::string& network = args["NETWORK.inp"];
     const std::string& study = args["STUDY.qx"];
     exchange::ImportOptions options;
-    options.cataloguePath = args.Text("catalogue");
-    options.minPressure = args.Number("min-pressure");
-    options.probabilistic = args.Has("probabilistic");
-    options.description = args.Text("description");
+    if (!ReadNetworkOptions(args, options))
+        return kExitUnusable;
     // An import makes a new study; it never takes the place of one.
     struct stat st;
     if (stat(study.c_str(), &st) == 0) {
@@ -32,20 +30,22 @@ int RunImport(const Arguments& args) {
         std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
         return kExitUnusable;
     }
-    for (const std::string& note : report.notes)
-        std::fprintf(stderr, "qxbatch: note: %s\n", note.c_str());
     std::printf("%s: %d pipes, %d nodes (the tank included), %s flow mode%s\n", study.c_str(),
                 report.pipes, report.nodes, options.probabilistic ? "probabilistic" : "cumulative",
                 options.cataloguePath.empty() ? "; the diameter catalogue is still to be entered"
                                               : "");
-    if (!report.coordinates.empty())
-        std::printf("Coordinates of %zu nodes kept in %s\n", report.coordinates.size(),
-                    exchange::CoordinatesPath(study).c_str());
-    if (!report.renumbered.empty()) {
-        std::printf("Node numbers given to IDs:\n");
-        for (const exchange::Renumbering& r : report.renumbered)
-            std::printf("  %-31s %d\n", r.id.c_str(), r.node);
+    if (!report.coordinates.empty() || !report.vertices.empty()) {
+        size_t points = 0;
+        for (const auto& [pipe, inner] : report.vertices)
+            points += inner.size();
+        std::printf(
+            "Coordinates of %zu nodes%s kept in %s\n", report.coordinates.size(),
+            points ? FormatC(" and %zu inner points of %zu pipes", points, report.vertices.size())
+                         .c_str()
+                   : "",
+            exchange::CoordinatesPath(study).c_str());
     }
+    PrintImportReport(stdout, report);
     return kExitSuccess;
 }
 

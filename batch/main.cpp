@@ -28,13 +28,83 @@ constexpr ExitSpec kUnusable = {kExitUnusable,
                                 "wrong arguments, a study that cannot be used or an output "
                                 "that cannot be written"};
 
+// The options of the commands that read an EPANET network.
+constexpr OptionSpec kMinPressure = {
+    "min-pressure",
+    "M",
+    ValueKind::Number,
+    "metres above ground for every node's minimum pressure level, where the network gives no "
+    "required pressure",
+    "a pressure in metres",
+    0,
+    10000};
+constexpr OptionSpec kProbabilistic = {
+    "probabilistic", "", ValueKind::Flag,
+    "the probabilistic flow mode: each pipe's design flow is the demand beyond it, or "
+    "Clement's flow with --operating-probability"};
+constexpr OptionSpec kDemands = {
+    "demands", "FILE", ValueKind::InputFile,
+    "a CSV file with the header node_id,demand_l_s: the demands in l/s of the junctions it "
+    "names (IDs as in the network file), in place of the network's"};
+constexpr OptionSpec kDefaultDemand = {
+    "default-demand",
+    "Q",
+    ValueKind::Number,
+    "the demand in l/s of every junction that has none of its own (nor in --demands)",
+    "a demand in l/s",
+    0,
+    10000};
+constexpr OptionSpec kProbability = {
+    "operating-probability",
+    "P",
+    ValueKind::Number,
+    "with --probabilistic: each junction with a demand is a hydrant of that discharge, open "
+    "with the probability P; each pipe's design flow is Clement's first formula over the "
+    "hydrants below it",
+    "a probability above 0 and at most 1",
+    0,
+    1};
+constexpr OptionSpec kQuality = {"quality",
+                                 "U",
+                                 ValueKind::Number,
+                                 "Clement's quality of operation, default 1.645 (95 %)",
+                                 "a quality of operation",
+                                 0,
+                                 10};
+constexpr OptionSpec kEncoding = {
+    "encoding", "E", ValueKind::Text,
+    "how the network and demand files are read: utf-8, or windows-1253 (Greek Windows); "
+    "default: UTF-8 unless the bytes are not UTF-8"};
+constexpr OptionSpec kLocalLosses = {
+    "local-losses",
+    "PCT",
+    ValueKind::Number,
+    "the local losses as a percentage of the friction losses (default 10)",
+    "a percentage from 0 to 30",
+    0,
+    30};
+constexpr OptionSpec kMinLength = {
+    "min-length",
+    "M",
+    ValueKind::Number,
+    "the shortest segment of a pipe, in metres (default 2): a shorter one joins the rest of "
+    "its pipe after the sizing",
+    "a length from 0 to 10 metres",
+    0,
+    10};
+constexpr OptionSpec kDescription = {
+    "description", "TEXT", ValueKind::Text,
+    "the study's description; default: the network's title, else its file name"};
+constexpr OptionSpec kReport = {
+    "output", "FILE", ValueKind::OutputFile,
+    "the report as the program writes it (Greek code page, CR LF); default or -: standard "
+    "output in UTF-8"};
+
 const std::vector<Command> kCommands = {
     {"characteristic",
      "the least network cost as the tank rises; report and points",
      {kStudy},
-     {{"output", "FILE", ValueKind::OutputFile,
-       "the report as the program writes it (Greek code page, CR LF); default or -: "
-       "standard output in UTF-8"},
+     {kReport,
       {"csv", "FILE", ValueKind::OutputFile,
        "also the points for plotting, as CSV in the C locale; - for standard output"}},
      {{kExitSuccess, "computed"}, {kExitFailed, "the network check or the run failed"}, kUnusable},
@@ -49,6 +119,34 @@ const std::vector<Command> kCommands = {
                     "errors"},
       {kExitUnusable, "wrong arguments or a study that cannot be opened"}},
      RunCheck},
+    {"design",
+     "size an EPANET network of any size straight from its file, without a study: the "
+     "report, and the design as an EPANET network",
+     {{"NETWORK.inp", ValueKind::InputFile, "the EPANET network to design"}},
+     {{"catalogue", "FILE", ValueKind::InputFile,
+       "the diameter catalogue (required), a CSV file with the header "
+       "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm"},
+      kMinPressure,
+      {"elevation", "Z", ValueKind::Number,
+       "the tank elevation in metres; default: the lowest feasible elevation",
+       "an elevation in metres"},
+      kReport,
+      {"inp", "DESIGN.inp", ValueKind::OutputFile,
+       "also the sized design as an EPANET network, as qxbatch export writes it"},
+      kProbabilistic,
+      kDemands,
+      kDefaultDemand,
+      kProbability,
+      kQuality,
+      kEncoding,
+      kLocalLosses,
+      kMinLength,
+      kDescription},
+     {{kExitSuccess, "sized"},
+      {kExitFailed, "the network check or the sizing failed"},
+      {kExitUnusable, "wrong arguments, a network, catalogue or demand file that cannot be used, "
+                      "a refused elevation or an output that cannot be written"}},
+     RunDesign},
     {"export",
      "size at Z (default the proposed elevation); the design as an EPANET network",
      {kStudy, {"NETWORK.inp", ValueKind::OutputFile, "the EPANET network to write"}},
@@ -65,17 +163,20 @@ const std::vector<Command> kCommands = {
      {{"catalogue", "FILE", ValueKind::InputFile,
        "the diameter catalogue, a CSV file with the header "
        "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm"},
-      {"min-pressure", "M", ValueKind::Number,
-       "metres above ground for every node's minimum pressure level, where the network gives "
-       "no required pressure",
-       "a pressure in metres"},
-      {"probabilistic", "", ValueKind::Flag,
-       "the probabilistic flow mode: each pipe's design flow is the demand beyond it"},
-      {"description", "TEXT", ValueKind::Text,
-       "the study's description; default: the network's title, else its file name"}},
+      kMinPressure,
+      kProbabilistic,
+      kDemands,
+      kDefaultDemand,
+      kProbability,
+      kQuality,
+      kEncoding,
+      kLocalLosses,
+      kMinLength,
+      kDescription},
      {{kExitSuccess, "the study was made"},
-      {kExitUnusable, "wrong arguments, a network or catalogue that cannot be used (nothing is "
-                      "written), or a study that exists already or cannot be written"}},
+      {kExitUnusable, "wrong arguments, a network, catalogue or demand file that cannot be used "
+                      "(nothing is written), or a study that exists already or cannot be "
+                      "written"}},
      RunImport},
     {"info",
      "open a study and list what it holds, with every error line",
@@ -89,9 +190,7 @@ const std::vector<Command> kCommands = {
      "check, then size at Z (default the proposed elevation); the report",
      {kStudy},
      {kElevation,
-      {"output", "FILE", ValueKind::OutputFile,
-       "the report as the program writes it (Greek code page, CR LF); default or -: standard "
-       "output in UTF-8"},
+      kReport,
       {"constrain-offending", "", ValueKind::Flag,
        "make every intermediate node below its minimum pressure a design constraint and save "
        "the study"}},

@@ -9,7 +9,6 @@
 #include "batch/commands.h"
 #include "batch/report_output.h"
 #include "batch/study_session.h"
-#include "text/c_locale.h"
 
 namespace qx::batch {
 
@@ -29,16 +28,7 @@ int RunSize(const Arguments& args) {
     session.PrintLog();
 
     const std::vector<tagCheckNode>& offending = session.ui.offendingNodes;
-    if (!offending.empty()) {
-        std::fprintf(stderr, "Intermediate nodes below their minimum pressure (%s):\n",
-                     constrain ? "all made constraints" : "left as they are");
-        for (const tagCheckNode& n : offending)
-            std::fprintf(stderr, "%s",
-                         FormatC("  node %d: grade line %.2f m, minimum pressure %.2f m, ground "
-                                 "%.2f m\n",
-                                 n.node, n.computedHead, n.requiredHead, n.groundLevel)
-                             .c_str());
-    }
+    session.PrintOffendingNodes(constrain);
     if (constrain && !offending.empty() && doc.IsModified()) {
         // The nodes the user ticked are constraints now: the study keeps them.
         if (!doc.OnSaveDocument(path)) {

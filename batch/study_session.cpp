@@ -105,6 +105,10 @@ int StudySession::OpenForSizing(const std::string& path, const std::optional<dou
                                 double& z) {
     if (const int status = OpenChecked(path, true))
         return status;
+    return SizingElevation(elevation, z);
+}
+
+int StudySession::SizingElevation(const std::optional<double>& elevation, double& z) {
     const double lowest = doc.MinimumTankElevation();
     std::string why;
     if (!elevation) {
@@ -150,6 +154,20 @@ int StudySession::OpenForSizing(const std::string& path, const std::optional<dou
         FormatC("qxbatch: tank elevation %.*f m, %s\n", z == lowest ? 6 : 3, z, why.c_str())
             .c_str());
     return kExitSuccess;
+}
+
+void StudySession::PrintOffendingNodes(bool constrained) const {
+    const std::vector<tagCheckNode>& offending = ui.offendingNodes;
+    if (offending.empty())
+        return;
+    std::fprintf(stderr, "Intermediate nodes below their minimum pressure (%s):\n",
+                 constrained ? "all made constraints" : "left as they are");
+    for (const tagCheckNode& n : offending)
+        std::fprintf(stderr, "%s",
+                     FormatC("  node %d: grade line %.2f m, minimum pressure %.2f m, ground "
+                             "%.2f m\n",
+                             n.node, n.computedHead, n.requiredHead, n.groundLevel)
+                         .c_str());
 }
 
 const char* MissingTableName(const CQxDoc& doc) {

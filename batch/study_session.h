@@ -31,6 +31,14 @@ struct StudySession {
     // absurdly high; else the exit status (2 for an elevation refused, 1 for a failed
     // characteristic), with the log and the reason on standard error.
     int OpenForSizing(const std::string& path, const std::optional<double>& elevation, double& z);
+    // The tank elevation of a sizing of the checked network: the one given, else the
+    // document's default. 0 with z set when a tank there serves every network end; else the
+    // exit status, with the log and the reason on standard error.
+    int SizingElevation(const std::optional<double>& elevation, double& z);
+
+    // The intermediate nodes the last sizing found below their minimum pressure, on standard
+    // error; constrained: they were all made constraints.
+    void PrintOffendingNodes(bool constrained) const;
 
     // Prints the processing logs written since the last call, then every error line, to
     // standard error.

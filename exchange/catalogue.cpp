@@ -1,8 +1,8 @@
 #include "exchange/catalogue.h"
 
 #include <cmath>
-#include <sstream>
 
+#include "exchange/csv.h"
 #include "exchange/files.h"
 #include "text/c_locale.h"
 
@@ -21,66 +21,48 @@ constexpr std::array<Column, 5> kColumns = {{{"the diameter (mm)", 50, 5000},
                                              {"the maximum velocity (m/s)", 0, 1000},
                                              {"the roughness (mm)", 0, 10}}};
 
-std::string Trimmed(std::string text) {
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
-
 } // namespace
 
 bool ReadCatalogue(const std::string& path, std::vector<CatalogueRow>& rows, std::string& error) {
     rows.clear();
     std::string bytes;
-    if (!ReadWholeFile(path, bytes, error))
-        return false;
-    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0)
-        bytes.erase(0, 3);
-    std::istringstream lines(bytes);
-    std::string line;
-    int number = 0;
+    return ReadWholeFile(path, bytes, error) && ParseCatalogue(bytes, path, rows, error);
+}
+
+bool ParseCatalogue(const std::string& bytes, const std::string& name,
+                    std::vector<CatalogueRow>& rows, std::string& error) {
+    rows.clear();
+    CsvLines lines(bytes, name);
     auto fail = [&](const std::string& message) {
-        error = FormatC("%s line %d: ", path.c_str(), number) + message;
+        error = lines.Fault(message);
         rows.clear();
         return false;
     };
-    bool header = false;
-    while (std::getline(lines, line)) {
-        ++number;
-        line = Trimmed(line);
-        if (line.empty())
-            continue;
-        if (!header) {
-            std::string compact;
-            for (char c : line)
-                if (c != ' ' && c != '\t')
-                    compact += c;
-            if (compact != kCatalogueHeader)
-                return fail(std::string("the first line must be ") + kCatalogueHeader);
-            header = true;
-            continue;
+    if (!lines.Header(kCatalogueHeader, error))
+        return false;
+    std::vector<std::string> fields;
+    while (lines.Next(fields)) {
+        if (fields.size() > kColumns.size())
+            return fail("more than five values");
+        if (fields.size() < kColumns.size()) {
+            // The values present must be numbers before their count is the fault.
+            for (size_t c = 0; c < fields.size(); ++c) {
+                double value = 0;
+                if (!DecimalNumber(fields[c], value))
+                    return fail(
+                        FormatC("%s \"%s\" is not a number", kColumns[c].name, fields[c].c_str()));
+            }
+            return fail("five values are needed");
         }
         CatalogueRow row{};
-        std::istringstream fields(line);
-        std::string field;
-        size_t count = 0;
-        while (std::getline(fields, field, ',')) {
-            field = Trimmed(field);
-            if (count == row.size())
-                return fail("more than five values");
-            char* end = nullptr;
-            const double value = StrtodC(field.c_str(), &end);
-            if (field.empty() || *end != '\0' || !std::isfinite(value))
+        for (size_t c = 0; c < row.size(); ++c) {
+            if (!DecimalNumber(fields[c], row[c]))
                 return fail(
-                    FormatC("%s \"%s\" is not a number", kColumns[count].name, field.c_str()));
-            if (value < kColumns[count].low || value > kColumns[count].high)
-                return fail(FormatC("%s %g is outside %g to %g", kColumns[count].name, value,
-                                    kColumns[count].low, kColumns[count].high));
-            row[count++] = value;
+                    FormatC("%s \"%s\" is not a number", kColumns[c].name, fields[c].c_str()));
+            if (row[c] < kColumns[c].low || row[c] > kColumns[c].high)
+                return fail(FormatC("%s %g is outside %g to %g", kColumns[c].name, row[c],
+                                    kColumns[c].low, kColumns[c].high));
         }
-        if (count != row.size())
-            return fail("five values are needed");
         if (row[3] <= row[2])
             return fail("the maximum velocity must be above the minimum velocity");
         for (size_t k = 0; k < rows.size(); ++k) {
@@ -96,12 +78,8 @@ bool ReadCatalogue(const std::string& path, std::vector<CatalogueRow>& rows, std
         if (rows.size() > 20)
             return fail("a study's catalogue holds at most 20 diameters");
     }
-    if (!header) {
-        error = path + ": empty; the first line must be " + kCatalogueHeader;
-        return false;
-    }
     if (rows.empty()) {
-        error = path + ": no diameters after the header";
+        error = name + ": no diameters after the header";
         return false;
     }
     return true;

@@ -17,5 +17,8 @@ constexpr char kCatalogueHeader[] =
 // value within its cell's range, diameters 5 mm and costs 0.02 apart, the maximum velocity
 // above the minimum. False with "FILE line N: ..." in error.
 bool ReadCatalogue(const std::string& path, std::vector<CatalogueRow>& rows, std::string& error);
+// The same on the file's bytes, named name in messages.
+bool ParseCatalogue(const std::string& bytes, const std::string& name,
+                    std::vector<CatalogueRow>& rows, std::string& error);
 
 } // namespace qx::exchange

@@ -1,10 +1,12 @@
-// Exchange with EPANET input files (.inp): a branched network read into a new study, and a
-// sized design written out for simulation.
+// Exchange with EPANET input files (.inp): a branched network read into a new study, or
+// straight into the model for a design of any size, and a sized design written out for
+// simulation.
 //
-// Import: one reservoir becomes the tank (node 1), the junctions become nodes, the pipes the
-// pipe table. Node numbers are kept where the IDs are integers from 2 to 9999, else new
-// numbers are given and reported. The coordinates of the file, when it has any, are kept in
-// a file beside the study (CoordinatesPath) for a later export.
+// Import: one reservoir or tank becomes the tank (node 1), the junctions become nodes, the
+// pipes the pipe table. Node numbers are kept where the IDs are integers from 2 to 9999, else
+// new numbers are given and reported. The coordinates of the file and the inner points of its
+// pipes, when it has any, are kept in a file beside the study (CoordinatesPath) for drawings
+// and a later export.
 //
 // Export: the tank as a reservoir at the sizing elevation, every pipe split where the design
 // changes diameter, Darcy-Weisbach with each diameter's roughness, the local-loss surcharge
@@ -22,6 +24,9 @@
 #include <utility>
 #include <vector>
 
+#include "exchange/files.h"
+#include "exchange/inp_file.h"
+
 namespace qx {
 class CQxDoc;
 }
@@ -36,11 +41,28 @@ struct ImportOptions {
     // Metres above ground for every node's minimum pressure level when the file has no
     // required pressure of its own.
     std::optional<double> minPressure;
-    // Pipe design flows (the demands downstream) instead of node demands.
+    // Pipe design flows (from the demands downstream) instead of node demands.
     bool probabilistic = false;
     // UTF-8, at most 79 characters in the study; empty: the file's title, else its name.
     std::string description;
+    // A CSV file "node_id,demand_l_s" whose demands (l/s) replace the file's; empty: none.
+    std::string demandsPath;
+    // l/s for every junction that has no demand of its own (nor one in the demand file).
+    std::optional<double> defaultDemand;
+    // Probabilistic mode: each junction with a demand is a hydrant of that discharge, open
+    // with this probability (0 < P <= 1); each pipe's flow is then Clement's first formula
+    // over the hydrants below it, with the quality of operation U (1.645 when not given).
+    std::optional<double> operatingProbability;
+    std::optional<double> quality;
+    // How the bytes of the network and demand files are read.
+    InpEncoding encoding = InpEncoding::Detect;
+    // The general data a study keeps; none: the study's defaults.
+    std::optional<double> lossIncrease;  // percent of the friction losses for local losses
+    std::optional<double> minPipeLength; // m: shorter segments join the rest of their pipe
 };
+
+// Clement's quality of operation for 95 % of the time.
+constexpr double kDefaultQuality = 1.645;
 
 // A node whose ID did not become its number.
 struct Renumbering {
@@ -50,10 +72,11 @@ struct Renumbering {
 
 struct ImportReport {
     int pipes = 0;
-    int nodes = 0;                                            // the tank included
-    std::map<int32_t, std::pair<double, double>> coordinates; // node number to X, Y
-    std::vector<Renumbering> renumbered;                      // in node-number order
-    std::vector<std::string> notes; // what was read but has no place in a study
+    int nodes = 0;                       // the tank included
+    Coordinates coordinates;             // node number to X, Y
+    PipeVertices vertices;               // pipe row to its inner points
+    std::vector<Renumbering> renumbered; // in node-number order
+    std::vector<std::string> notes;      // what was read but has no place in a study
 };
 
 // Reads an EPANET network into doc's tables (the support library's buffers), description,
@@ -68,19 +91,32 @@ bool ImportNetwork(const std::string& inpPath, const ImportOptions& options, CQx
 bool ImportStudy(const std::string& inpPath, const ImportOptions& options,
                  const std::string& studyPath, ImportReport& report, std::string& error);
 
-// The file beside a study that keeps the coordinates of its nodes: the study path with its
-// extension replaced by "XY".
+// Reads an EPANET network of any size, with its catalogue (required), straight into doc's
+// model, past the tables and their 1500 rows: the catalogue, the pipes, the nodes and the
+// node list of the tree, as loading a study leaves them, ready for the network check. The
+// document's title becomes the file's path. False with the reason in error.
+bool LoadDesignNetwork(const std::string& inpPath, const ImportOptions& options, CQxDoc& doc,
+                       ImportReport& report, std::string& error);
+
+// The file beside a study that keeps the coordinates of its nodes and the inner points of
+// its pipes: the study path with its extension replaced by "XY".
 std::string CoordinatesPath(const std::string& studyPath);
 
-// Writes the design that doc's last sizing run (at tank elevation z) produced. The network
-// check must have passed and the run must have completed at z; otherwise, or when the file
-// cannot be written, returns false with the reason in error. Coordinates come from the
+// Writes the design of doc's last sizing run. The network check must have passed and a
+// sizing run must have completed since; otherwise, or when the file cannot be written,
+// returns false with the reason in error. Coordinates and inner points come from the
 // coordinates file beside doc's study when there is one.
-bool ExportDesign(const CQxDoc& doc, double z, const std::string& inpPath, std::string& error);
+bool ExportDesign(const CQxDoc& doc, const std::string& inpPath, std::string& error);
 
-// The tank elevation at which doc's design was sized, read back from the grade line at a node
-// next to the tank; false when the study has no sized design. ExportDesign then checks every
-// other node against it.
+// The same with the coordinates and inner points given (a design made without a study).
+bool ExportDesign(const CQxDoc& doc, const Coordinates& coordinates, const PipeVertices& vertices,
+                  const std::string& inpPath, std::string& error);
+// The text ExportDesign writes.
+bool DesignText(const CQxDoc& doc, const Coordinates& coordinates, const PipeVertices& vertices,
+                std::string& text, std::string& error);
+
+// The tank elevation at which doc's design was sized; false when the study has no sized
+// design.
 bool DesignElevation(const CQxDoc& doc, double& z);
 
 } // namespace qx::exchange

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "framework/file_output.h"
 
@@ -19,12 +20,20 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string&
 
 using Coordinates = std::map<int, std::pair<double, double>>; // node number to X, Y
 
-// The coordinates file beside a study: one "node X Y" line per node after a comment line.
-// An absent file gives no coordinates; a damaged one too (with the reason in error).
+// Pipe row (1-based, the pipe table's row, the report's pipe number) to its inner points, in
+// order from its first node to its second.
+using PipeVertices = std::map<int, std::vector<std::pair<double, double>>>;
+
+// The coordinates file beside a study (CoordinatesPath): a comment line, one "node X Y" line
+// per node, then, when pipes have inner points, a comment line and one "v pipe X Y" line per
+// point in order along the pipe. An absent file gives none; a damaged one too (with the reason
+// in error).
 bool ReadCoordinates(const std::string& studyPath, Coordinates& coordinates, std::string& error);
-// With CreateNew the file is made only where none is, and no coordinates write nothing;
-// Replace removes the file beside a study without coordinates.
+bool ReadPipeVertices(const std::string& studyPath, PipeVertices& vertices, std::string& error);
+// Writes both. With CreateNew the file is made only where none is, and nothing to write
+// writes nothing; Replace removes the file beside a study with neither.
 bool WriteCoordinates(const std::string& studyPath, const Coordinates& coordinates,
-                      std::string& error, files::WriteMode mode = files::WriteMode::Replace);
+                      const PipeVertices& vertices, std::string& error,
+                      files::WriteMode mode = files::WriteMode::Replace);
 
 } // namespace qx::exchange

@@ -1,10 +1,12 @@
 #include "exchange/inp_file.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <set>
 
 #include "text/c_locale.h"
+#include "text/codepage.h"
 
 namespace qx::exchange {
 
@@ -21,6 +23,13 @@ std::string Trim(const std::string& text) {
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(" \t\r\f\v") - first + 1);
+}
+
+// The characters of UTF-8 text.
+size_t Characters(const std::string& text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
 // One line: its fields (blank or tab separated, a double-quoted field may hold blanks) and
@@ -87,7 +96,7 @@ private:
         return true;
     }
     bool NewId(const std::string& id, std::set<std::string>& ids, const char* kind) {
-        if (id.size() > 31)
+        if (Characters(id) > 31)
             return Fail(FormatC("the ID \"%s\" is longer than 31 characters", id.c_str()));
         if (!ids.insert(id).second)
             return Fail(FormatC("the %s ID \"%s\" is used twice", kind, id.c_str()));
@@ -95,7 +104,7 @@ private:
     }
 
     bool Junction(const Line& line);
-    bool Reservoir(const Line& line);
+    bool Source(const Line& line, bool tank);
     bool Pipe(const Line& line);
     bool Option(const Line& line);
     bool Resolve();
@@ -111,19 +120,27 @@ private:
         int line;
     };
     std::vector<Pending> m_demands, m_statuses;
+    struct Vertex {
+        std::string link;
+        double x, y;
+        int line;
+    };
+    std::vector<Vertex> m_vertices;
 };
 
 // Sections whose content a steady-state design does not use.
-const std::set<std::string> kIgnored = {"[PATTERNS]", "[CURVES]",   "[CONTROLS]",  "[RULES]",
-                                        "[ENERGY]",   "[QUALITY]",  "[REACTIONS]", "[SOURCES]",
-                                        "[MIXING]",   "[TIMES]",    "[REPORT]",    "[VERTICES]",
-                                        "[LABELS]",   "[BACKDROP]", "[TAGS]",      "[LEAKAGE]"};
+const std::set<std::string> kIgnored = {"[PATTERNS]", "[CURVES]",  "[CONTROLS]",  "[RULES]",
+                                        "[ENERGY]",   "[QUALITY]", "[REACTIONS]", "[SOURCES]",
+                                        "[MIXING]",   "[TIMES]",   "[REPORT]",    "[LABELS]",
+                                        "[BACKDROP]", "[TAGS]",    "[LEAKAGE]"};
 
-// Sections a study cannot hold, and what the message calls them.
-const std::map<std::string, std::string> kRefused = {{"[TANKS]", "a tank"},
-                                                     {"[PUMPS]", "a pump"},
-                                                     {"[VALVES]", "a valve"},
-                                                     {"[EMITTERS]", "an emitter"}};
+// Sections a study cannot hold.
+const std::set<std::string> kRefused = {"[PUMPS]", "[VALVES]", "[EMITTERS]"};
+
+// Sections whose content is read.
+const std::set<std::string> kRead = {"[TITLE]",       "[JUNCTIONS]", "[RESERVOIRS]", "[TANKS]",
+                                     "[PIPES]",       "[DEMANDS]",   "[STATUS]",     "[OPTIONS]",
+                                     "[COORDINATES]", "[VERTICES]"};
 
 bool Reader::Read(const std::string& text) {
     size_t start = 0;
@@ -155,11 +172,8 @@ bool Reader::Read(const std::string& text) {
             m_section = Upper(first.substr(0, close + 1));
             if (m_section == "[END]")
                 ended = true;
-            else if (m_section != "[TITLE]" && m_section != "[JUNCTIONS]" &&
-                     m_section != "[RESERVOIRS]" && m_section != "[PIPES]" &&
-                     m_section != "[DEMANDS]" && m_section != "[STATUS]" &&
-                     m_section != "[OPTIONS]" && m_section != "[COORDINATES]" &&
-                     !kIgnored.count(m_section) && !kRefused.count(m_section))
+            else if (!kRead.count(m_section) && !kIgnored.count(m_section) &&
+                     !kRefused.count(m_section))
                 return Fail(FormatC("unknown section %s", m_section.c_str()));
             continue;
         }
@@ -168,8 +182,8 @@ bool Reader::Read(const std::string& text) {
         bool ok = true;
         if (m_section == "[JUNCTIONS]")
             ok = Junction(line);
-        else if (m_section == "[RESERVOIRS]")
-            ok = Reservoir(line);
+        else if (m_section == "[RESERVOIRS]" || m_section == "[TANKS]")
+            ok = Source(line, m_section == "[TANKS]");
         else if (m_section == "[PIPES]")
             ok = Pipe(line);
         else if (m_section == "[OPTIONS]")
@@ -188,10 +202,14 @@ bool Reader::Read(const std::string& text) {
                  Number(line.fields[2], "Y", y);
             if (ok)
                 m_net.coordinates[line.fields[0]] = {x, y};
+        } else if (m_section == "[VERTICES]") {
+            double x = 0, y = 0;
+            ok = NeedFields(line, 3, "link, X, Y") && Number(line.fields[1], "X", x) &&
+                 Number(line.fields[2], "Y", y);
+            if (ok)
+                m_vertices.push_back({line.fields[0], x, y, m_line});
         } else if (kRefused.count(m_section)) {
-            const bool isNode = m_section == "[TANKS]";
-            ok = m_section == "[EMITTERS]" ||
-                 NewId(first, isNode ? m_nodeIds : m_linkIds, isNode ? "node" : "link");
+            ok = m_section == "[EMITTERS]" || NewId(first, m_linkIds, "link");
             if (ok)
                 m_net.refused.push_back({m_section, first, m_line});
         }
@@ -217,15 +235,17 @@ bool Reader::Junction(const Line& line) {
     return true;
 }
 
-bool Reader::Reservoir(const Line& line) {
-    if (!NeedFields(line, 2, "ID, head [, pattern]") || !NewId(line.fields[0], m_nodeIds, "node"))
+bool Reader::Source(const Line& line, bool tank) {
+    if (!NeedFields(line, 2,
+                    tank ? "ID, elevation, levels, diameter, volume" : "ID, head [, pattern]") ||
+        !NewId(line.fields[0], m_nodeIds, "node"))
         return false;
-    InpReservoir r;
-    r.id = line.fields[0];
-    r.line = m_line;
-    if (!Number(line.fields[1], "the head", r.head))
+    // The study's tank stands at the elevation its sizing chooses: the file's own is only
+    // checked for its form.
+    double level = 0;
+    if (!Number(line.fields[1], tank ? "the elevation" : "the head", level))
         return false;
-    m_net.reservoirs.push_back(r);
+    m_net.sources.push_back({line.fields[0], tank, m_line});
     return true;
 }
 
@@ -309,34 +329,43 @@ bool Reader::Option(const Line& line) {
 
 // [DEMANDS] and [STATUS] may name objects defined further down the file.
 bool Reader::Resolve() {
+    std::map<std::string, size_t> junctions, pipes;
+    for (size_t j = 0; j < m_net.junctions.size(); ++j)
+        junctions.emplace(m_net.junctions[j].id, j);
+    for (size_t k = 0; k < m_net.pipes.size(); ++k)
+        pipes.emplace(m_net.pipes[k].id, k);
     for (const Pending& d : m_demands) {
         m_line = d.line;
         double value = 0;
         if (!Number(d.value, "the demand", value))
             return false;
-        InpJunction* junction = nullptr;
-        for (InpJunction& j : m_net.junctions)
-            if (j.id == d.id)
-                junction = &j;
-        if (!junction)
+        const auto j = junctions.find(d.id);
+        if (j == junctions.end())
             return Fail(FormatC("[DEMANDS] names \"%s\", which is not a junction", d.id.c_str()));
-        if (!junction->demands)
-            junction->demand = 0;
-        junction->demands = true;
-        junction->demand += value;
+        InpJunction& junction = m_net.junctions[j->second];
+        if (!junction.demands)
+            junction.demand = 0;
+        junction.demands = true;
+        junction.demand += value;
     }
     for (const Pending& s : m_statuses) {
         m_line = s.line;
         if (!m_linkIds.count(s.id))
             return Fail(FormatC("[STATUS] names \"%s\", which is not a link", s.id.c_str()));
-        for (InpPipe& p : m_net.pipes)
-            if (p.id == s.id) {
-                if (s.value != "OPEN" && s.value != "CLOSED")
-                    return Fail(
-                        FormatC("\"%s\" is not a pipe status (OPEN or CLOSED)", s.value.c_str()));
-                if (p.status != "CV" || s.value == "CLOSED")
-                    p.status = s.value;
-            }
+        const auto k = pipes.find(s.id);
+        if (k == pipes.end())
+            continue; // a pump's or a valve's status: the link itself is refused
+        if (s.value != "OPEN" && s.value != "CLOSED")
+            return Fail(FormatC("\"%s\" is not a pipe status (OPEN or CLOSED)", s.value.c_str()));
+        InpPipe& p = m_net.pipes[k->second];
+        if (p.status != "CV" || s.value == "CLOSED")
+            p.status = s.value;
+    }
+    for (const Vertex& v : m_vertices) {
+        m_line = v.line;
+        if (!m_linkIds.count(v.link))
+            return Fail(FormatC("[VERTICES] names \"%s\", which is not a link", v.link.c_str()));
+        m_net.vertices[v.link].emplace_back(v.x, v.y);
     }
     return true;
 }
@@ -347,6 +376,25 @@ bool ParseInp(const std::string& text, InpNetwork& network, std::string& error) 
     network = InpNetwork{};
     Reader reader(network, error);
     return reader.Read(text);
+}
+
+bool DecodeText(const std::string& bytes, InpEncoding encoding, std::string& text,
+                bool& windows1253, std::string& error) {
+    const std::string_view body =
+        std::string_view(bytes).substr(bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0);
+    const size_t invalid = FirstInvalidUtf8(body);
+    windows1253 = encoding == InpEncoding::Windows1253 ||
+                  (encoding == InpEncoding::Detect && invalid != std::string_view::npos);
+    if (encoding == InpEncoding::Utf8 && invalid != std::string_view::npos) {
+        const auto line =
+            1 + std::count(body.begin(), body.begin() + static_cast<long>(invalid), '\n');
+        error = FormatC("line %ld: the byte 0x%02X is not UTF-8 (a file from a Greek Windows "
+                        "system is read with the encoding windows-1253)",
+                        static_cast<long>(line), static_cast<unsigned char>(body[invalid]));
+        return false;
+    }
+    text = windows1253 ? Cp1253ToUtf8(body) : std::string(body);
+    return true;
 }
 
 } // namespace qx::exchange

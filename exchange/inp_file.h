@@ -19,9 +19,10 @@ struct InpJunction {
     int line = 0;
 };
 
-struct InpReservoir {
+// A reservoir or a tank: what may feed a study's network.
+struct InpSource {
     std::string id;
-    double head = 0;
+    bool tank = false;
     int line = 0;
 };
 
@@ -37,7 +38,7 @@ struct InpPipe {
 
 // A section that the importer cannot take, with the first line that uses it.
 struct InpRefusedUse {
-    std::string what; // "[TANKS]", "[PUMPS]", ...
+    std::string what; // "[PUMPS]", "[VALVES]" or "[EMITTERS]"
     std::string id;
     int line = 0;
 };
@@ -45,10 +46,12 @@ struct InpRefusedUse {
 struct InpNetwork {
     std::string title; // the first line of [TITLE]
     std::vector<InpJunction> junctions;
-    std::vector<InpReservoir> reservoirs;
+    std::vector<InpSource> sources; // reservoirs and tanks, in file order
     std::vector<InpPipe> pipes;
-    std::vector<InpRefusedUse> refused; // tanks, pumps, valves, emitters, in file order
+    std::vector<InpRefusedUse> refused; // pumps, valves, emitters, in file order
     std::map<std::string, std::pair<double, double>> coordinates;
+    // Link ID to its inner points from its first node to its second, as [VERTICES] lists them.
+    std::map<std::string, std::vector<std::pair<double, double>>> vertices;
 
     // [OPTIONS], upper case as written; empty when not given.
     std::string flowUnits;
@@ -60,8 +63,18 @@ struct InpNetwork {
     double demandMultiplier = 1;
 };
 
-// Reads text (the whole file) into network. On a fault of form returns false with
+// Reads text (the whole file, UTF-8) into network. On a fault of form returns false with
 // "line N: ..." in error.
 bool ParseInp(const std::string& text, InpNetwork& network, std::string& error);
+
+// How the bytes of a file are read: UTF-8, or the Greek Windows code page that EPANET writes
+// on a Greek system; Detect takes UTF-8 unless the bytes are not well-formed UTF-8.
+enum class InpEncoding { Detect, Utf8, Windows1253 };
+
+// The file's bytes as UTF-8 text without a byte-order mark. windows1253 tells whether they
+// were read as the code page. False with "line N: ..." in error when UTF-8 is forced on bytes
+// that are not UTF-8.
+bool DecodeText(const std::string& bytes, InpEncoding encoding, std::string& text,
+                bool& windows1253, std::string& error);
 
 } // namespace qx::exchange

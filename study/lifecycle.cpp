@@ -99,6 +99,7 @@ void CQxDoc2::DeleteContents() {
     ResetBufferElems();
     ResetBufferElems1();
     m_tubes.clear();
+    m_enteredFlows.clear();
     m_nodeList.clear();
     CQxDoc1::DeleteContents();
 }
@@ -121,6 +122,7 @@ void CQxDoc5::DeleteContents() {
 }
 
 void CQxDoc7::ClearSizingVectors() {
+    m_dDesignElevation.reset();
     m_rhs.clear();
     m_basis.clear();
     m_basicValues.clear();

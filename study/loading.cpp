@@ -37,6 +37,7 @@ void CQxDoc2::LoadPipes(bool afterLoad) {
     if (!afterLoad && !PipesDialogStep())
         return;
     m_tubes.clear();
+    m_enteredFlows.clear();
     m_nodeList.clear();
     if (!afterLoad)
         ClearErrorList();
@@ -48,6 +49,8 @@ void CQxDoc2::LoadPipes(bool afterLoad) {
             : raaa1(&first, &second, &length, PipeCellCheck, ReportErrorCallback, Context());
     for (int i = 0; i < n; ++i)
         m_tubes.push_back({first[i], second[i], length[i], IsProbabilistic() ? flow[i] : 0.0});
+    if (IsProbabilistic())
+        m_enteredFlows.assign(flow, flow + n);
     if (!m_tubes.empty())
         BuildBaseTree();
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -90,6 +91,9 @@ public:
     std::string m_strDescription; // single-byte code page, at most 79 characters
     int32_t m_nFlowMode = 0;      // 0 cumulative, otherwise probabilistic
     std::vector<tagTube> m_tubes;
+    // Probabilistic mode: each pipe's design flow as entered, m3/s; the check's series
+    // correction changes the flows of m_tubes only.
+    std::vector<double> m_enteredFlows;
     CProcessRun* m_pProcessDlg = nullptr;
     std::vector<int32_t> m_nodeList; // base-tree order, node 1 first
 
@@ -309,6 +313,9 @@ public:
     // not merely that it was not read.
     bool m_bResultsEmptied = false;
     std::vector<tagHarEpik> m_characteristic;
+    // The tank elevation of the design the basis holds: set when a sizing run completes,
+    // cleared when a new basis is prepared or the results go.
+    std::optional<double> m_dDesignElevation;
 
     // A document that goes without being closed leaves no temporary results file behind.
     ~CQxDoc7() override;

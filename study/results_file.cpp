@@ -124,6 +124,7 @@ void CQxDoc7::BuildGraphs(bool withPresentWorth, const std::vector<tagHarEpik>& 
 }
 
 void CQxDoc7::InvalidateResults() {
+    m_dDesignElevation.reset();
     ClearCharacteristic();
     TruncateFile(m_strResultsFile);
     m_bResultsEmptied = true;

@@ -105,6 +105,15 @@ std::string Cp1253ToUtf8(std::string_view cp1253) {
     return out;
 }
 
+size_t FirstInvalidUtf8(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        if (NextCodePoint(text, i) == 0xFFFFFFFF)
+            return at;
+    }
+    return std::string_view::npos;
+}
+
 std::string Utf8ToCp1253(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());

@@ -24,4 +24,8 @@ unsigned char CodePointToCp1253(char32_t cp);
 std::string Cp1253ToUtf8(std::string_view cp1253);
 std::string Utf8ToCp1253(std::string_view utf8);
 
+// Where the first byte that is not part of well-formed UTF-8 lies, or npos when text is all
+// well-formed UTF-8.
+size_t FirstInvalidUtf8(std::string_view text);
+
 } // namespace qx

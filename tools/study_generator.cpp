@@ -7,16 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "exchange/table_cells.h"
+#include "exchange/table_writer.h"
 #include "study/qxdoc.h"
-#include "support/support.h"
 #include "text/c_locale.h"
 #include "text/codepage.h"
 #include "tools/rng.h"
 
 namespace qx::tools {
-
-using exchange::SetCell;
 
 namespace {
 
@@ -59,12 +56,9 @@ public:
     void AskBasicParameters(std::string&, int32_t&) override {}
     void ShowMessage(const std::string&) override {}
     int UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count) override {
-        char* data = probabilistic ? InqDataNodes1(nullptr) : InqDataNodes(nullptr);
-        const int32_t* bytes = probabilistic ? InqBytesNodes1() : InqBytesNodes();
-        const int columns = probabilistic ? InqColumnsNodes1() : InqColumnsNodes();
         for (int32_t k = 0; k < count; ++k) {
             nodes[k].ticked = 1;
-            SetCell(data, bytes, columns, nodes[k].row - 1, columns - 1, "1");
+            exchange::StudyTableWriter::TickConstraint(probabilistic != 0, nodes[k].row - 1);
         }
         ticked += count;
         return 1;
@@ -205,15 +199,9 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options) {
             : std::clamp(options.diameters > 0 ? options.diameters : rng.Int(6, 20), 1, 20);
     const int bottom = std::max(0, top - count + 1);
 
-    ResetBufferTubes();
-    ResetBufferElems();
-    ResetBufferElems1();
-    ResetBufferNodes();
-    ResetBufferNodes1();
-
-    std::vector<std::array<std::string, 5>> catalogue;
+    exchange::StudyTableWriter tables(options.probabilistic);
     double cost = 0;
-    for (int d = bottom; d <= top; ++d) {
+    for (int d = bottom, row = 0; d <= top; ++d, ++row) {
         const double outer = kOuter[static_cast<size_t>(d)];
         cost = std::max(Round(0.0012 * std::pow(outer, 1.9) * rng.Uniform(0.95, 1.05), 0.01),
                         Round(cost * 1.05 + 0.01, 0.01));
@@ -226,16 +214,11 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options) {
             minVelocity = 0;
         const double maxVelocity =
             options.hard ? Round(rng.Uniform(3, 4), 0.01) : Round(rng.Uniform(1.5, 2.5), 0.01);
-        catalogue.push_back({FormatC("%.1f", Round(outer * kInnerShare, 0.1)),
-                             FormatC("%.2f", cost), FormatC("%.2f", minVelocity),
-                             FormatC("%.2f", maxVelocity),
-                             FormatC("%.4f", Round(rng.Uniform(0.005, 0.02), 0.0001))});
+        tables.Diameter(row,
+                        {FormatC("%.1f", Round(outer * kInnerShare, 0.1)), FormatC("%.2f", cost),
+                         FormatC("%.2f", minVelocity), FormatC("%.2f", maxVelocity),
+                         FormatC("%.4f", Round(rng.Uniform(0.005, 0.02), 0.0001))});
     }
-    char* tubes = InqDataTubes(nullptr);
-    for (size_t row = 0; row < catalogue.size(); ++row)
-        for (int c = 0; c < 5; ++c)
-            SetCell(tubes, InqBytesTubes(), InqColumnsTubes(), static_cast<int>(row), c,
-                    catalogue[row][static_cast<size_t>(c)]);
 
     // The pipes in a shuffled order, some entered from their downstream node.
     std::vector<int> order(static_cast<size_t>(pipes));
@@ -243,19 +226,13 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options) {
         order[static_cast<size_t>(k)] = k + 1;
     for (int k = pipes - 1; k > 0; --k)
         std::swap(order[static_cast<size_t>(k)], order[static_cast<size_t>(rng.Int(0, k))]);
-    char* elems = options.probabilistic ? InqDataElems1(nullptr) : InqDataElems(nullptr);
-    const int32_t* elemBytes = options.probabilistic ? InqBytesElems1() : InqBytesElems();
-    const int elemColumns = options.probabilistic ? InqColumnsElems1() : InqColumnsElems();
     for (int row = 0; row < pipes; ++row) {
         const size_t i = static_cast<size_t>(order[static_cast<size_t>(row)]);
         int first = number[static_cast<size_t>(parent[i])], second = number[i];
         if (rng.Chance(0.2))
             std::swap(first, second);
-        SetCell(elems, elemBytes, elemColumns, row, 0, FormatC("%d", first));
-        SetCell(elems, elemBytes, elemColumns, row, 1, FormatC("%d", second));
-        SetCell(elems, elemBytes, elemColumns, row, 2, FormatC("%.1f", length[i]));
-        if (options.probabilistic)
-            SetCell(elems, elemBytes, elemColumns, row, 3, FormatC("%.3f", flow[i]));
+        tables.Pipe(row, FormatC("%d", first), FormatC("%d", second), FormatC("%.1f", length[i]),
+                    FormatC("%.3f", flow[i]));
     }
 
     // The node table lists the nodes other than the tank by ascending number.
@@ -265,19 +242,10 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options) {
     std::sort(byNumber.begin(), byNumber.end(), [&](int a, int b) {
         return number[static_cast<size_t>(a)] < number[static_cast<size_t>(b)];
     });
-    char* nodeData = options.probabilistic ? InqDataNodes1(nullptr) : InqDataNodes(nullptr);
-    const int32_t* nodeBytes = options.probabilistic ? InqBytesNodes1() : InqBytesNodes();
-    const int nodeColumns = options.probabilistic ? InqColumnsNodes1() : InqColumnsNodes();
     for (int row = 0; row < pipes; ++row) {
         const size_t i = static_cast<size_t>(byNumber[static_cast<size_t>(row)]);
-        std::vector<std::string> cells;
-        if (!options.probabilistic)
-            cells.push_back(FormatC("%.3f", demand[i]));
-        cells.push_back(FormatC("%.2f", pressure[i]));
-        cells.push_back(FormatC("%.2f", ground[i]));
-        cells.push_back(constraint[i] ? "1" : "0");
-        for (size_t c = 0; c < cells.size(); ++c)
-            SetCell(nodeData, nodeBytes, nodeColumns, row, static_cast<int>(c), cells[c]);
+        tables.Node(row, FormatC("%.3f", demand[i]), FormatC("%.2f", pressure[i]),
+                    FormatC("%.2f", ground[i]), constraint[i] ? "1" : "0");
     }
 
     doc.m_nFlowMode = options.probabilistic ? 1 : 0;

@@ -58,10 +58,11 @@ int CQxDoc7::RunSizing(double z) {
             if (m_dMinPipeLength > 0 && (!CorrectPipeLengths() ||
                                          !ComputeNodeHeads(z, IDS_HEADS_AGAIN, IDS_HEADS_AGAIN_OK)))
                 return 0;
-            return sizing::WriteResultsFile(
-                       *this, [&](std::FILE* file) { return WriteSizingReport(file, z); })
-                       ? 1
-                       : 0;
+            if (!sizing::WriteResultsFile(
+                    *this, [&](std::FILE* file) { return WriteSizingReport(file, z); }))
+                return 0;
+            m_dDesignElevation = z;
+            return 1;
         });
     });
 }

@@ -5,6 +5,7 @@
 // build tree.
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QStatusBar>
@@ -114,6 +116,7 @@ private slots:
     void theCharacteristicFitsItsPane();
     void savedClosedAndReopenedTheStudyGivesTheSameReport();
     void theDesignGoesToEpanetAndComesBackAsAStudy();
+    void aLargeNetworkIsDesignedWithoutAStudy();
     void escapeDuringALongRunLeavesNoResults();
     void resizingRestoresTheProportions();
     void menusAndToolBarCarryTheCommands();
@@ -404,6 +407,85 @@ void MainWindowTest::theDesignGoesToEpanetAndComesBackAsAStudy() {
     // The tables are read once the study's loaded message comes through.
     QTRY_VERIFY2(doc.m_tubes.size() >= pipes, qPrintable(QString::number(doc.m_tubes.size())));
     Screenshot(&Frame(), QStringLiteral("17b-imported-from-epanet"));
+}
+
+// A comb of 2000 pipes, past a study's 1500 rows: a main line with a lateral at every node.
+QByteArray CombNetwork() {
+    QByteArray text = "[TITLE]\nComb of 2000 pipes\n[RESERVOIRS]\n R 0\n[JUNCTIONS]\n";
+    QByteArray pipes = "[PIPES]\n";
+    for (int i = 1; i <= 1000; ++i) {
+        const QByteArray main = "M" + QByteArray::number(i), side = "L" + QByteArray::number(i);
+        const QByteArray ground = QByteArray::number(100 - 0.01 * i);
+        text += " " + main + " " + ground + " 0\n " + side + " " + ground + " 0.05\n";
+        pipes += " p" + main + " " + (i == 1 ? QByteArray("R") : "M" + QByteArray::number(i - 1)) +
+                 " " + main + " 50 100 0.01\n";
+        pipes += " p" + side + " " + main + " " + side + " 30 100 0.01\n";
+    }
+    return text + pipes + "[OPTIONS]\n UNITS LPS\n REQUIRED PRESSURE 20\n[END]\n";
+}
+
+void MainWindowTest::aLargeNetworkIsDesignedWithoutAStudy() {
+    CQxDoc& doc = App().Document();
+    const std::string studyPath = doc.GetPathName();
+    const size_t pipes = doc.m_tubes.size();
+    const QString network = m_root + QStringLiteral("/work/comb.inp");
+    const QString design = m_root + QStringLiteral("/work/comb-design.inp");
+    QFile file(network);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(CombNetwork());
+    file.close();
+
+    auto finished = std::make_shared<bool>(false);
+    auto seen = std::make_shared<QStringList>();
+    auto poll = std::make_shared<std::function<void()>>();
+    *poll = [=] {
+        if (*finished)
+            return;
+        QTimer::singleShot(10, *poll);
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || !w->isVisible())
+            return;
+        if (w->objectName() == QStringLiteral("importEpanetDialog")) {
+            seen->append(w->objectName());
+            w->findChild<QLineEdit*>(QStringLiteral("network"))->setText(network);
+            w->findChild<QLineEdit*>(QStringLiteral("catalogue"))
+                ->setText(QStringLiteral(QX_EXAMPLES "/catalogue.csv"));
+            Screenshot(w, QStringLiteral("17c-design-without-a-study"));
+            w->findChild<QPushButton*>(QStringLiteral("designWithoutStudy"))->click();
+        } else if (auto* files = qobject_cast<QFileDialog*>(w)) {
+            seen->append(QStringLiteral("file"));
+            files->selectFile(design);
+            static_cast<QDialog*>(files)->accept();
+        } else if (auto* support = qobject_cast<CSupportDialog*>(w);
+                   support && support->DialogId() == 1525) {
+            seen->append(QStringLiteral("tank elevation"));
+            QTest::mouseClick(support->Control(CSupportDialog::IDOK), Qt::LeftButton);
+        } else if (auto* log = qobject_cast<CLogDlg*>(w);
+                   log && !CAbortDlg::Running() && ShowsOk(log)) {
+            seen->append(QStringLiteral("run"));
+            QTest::mouseClick(log->Button(), Qt::LeftButton);
+        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            seen->append(QStringLiteral("message: ") + box->text());
+            Screenshot(box, QStringLiteral("17d-designed-without-a-study"));
+            box->buttons().value(0)->click();
+        }
+    };
+    QTimer::singleShot(0, *poll);
+    Frame().Action(cmd::ID_FILE_IMPORT_EPANET)->trigger();
+    *finished = true;
+    const QString said = seen->join(u',');
+    QVERIFY2(said.contains(QStringLiteral("message: 2000 pipes sized for a tank elevation of")),
+             qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("(the lowest feasible)")), qPrintable(said));
+    QCOMPARE(seen->count(QStringLiteral("run")), 2); // the check and the sizing
+    QFile inp(design);
+    QVERIFY(inp.open(QIODevice::ReadOnly));
+    const QByteArray text = inp.readAll();
+    QVERIFY(text.indexOf("\n 2000", text.indexOf("[PIPES]")) > 0);
+    QVERIFY(QFileInfo::exists(m_root + QStringLiteral("/work/comb-design.TXT")));
+    // The open study is as it was.
+    QCOMPARE(doc.GetPathName(), studyPath);
+    QCOMPARE(doc.m_tubes.size(), pipes);
 }
 
 void MainWindowTest::escapeDuringALongRunLeavesNoResults() {

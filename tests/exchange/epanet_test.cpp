@@ -56,7 +56,7 @@ struct Case {
 // Qx's grade line against EPANET's heads at every node of doc's design at z.
 void CompareHeads(CQxDoc& doc, double z, const std::string& inp, const std::string& what) {
     std::string error;
-    ASSERT_TRUE(exchange::ExportDesign(doc, z, inp, error)) << error;
+    ASSERT_TRUE(exchange::ExportDesign(doc, inp, error)) << error;
     const std::map<std::string, double> heads = Simulate(inp, error);
     ASSERT_FALSE(heads.empty()) << error;
     double worst = 0, worstShare = 0;

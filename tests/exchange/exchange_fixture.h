@@ -65,9 +65,20 @@ inline std::string DataFile(const std::string& name) {
 
 #include "exchange/epanet.h"
 #include "exchange/files.h"
+#include "tests/common/run_program.h"
 #include "tests/sizing/sizing_fixture.h"
 
 namespace qx::test {
+
+// A path quoted for the shell.
+inline std::string Q(const std::string& path) {
+    return "'" + path + "'";
+}
+
+// qxbatch run as a user runs it, with these arguments.
+inline ProgramOutput Qxbatch(const std::string& arguments) {
+    return RunProgram(std::string(QXBATCH) + " " + arguments);
+}
 
 // A generated study, checked, saved at path and sized at its lowest tank elevation plus
 // above metres.

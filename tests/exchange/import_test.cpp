@@ -4,8 +4,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "exchange/epanet.h"
+#include "exchange/network.h"
 #include "tests/exchange/exchange_fixture.h"
 #include "tools/study_generator.h"
 
@@ -45,6 +47,7 @@ Imported Import(const TempFolder& folder, const std::string& inp, const ImportOp
     Imported result;
     const std::string study = folder / "imported.qx";
     std::filesystem::remove(study);
+    std::filesystem::remove(exchange::CoordinatesPath(study)); // a new study each time
     result.ok = exchange::ImportStudy(inp, options, study, result.report, result.error);
     if (!result.ok) {
         EXPECT_FALSE(std::filesystem::exists(study)) << "a refused import wrote " << study;
@@ -91,8 +94,17 @@ TEST(ImportTest, SiFileWithTabsCommentsAndRenamedNodes) {
         const std::map<int32_t, std::pair<double, double>> xy = {
             {1, {0, 0}}, {2, {100, 0}}, {3, {200, 50}}, {10, {150, -40.5}}};
         EXPECT_EQ(i.report.coordinates, xy);
+        // The inner points of pipes 2 and 4 in their file order, under the pipes' rows.
+        const exchange::PipeVertices vertices = {{2, {{150, 0}, {180, 30}}}, {4, {{120, -60}}}};
+        EXPECT_EQ(i.report.vertices, vertices);
         EXPECT_EQ(ReadBytes(exchange::CoordinatesPath(folder / "imported.qx")),
-                  "# Qx node coordinates: node X Y\n1 0 0\n2 100 0\n3 200 50\n10 150 -40.5\n");
+                  "# Qx node coordinates: node X Y\n1 0 0\n2 100 0\n3 200 50\n10 150 -40.5\n"
+                  "# Qx pipe vertices: v pipe X Y, from the pipe's first node to its second\n"
+                  "v 2 150 0\nv 2 180 30\nv 4 120 -60\n");
+        exchange::PipeVertices read;
+        std::string error;
+        ASSERT_TRUE(exchange::ReadPipeVertices(folder / "imported.qx", read, error)) << error;
+        EXPECT_EQ(read, vertices);
     }
 }
 
@@ -196,9 +208,11 @@ TEST(ImportTest, RefusesWhatAStudyCannotHoldAndDamagedFiles) {
     const std::vector<Refusal> cases = {
         {"loop", With("[PIPES]", " c 1 3 50 100 0.1"), "closes a loop"},
         {"parallel pipes", With("[PIPES]", " c 2 1 50 100 0.1"), "closes a loop"},
-        {"two reservoirs", With("[RESERVOIRS]", " R2 60"), "a second reservoir"},
+        {"two reservoirs", With("[RESERVOIRS]", " R2 60"),
+         "a second source, a reservoir (\"1\") after a reservoir (\"R2\")"},
         {"no reservoir", Without(" 1 50\n"), "no reservoir"},
-        {"tank", With("[TANKS]", " T1 10 5 0 10 20 0"), "a tank"},
+        {"a tank besides the reservoir", With("[TANKS]", " T1 10 5 0 10 20 0"),
+         "a second source, a tank"},
         {"pump", With("[PUMPS]", " P1 2 3 HEAD C1"), "\"P1\" is a pump"},
         {"valve", With("[VALVES]", " V1 2 3 100 PRV 30 0"), "\"V1\" is a valve"},
         {"emitter", With("[EMITTERS]", " 3 0.5"), "an emitter"},
@@ -224,6 +238,8 @@ TEST(ImportTest, RefusesWhatAStudyCannotHoldAndDamagedFiles) {
          "line 1: data before the first"},
         {"duplicate node", With("[JUNCTIONS]", " 2 11 1"), "node ID \"2\" is used twice"},
         {"demand of no junction", With("[DEMANDS]", " 7 2"), "\"7\", which is not a junction"},
+        {"vertex of no link", With("[VERTICES]", " z 1 2"), "\"z\", which is not a link"},
+        {"vertex without Y", With("[VERTICES]", " a 1"), "too few fields for [VERTICES]"},
         {"negative demand", With("[JUNCTIONS]", " 4 10 -1") + "[PIPES]\n c 3 4 10 100 0.1\n",
          "negative demand"},
         {"short pipe", With("[PIPES]", " c 3 4 0.5 100 0.1") + "[JUNCTIONS]\n 4 1 1\n",
@@ -312,6 +328,259 @@ TEST(ImportTest, CatalogueFromCsvAndItsFaults) {
         EXPECT_FALSE(i.ok);
         EXPECT_NE(i.error.find(c.message), std::string::npos) << i.error;
     }
+}
+
+} // namespace
+} // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+TEST(ImportTest, ATankFeedsTheStudyAsAReservoirDoes) {
+    TempFolder folder;
+    ImportOptions options;
+    options.minPressure = 20;
+    const Imported i = Import(folder, DataFile("tank-source.inp"), options);
+    ASSERT_TRUE(i.ok) << i.error;
+    ExpectTable(i.tables.pipes, {{1, 2, 300}, {2, 3, 150}, {2, 4, 200}}, "pipes");
+    ExpectTable(i.tables.nodes, {{4, 115, 95, 0}, {2.5, 112, 92, 0}, {3, 110, 90, 0}}, "nodes");
+    ASSERT_EQ(i.report.renumbered.size(), 1u);
+    EXPECT_EQ(i.report.renumbered[0].id, "T1");
+    EXPECT_EQ(i.report.renumbered[0].node, 1);
+    EXPECT_EQ(i.report.coordinates.at(1), std::make_pair(0.0, 0.0));
+
+    const std::string tank = ReadBytes(DataFile("tank-source.inp"));
+    auto with = [&](const std::string& section, const std::string& line) {
+        std::string text = tank;
+        text.insert(text.find('\n', text.find(section)) + 1, line + "\n");
+        return text;
+    };
+    const std::vector<Refusal> cases = {
+        {"a reservoir besides the tank", with("[TANKS]", "[RESERVOIRS]\n R 140\n[TANKS]"),
+         "a second source, a tank (\"T1\") after a reservoir (\"R\")"},
+        {"two tanks", with("[TANKS]", " T2 125 3 0.5 5 12 0"),
+         "line 15: a second source, a tank (\"T1\") after a tank (\"T2\")"},
+        {"a tank without its elevation", with("[TANKS]", " T2"), "too few fields for [TANKS]"},
+        {"a tank's elevation not a number", with("[TANKS]", " T2 high 3 0.5 5 12 0"),
+         "the elevation \"high\" is not a number"},
+        {"no source at all", Replaced(" 1 50\n", ""), "no reservoir or tank"},
+        {"a pressure-reducing valve", With("[VALVES]", " V1 2 3 100 PRV 30 0"),
+         "\"V1\" is a valve: a study holds pipes only (a pressure-reducing valve breaks the "
+         "grade line"},
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(folder / "bad.inp", c.text);
+        const Imported bad = Import(folder, folder / "bad.inp", options);
+        EXPECT_FALSE(bad.ok);
+        EXPECT_NE(bad.error.find(c.message), std::string::npos) << bad.error;
+    }
+}
+
+TEST(ImportTest, ANetworkThatDrawsNoWaterNeedsItsDemandsGiven) {
+    TempFolder folder;
+    ImportOptions options;
+    options.minPressure = 20;
+    const Imported none = Import(folder, DataFile("no-demands.inp"), options);
+    EXPECT_FALSE(none.ok);
+    for (const char* part :
+         {"draw no water in all", "--demands FILE", "node_id,demand_l_s", "--default-demand Q"})
+        EXPECT_NE(none.error.find(part), std::string::npos) << none.error;
+
+    struct Case {
+        const char* name;
+        std::string demands; // the demand file, or none
+        std::optional<double> fallback;
+        std::vector<double> expected; // by node number 2 (A), 3 (H1), 4 (H2), 5 (H3)
+    };
+    const std::vector<Case> cases = {
+        {"a demand file", DataFile("no-demands.csv"), {}, {0, 12.5, 0, 7.25}},
+        {"a default demand", "", 2, {2, 2, 2, 2}},
+        {"both: the default for the junctions the file leaves out",
+         DataFile("no-demands.csv"),
+         2,
+         {2, 12.5, 2, 7.25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ImportOptions given = options;
+        given.demandsPath = c.demands;
+        given.defaultDemand = c.fallback;
+        const Imported i = Import(folder, DataFile("no-demands.inp"), given);
+        ASSERT_TRUE(i.ok) << i.error;
+        ExpectTable(i.tables.pipes, {{1, 2, 400}, {2, 3, 120}, {2, 4, 150}, {4, 5, 90}}, "pipes");
+        ExpectTable(i.tables.nodes,
+                    {{c.expected[0], 120, 100, 0},
+                     {c.expected[1], 119, 99, 0},
+                     {c.expected[2], 118, 98, 0},
+                     {c.expected[3], 117, 97, 0}},
+                    "nodes");
+    }
+
+    // The demand file's demands replace the file's, a junction it names with 0 included;
+    // the default goes to the junctions without a demand of their own only.
+    WriteBytes(folder / "over.csv", "node_id , demand_l_s\r\n2,9\r\nJ7,0\r\n");
+    ImportOptions over = options;
+    over.demandsPath = folder / "over.csv";
+    over.defaultDemand = 0.5;
+    const Imported i = Import(folder, DataFile("si-lps.inp"), over);
+    ASSERT_TRUE(i.ok) << i.error;
+    ExpectTable(i.tables.nodes,
+                {{9, 115.5, 95.5, 0}, {0, 110, 90, 0}, {3, 112, 92, 0}, {0.5, 108.25, 88.25, 0}},
+                "nodes");
+}
+
+TEST(ImportTest, ADemandFileIsCheckedLineByLine) {
+    TempFolder folder;
+    const std::string header = "node_id,demand_l_s\n";
+    const std::vector<Refusal> cases = {
+        {"an unknown ID", ReadBytes(DataFile("unknown-ids.csv")),
+         "demands.csv line 4: \"H9\" is no junction of the network"},
+        {"the source", header + "R,2\n", "line 2: \"R\" is the network's source"},
+        {"an ID twice", header + "H1,2\nH2,1\nH1,3\n",
+         "line 4: \"H1\" has its demand on line 2 already"},
+        {"not a number", header + "H1,2,5\n", "line 2: a line holds a node ID and its demand"},
+        {"a demand not a number", header + "H1,two\n",
+         "the demand \"two\" of \"H1\" is not a number"},
+        {"a negative demand", header + "H1,-2\n", "the demand -2 l/s of \"H1\" is not from 0"},
+        {"no ID", header + ",2\n", "line 2: a line holds a node ID"},
+        {"another header", "id,q\nH1,2\n", "line 1: the first line must be node_id,demand_l_s"},
+        {"an empty file", "", "demands.csv: empty; the first line must be node_id,demand_l_s"},
+    };
+    ImportOptions options;
+    options.minPressure = 20;
+    options.demandsPath = folder / "demands.csv";
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteBytes(folder / "demands.csv", c.text);
+        const Imported i = Import(folder, DataFile("no-demands.inp"), options);
+        EXPECT_FALSE(i.ok);
+        EXPECT_NE(i.error.find(c.message), std::string::npos) << i.error;
+    }
+    options.demandsPath = folder / "missing.csv";
+    const Imported missing = Import(folder, DataFile("no-demands.inp"), options);
+    EXPECT_FALSE(missing.ok);
+    EXPECT_NE(missing.error.find("missing.csv: No such file"), std::string::npos) << missing.error;
+}
+
+// Clement's first formula worked by hand over the hydrants of clement.inp: B 5, C 10, D 15
+// and E 20 l/s. Below pipe P1 are all four: sum d = 50, sum d^2 = 25 + 100 + 225 + 400 = 750;
+// below P2 are B, D and E: sum d = 40, sum d^2 = 650. P3, P4 and P5 feed one hydrant each.
+TEST(ImportTest, ClementFlowsAreTheHandCalculation) {
+    struct Case {
+        const char* name;
+        std::optional<double> p, u;
+        std::vector<double> flows; // P1 to P5, l/s
+    };
+    const std::vector<Case> cases = {
+        {"without P: the sums of the demands below", {}, {}, {50, 40, 10, 15, 20}},
+        // 0.4 x 50 + 1.645 sqrt(0.4 x 0.6 x 750); one hydrant alone: at most its discharge.
+        {"P 0.4, U 1.645 by default",
+         0.4,
+         {},
+         {20 + 1.645 * std::sqrt(180.0), 16 + 1.645 * std::sqrt(156.0), 10, 15, 20}},
+        // One hydrant: 0.4 x 15 + 1 x sqrt(0.24 x 225) = 13.35, below its 15 l/s: 15 at least.
+        {"P 0.4, U 1", 0.4, 1.0, {20 + std::sqrt(180.0), 16 + std::sqrt(156.0), 10, 15, 20}},
+        // 0.1 x 50 + 1.645 sqrt(0.09 x 750) = 18.5 is below the largest hydrant below: 20.
+        {"P 0.1: never below the largest hydrant", 0.1, {}, {20, 20, 10, 15, 20}},
+        {"P 1: every hydrant open", 1.0, {}, {50, 40, 10, 15, 20}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ImportOptions options;
+        options.probabilistic = true;
+        options.operatingProbability = c.p;
+        options.quality = c.u;
+        const Imported i = Import(folder, DataFile("clement.inp"), options);
+        ASSERT_TRUE(i.ok) << i.error;
+        ExpectTable(i.tables.pipes,
+                    {{1, 2, 500, c.flows[0]},
+                     {2, 3, 300, c.flows[1]},
+                     {2, 4, 200, c.flows[2]},
+                     {3, 5, 150, c.flows[3]},
+                     {3, 6, 250, c.flows[4]}},
+                    "pipes");
+    }
+    EXPECT_NEAR(exchange::ClementFlow(0.4, 1.645, 50, 750, 20), 42.0699909, 1e-7);
+}
+
+TEST(ImportTest, TheProbabilisticOptionsAreChecked) {
+    struct Case {
+        const char* name;
+        bool probabilistic;
+        std::optional<double> p, u;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"P without the probabilistic mode", false, 0.5, {}, "needs the probabilistic flow mode"},
+        {"P 0", true, 0.0, {}, "--operating-probability: 0 is not above 0 and at most 1"},
+        {"P above 1", true, 1.5, {}, "1.5 is not above 0"},
+        {"U without P", true, {}, 1.0, "--quality is the quality of operation"},
+        {"U negative", true, 0.5, -1.0, "--quality: -1 is not from 0 to 10"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder folder;
+        ImportOptions options;
+        options.probabilistic = c.probabilistic;
+        options.operatingProbability = c.p;
+        options.quality = c.u;
+        const Imported i = Import(folder, DataFile("clement.inp"), options);
+        EXPECT_FALSE(i.ok);
+        EXPECT_NE(i.error.find(c.message), std::string::npos) << i.error;
+    }
+    // A hydrant's discharge cannot be negative.
+    TempFolder folder;
+    std::string text = ReadBytes(DataFile("clement.inp"));
+    text.replace(text.find(" E\t96\t20"), 8, " E\t96\t-2");
+    WriteBytes(folder / "inflow.inp", text);
+    ImportOptions options;
+    options.probabilistic = true;
+    options.operatingProbability = 0.5;
+    const Imported i = Import(folder, folder / "inflow.inp", options);
+    EXPECT_FALSE(i.ok);
+    EXPECT_NE(i.error.find("\"E\" has a negative demand: a hydrant's discharge"), std::string::npos)
+        << i.error;
+}
+
+TEST(ImportTest, AFileFromAGreekWindowsSystemIsReadInItsCodePage) {
+    TempFolder folder;
+    const Imported i = Import(folder, DataFile("greek-1253.inp"), {});
+    ASSERT_TRUE(i.ok) << i.error;
+    EXPECT_EQ(i.description, "Αρδευτικό δίκτυο Λάκκας");
+    ASSERT_EQ(i.report.renumbered.size(), 3u);
+    EXPECT_EQ(i.report.renumbered[0].id, "Δεξαμενή");
+    EXPECT_EQ(i.report.renumbered[1].id, "Κόμβος1");
+    EXPECT_EQ(i.report.renumbered[2].id, "Κόμβος2");
+    ASSERT_EQ(i.report.notes.size(), 1u);
+    EXPECT_NE(i.report.notes[0].find("read in the Greek Windows code page (windows-1253)"),
+              std::string::npos);
+    ExpectTable(i.tables.nodes, {{3, 120, 95, 0}, {4, 119, 94, 0}}, "nodes");
+
+    // Forced: UTF-8 refuses the bytes with their line; the code page reads a UTF-8 file as
+    // its bytes.
+    ImportOptions utf8;
+    utf8.encoding = exchange::InpEncoding::Utf8;
+    const Imported refused = Import(folder, DataFile("greek-1253.inp"), utf8);
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.error.find("line 3: the byte 0xC1 is not UTF-8"), std::string::npos)
+        << refused.error;
+    ImportOptions greek;
+    greek.encoding = exchange::InpEncoding::Windows1253;
+    greek.minPressure = 20;
+    const Imported forced = Import(folder, DataFile("si-lps.inp"), greek);
+    ASSERT_TRUE(forced.ok) << forced.error;
+    EXPECT_NE(forced.description, "Κλάδος Α: test branch");
+    ASSERT_EQ(forced.report.notes.size(), 1u);
+    EXPECT_NE(forced.report.notes[0].find("as asked"), std::string::npos);
+    // A UTF-8 file is read as UTF-8 without a word.
+    ImportOptions detect;
+    detect.minPressure = 20;
+    const Imported plain = Import(folder, DataFile("si-lps.inp"), detect);
+    ASSERT_TRUE(plain.ok) << plain.error;
+    EXPECT_EQ(plain.description, "Κλάδος Α: test branch");
+    EXPECT_TRUE(plain.report.notes.empty());
 }
 
 } // namespace

@@ -1,21 +1,13 @@
 // qxbatch import and export as a user runs them.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 
-#include "tests/common/run_program.h"
 #include "tests/exchange/exchange_fixture.h"
 
 namespace qx::test {
 namespace {
-
-std::string Q(const std::string& path) {
-    return "'" + path + "'";
-}
-
-ProgramOutput Qxbatch(const std::string& arguments) {
-    return RunProgram(std::string(QXBATCH) + " " + arguments);
-}
 
 const char kCatalogue[] =
     "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm\n"
@@ -33,7 +25,9 @@ TEST(QxbatchExchangeTest, ImportPrintsTheNewNumbersAndRefusesWithStatus2) {
         o.out.find("  Src                             1\n  J7                              3\n"),
         std::string::npos)
         << o.out;
-    EXPECT_NE(o.out.find("Coordinates of 4 nodes kept in"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("Coordinates of 4 nodes and 3 inner points of 2 pipes kept in"),
+              std::string::npos)
+        << o.out;
 
     struct Case {
         const char* name;
@@ -142,6 +136,82 @@ TEST(QxbatchExchangeTest, TheSampleNetworkImportsChecksAndExportsCleanly) {
     EXPECT_EQ(o.status, 0) << o.out;
     EXPECT_EQ(o.out.find("fall short"), std::string::npos) << o.out;
     EXPECT_NE(ReadBytes(folder / "b.inp").find("[COORDINATES]"), std::string::npos);
+}
+
+} // namespace
+} // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+// The import's options for demands, design flows, encodings and general data, as given on the
+// command line: what the study holds afterwards.
+TEST(QxbatchExchangeTest, ImportOptionsShapeTheStudy) {
+    TempFolder folder;
+    ProgramOutput o = Qxbatch("import " + Q(DataFile("clement.inp")) + " " + Q(folder / "c.qx") +
+                              " --probabilistic --operating-probability=0.4 --local-losses 5 "
+                              "--min-length 0.5");
+    ASSERT_EQ(o.status, 0) << o.out;
+    {
+        TestStudy s;
+        ASSERT_TRUE(s.Open(folder / "c.qx"));
+        const Table pipes = CurrentTables(true).pipes;
+        ASSERT_EQ(pipes.size(), 5u);
+        EXPECT_NEAR(pipes[0][3], 20 + 1.645 * std::sqrt(180.0), 1e-6);
+        EXPECT_NEAR(pipes[1][3], 16 + 1.645 * std::sqrt(156.0), 1e-6);
+        EXPECT_EQ(s.doc.m_dLossIncrease, 5);
+        EXPECT_EQ(s.doc.m_dMinPipeLength, 0.5);
+    }
+    o = Qxbatch("import " + Q(DataFile("no-demands.inp")) + " " + Q(folder / "d.qx") +
+                " --min-pressure 20 --demands " + Q(DataFile("no-demands.csv")) +
+                " --default-demand 2");
+    ASSERT_EQ(o.status, 0) << o.out;
+    {
+        TestStudy s;
+        ASSERT_TRUE(s.Open(folder / "d.qx"));
+        const Table nodes = CurrentTables(false).nodes;
+        ASSERT_EQ(nodes.size(), 4u);
+        EXPECT_EQ(nodes[0][0], 2);
+        EXPECT_EQ(nodes[1][0], 12.5);
+        EXPECT_EQ(nodes[3][0], 7.25);
+    }
+    o = Qxbatch("import " + Q(DataFile("greek-1253.inp")) + " " + Q(folder / "g.qx"));
+    ASSERT_EQ(o.status, 0) << o.out;
+    EXPECT_NE(o.out.find("note: the file is not UTF-8: read in the Greek Windows code page"),
+              std::string::npos)
+        << o.out;
+    EXPECT_NE(o.out.find("  Κόμβος1"), std::string::npos) << o.out;
+
+    struct Case {
+        const char* name;
+        std::string arguments;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"UTF-8 forced on a Greek Windows file",
+         Q(DataFile("greek-1253.inp")) + " --encoding utf-8", "line 3: the byte 0xC1 is not UTF-8"},
+        {"an unknown encoding", Q(DataFile("greek-1253.inp")) + " --encoding greek",
+         "--encoding: \"greek\" is not an encoding"},
+        {"no demands", Q(DataFile("no-demands.inp")) + " --min-pressure 20", "draw no water"},
+        {"unknown IDs",
+         Q(DataFile("no-demands.inp")) + " --min-pressure 20 --demands " +
+             Q(DataFile("unknown-ids.csv")),
+         "unknown-ids.csv line 4: \"H9\" is no junction of the network"},
+        {"a probability without the probabilistic mode",
+         Q(DataFile("clement.inp")) + " --operating-probability 0.4",
+         "needs the probabilistic flow mode"},
+        {"a probability above 1", Q(DataFile("clement.inp")) + " --operating-probability 2",
+         "--operating-probability"},
+        {"local losses out of range", Q(DataFile("clement.inp")) + " --local-losses 40",
+         "--local-losses"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        o = Qxbatch("import " + c.arguments + " " + Q(folder / "bad.qx"));
+        EXPECT_EQ(o.status, 2) << o.out;
+        EXPECT_NE(o.out.find(c.message), std::string::npos) << o.out;
+        EXPECT_FALSE(std::filesystem::exists(folder / "bad.qx"));
+    }
 }
 
 } // namespace

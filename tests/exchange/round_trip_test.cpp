@@ -37,12 +37,17 @@ TEST(RoundTripTest, ExportedAndImportedAgainGivesTheSameTables) {
         for (size_t i = 0; i < s.doc.m_nodeList.size(); i += 1 + i % 3)
             xy[s.doc.m_nodeList[i]] = {1000.5 + 7 * static_cast<double>(i),
                                        20.25 * static_cast<double>(i)};
+        // and the inner points of some pipes, split by the design or not.
+        exchange::PipeVertices vertices;
+        for (int k = 1; k <= static_cast<int>(s.doc.m_tubes.size()); k += 1 + k % 4)
+            for (int v = 0; v <= k % 3; ++v)
+                vertices[k].push_back({500.5 + k + 0.25 * v, -3.75 * k - v});
         std::string error;
-        ASSERT_TRUE(exchange::WriteCoordinates(study, xy, error)) << error;
+        ASSERT_TRUE(exchange::WriteCoordinates(study, xy, vertices, error)) << error;
         const StudyTables original = CurrentTables(probabilistic);
         const std::string description = s.doc.m_strDescription;
         const double viscosity = s.doc.m_dViscosity;
-        ASSERT_TRUE(exchange::ExportDesign(s.doc, s.z, folder / "net.inp", error)) << error;
+        ASSERT_TRUE(exchange::ExportDesign(s.doc, folder / "net.inp", error)) << error;
         WriteBytes(folder / "catalogue.csv", CatalogueCsv(s.doc));
 
         exchange::ImportOptions options;
@@ -54,6 +59,7 @@ TEST(RoundTripTest, ExportedAndImportedAgainGivesTheSameTables) {
             << error;
         EXPECT_TRUE(report.renumbered.empty()); // the reservoir is "1", the junctions their numbers
         EXPECT_EQ(report.coordinates, xy);
+        EXPECT_EQ(report.vertices, vertices);
         TestStudy back;
         ASSERT_TRUE(back.Open(folder / "back.qx"));
         const StudyTables again = CurrentTables(probabilistic);
@@ -72,7 +78,7 @@ TEST(RoundTripTest, TheFileHoldsEachPipesSegmentsAndTheTankAtTheElevation) {
     SizedStudy s(Generated(60, 21, false), folder / "net.qx", 4);
     ASSERT_TRUE(s.sized);
     std::string error;
-    ASSERT_TRUE(exchange::ExportDesign(s.doc, s.z, folder / "net.inp", error)) << error;
+    ASSERT_TRUE(exchange::ExportDesign(s.doc, folder / "net.inp", error)) << error;
     const std::string text = ReadBytes(folder / "net.inp");
     EXPECT_NE(
         text.find(FormatC("[RESERVOIRS]\n;ID              Head\n 1               %.12g\n", s.z)),
@@ -107,16 +113,87 @@ TEST(RoundTripTest, TheFileHoldsEachPipesSegmentsAndTheTankAtTheElevation) {
     EXPECT_GT(splits, 0u); // the sizing split some pipes
 }
 
-TEST(RoundTripTest, TheElevationOfTheDesignIsReadBackFromItsGradeLine) {
+// Each pipe bends once: along x from its first node, then along y to its second. A junction
+// where the design changes diameter lies on that course at its share of the pipe's length,
+// and the bend goes with the segment that holds it.
+TEST(RoundTripTest, SplitJunctionsLieOnThePipesCourse) {
+    TempFolder folder;
+    const std::string study = folder / "net.qx";
+    SizedStudy s(Generated(60, 21, false), study, 4);
+    ASSERT_TRUE(s.sized);
+    exchange::Coordinates xy;
+    for (int32_t n : s.doc.m_nodeList)
+        xy[n] = {10.0 * n, 3.0 * (n * n % 97)};
+    exchange::PipeVertices vertices;
+    for (size_t k = 0; k < s.doc.m_tubes.size(); ++k)
+        vertices[static_cast<int>(k) + 1] = {
+            {xy[s.doc.m_tubes[k].secondNode].first, xy[s.doc.m_tubes[k].firstNode].second}};
+    std::string error;
+    ASSERT_TRUE(exchange::WriteCoordinates(study, xy, vertices, error)) << error;
+    ASSERT_TRUE(exchange::ExportDesign(s.doc, folder / "net.inp", error)) << error;
+    const std::string text = ReadBytes(folder / "net.inp");
+    const std::string pipes = text.substr(text.find("[PIPES]"));
+    const std::string points = text.substr(text.find("[COORDINATES]"));
+    const std::string bends = text.substr(text.find("[VERTICES]"));
+    int splits = 0;
+    for (size_t k = 0; k < s.doc.m_tubes.size(); ++k) {
+        const size_t at = points.find(FormatC("\n QxSplit%zu ", k + 1));
+        if (at == std::string::npos) {
+            EXPECT_NE(bends.find(FormatC("\n %zu ", k + 1)), std::string::npos) << k + 1;
+            continue;
+        }
+        ++splits;
+        double x = 0, y = 0, first = 0;
+        ASSERT_EQ(std::sscanf(points.c_str() + at + 1, "%*s %lf %lf", &x, &y), 2);
+        const size_t segment = pipes.find(FormatC("\n %zua ", k + 1));
+        ASSERT_NE(segment, std::string::npos);
+        ASSERT_EQ(std::sscanf(pipes.c_str() + segment + 1, "%*s %*s %*s %lf", &first), 1);
+        const tagTube& t = s.doc.m_tubes[k];
+        const auto [x1, y1] = xy[t.firstNode];
+        const auto [x2, y2] = xy[t.secondNode];
+        const double legX = std::fabs(x2 - x1), legY = std::fabs(y2 - y1);
+        const double along = first / t.length * (legX + legY);
+        const double ex = along <= legX ? x1 + std::copysign(along, x2 - x1) : x2;
+        const double ey = along <= legX ? y1 : y1 + std::copysign(along - legX, y2 - y1);
+        EXPECT_NEAR(x, ex, 1e-9 * (1 + std::fabs(ex))) << "pipe " << k + 1;
+        EXPECT_NEAR(y, ey, 1e-9 * (1 + std::fabs(ey))) << "pipe " << k + 1;
+        const char part = legX <= along ? 'a' : 'b';
+        EXPECT_NE(bends.find(FormatC("\n %zu%c ", k + 1, part)), std::string::npos)
+            << "pipe " << k + 1;
+    }
+    EXPECT_GT(splits, 0);
+}
+
+// The design keeps the elevation it was sized at until something replaces it: a data change,
+// a new check, a characteristic or a failed run.
+TEST(RoundTripTest, TheDesignKeepsItsElevationUntilItIsReplaced) {
     for (const bool probabilistic : {false, true}) {
+        SCOPED_TRACE(probabilistic ? "probabilistic" : "cumulative");
         TempFolder folder;
         SizedStudy s(Generated(50, 31, probabilistic), folder / "net.qx", 2.5);
         ASSERT_TRUE(s.sized);
         double z = 0;
         ASSERT_TRUE(exchange::DesignElevation(s.doc, z));
-        EXPECT_NEAR(z, s.z, 1e-9);
-        s.doc.m_bDataOK = 0;
+        EXPECT_EQ(z, s.z);
+        std::string error;
+        ASSERT_TRUE(exchange::ExportDesign(s.doc, folder / "net.inp", error)) << error;
+        EXPECT_NE(ReadBytes(folder / "net.inp")
+                      .find(FormatC("[RESERVOIRS]\n;ID              Head\n 1               %.12g\n",
+                                    s.z)),
+                  std::string::npos);
+
+        s.doc.m_pProcessDlg = &s.run;
+        ASSERT_EQ(s.doc.RunCharacteristic(s.z), 1);
         EXPECT_FALSE(exchange::DesignElevation(s.doc, z));
+        ASSERT_EQ(s.doc.RunSizing(s.z + 1), 1);
+        ASSERT_TRUE(exchange::DesignElevation(s.doc, z));
+        EXPECT_EQ(z, s.z + 1);
+        s.doc.OnNodesChanged();
+        EXPECT_FALSE(exchange::DesignElevation(s.doc, z));
+        EXPECT_FALSE(exchange::ExportDesign(s.doc, folder / "again.inp", error));
+        EXPECT_NE(error.find("check and size it first"), std::string::npos) << error;
+        EXPECT_FALSE(std::filesystem::exists(folder / "again.inp"));
+        s.doc.m_pProcessDlg = nullptr;
     }
     TestStudy empty;
     double z = 0;
@@ -141,31 +218,43 @@ TEST(RoundTripTest, CoordinatesFilesBesideStudies) {
     for (const Case& c : {Case{"net.qx", "net.XY"}, Case{"net", "net.XY"},
                           Case{"a.b/net", "a.b/net.XY"}, Case{"net.v2.qx", "net.v2.XY"}})
         EXPECT_EQ(exchange::CoordinatesPath(c.study), c.coordinates);
-    WriteBytes(folder / "bad.XY", "# Qx node coordinates: node X Y\n2 1 one\n");
-    EXPECT_FALSE(exchange::ReadCoordinates(folder / "bad.qx", xy, error));
-    EXPECT_NE(error.find("bad.XY line 2"), std::string::npos) << error;
-    EXPECT_TRUE(xy.empty());
+    // Files written before pipes had inner points read as they did.
+    WriteBytes(folder / "old.XY", "# Qx node coordinates: node X Y\n1 0 0\n2 1.5 -2\r\n");
+    exchange::PipeVertices vertices;
+    EXPECT_TRUE(exchange::ReadCoordinates(folder / "old.qx", xy, error)) << error;
+    EXPECT_EQ(xy, (exchange::Coordinates{{1, {0, 0}}, {2, {1.5, -2}}}));
+    EXPECT_TRUE(exchange::ReadPipeVertices(folder / "old.qx", vertices, error)) << error;
+    EXPECT_TRUE(vertices.empty());
+    EXPECT_TRUE(exchange::ReadPipeVertices(folder / "none.qx", vertices, error)) << error;
+    EXPECT_TRUE(vertices.empty());
+    for (const char* bad : {"2 1 one\n", "2 1\n", "v 0 1 2\n", "v 1501 1 2\n", "v 3 1 2 4\n",
+                            "10000 1 2\n", "2 1 1e999\n"}) {
+        SCOPED_TRACE(bad);
+        WriteBytes(folder / "bad.XY", std::string("# Qx node coordinates: node X Y\n") + bad);
+        EXPECT_FALSE(exchange::ReadCoordinates(folder / "bad.qx", xy, error));
+        EXPECT_NE(error.find("bad.XY line 2"), std::string::npos) << error;
+        EXPECT_TRUE(xy.empty());
+        EXPECT_FALSE(exchange::ReadPipeVertices(folder / "bad.qx", vertices, error));
+        EXPECT_TRUE(vertices.empty());
+    }
 }
 
-TEST(RoundTripTest, ADesignNotSizedAtTheElevationIsNotExported) {
+TEST(RoundTripTest, AStudyWithoutADesignIsNotExported) {
     TempFolder folder;
     SizedStudy s(Generated(30, 5, false), folder / "net.qx", 4);
     ASSERT_TRUE(s.sized);
     std::string error;
-    EXPECT_FALSE(exchange::ExportDesign(s.doc, s.z + 1, folder / "net.inp", error));
-    EXPECT_NE(error.find("size it there first"), std::string::npos) << error;
-    EXPECT_FALSE(std::filesystem::exists(folder / "net.inp"));
     // A study whose check has not passed has no design at all.
     s.doc.m_bDataOK = 0;
-    EXPECT_FALSE(exchange::ExportDesign(s.doc, s.z, folder / "net.inp", error));
+    EXPECT_FALSE(exchange::ExportDesign(s.doc, folder / "net.inp", error));
     EXPECT_NE(error.find("check and size it first"), std::string::npos) << error;
     // An unwritable place leaves the old file whole.
     s.doc.m_bDataOK = 1;
     WriteBytes(folder / "old.inp", "old");
     std::filesystem::create_directory(folder / "sub");
-    EXPECT_FALSE(exchange::ExportDesign(s.doc, s.z, folder / "sub", error));
-    EXPECT_FALSE(exchange::ExportDesign(s.doc, s.z, folder / "none/net.inp", error));
-    EXPECT_TRUE(exchange::ExportDesign(s.doc, s.z, folder / "old.inp", error)) << error;
+    EXPECT_FALSE(exchange::ExportDesign(s.doc, folder / "sub", error));
+    EXPECT_FALSE(exchange::ExportDesign(s.doc, folder / "none/net.inp", error));
+    EXPECT_TRUE(exchange::ExportDesign(s.doc, folder / "old.inp", error)) << error;
     EXPECT_NE(ReadBytes(folder / "old.inp").find("[END]"), std::string::npos);
 }
 

@@ -270,10 +270,11 @@ TEST_F(CommandsTest, SizingOffersTheElevationAndAppliesTheOutcome) {
 TEST_F(CommandsTest, SizingProposesTheCheapestPresentWorthPointOnlyWithEconomicData) {
     s.ui.tankAnswer = 0;
     const double lowest = s.doc.MinimumTankElevation();
-    s.doc.m_characteristic = {{100, 1, 900}, {105, 1, 850}, {110, 1, 850}, {115, 1, 870}};
+    s.doc.m_characteristic = {
+        {lowest, 1, 900}, {lowest + 5, 1, 850}, {lowest + 10, 1, 850}, {lowest + 15, 1, 870}};
     s.doc.m_bEconomic = 1;
     s.doc.OnCommand(cmd::ID_SIZING);
-    EXPECT_EQ(s.ui.offeredElevations.back(), std::make_pair(105.0, lowest));
+    EXPECT_EQ(s.ui.offeredElevations.back(), std::make_pair(lowest + 5, lowest));
     s.doc.m_bEconomic = 0;
     s.doc.OnCommand(cmd::ID_SIZING);
     EXPECT_EQ(s.ui.offeredElevations.back(), std::make_pair(lowest, lowest));

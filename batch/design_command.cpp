@@ -1,0 +1,71 @@
+// qxbatch design NETWORK.inp --catalogue FILE [options]: an EPANET network of any size sized
+// straight from its file, without a study: the network read into the model, the same check
+// and sizing as a study's, the report in the program's layout and the design as export
+// writes it.
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "batch/commands.h"
+#include "batch/network_options.h"
+#include "batch/report_output.h"
+#include "batch/study_session.h"
+#include "exchange/epanet.h"
+#include "text/c_locale.h"
+
+namespace qx::batch {
+
+int RunDesign(const Arguments& args) {
+    const std::string& network = args["NETWORK.inp"];
+    const std::optional<double> elevation = args.Number("elevation");
+    exchange::ImportOptions options;
+    if (!ReadNetworkOptions(args, options))
+        return kExitUnusable;
+
+    StudySession session;
+    CQxDoc& doc = session.doc;
+    exchange::ImportReport read;
+    std::string error;
+    if (!exchange::LoadDesignNetwork(network, options, doc, read, error)) {
+        std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
+        return kExitUnusable;
+    }
+    PrintImportReport(stderr, read);
+    doc.NewResultsFile();
+    doc.CheckNetwork(false);
+    if (!doc.m_bDataOK) {
+        session.PrintLog();
+        std::fprintf(stderr, "qxbatch: %s: the network check did not pass\n", network.c_str());
+        return kExitFailed;
+    }
+    double z = 0;
+    if (const int status = session.SizingElevation(elevation, z))
+        return status;
+    if (!elevation)
+        std::fprintf(stderr,
+                     "qxbatch: sized at the lowest feasible tank elevation, %.3f m (--elevation Z "
+                     "for another)\n",
+                     z);
+    const int sized = doc.SizeNetwork(z);
+    session.PrintLog();
+    session.PrintOffendingNodes(false);
+    if (!sized)
+        return kExitFailed;
+    if (const int status = SendReport(doc.m_strResultsFile, args.Text("output")))
+        return status;
+    // The design file, or the design on standard output after the report.
+    const std::string& inp = args.Text("inp");
+    std::string text;
+    const bool written =
+        inp.empty() ||
+        (inp == "-" ? exchange::DesignText(doc, read.coordinates, read.vertices, text, error)
+                    : exchange::ExportDesign(doc, read.coordinates, read.vertices, inp, error));
+    if (!written) {
+        std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
+        return kExitUnusable;
+    }
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return kExitSuccess;
+}
+
+} // namespace qx::batch

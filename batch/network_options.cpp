@@ -1,0 +1,54 @@
+#include "batch/network_options.h"
+
+#include <string>
+
+namespace qx::batch {
+
+namespace {
+
+bool ReadEncoding(const std::string& name, exchange::InpEncoding& encoding) {
+    std::string lower;
+    for (char c : name)
+        lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (lower == "utf-8" || lower == "utf8")
+        encoding = exchange::InpEncoding::Utf8;
+    else if (lower == "windows-1253" || lower == "cp1253")
+        encoding = exchange::InpEncoding::Windows1253;
+    else
+        return false;
+    return true;
+}
+
+} // namespace
+
+bool ReadNetworkOptions(const Arguments& args, exchange::ImportOptions& options) {
+    options.cataloguePath = args.Text("catalogue");
+    options.minPressure = args.Number("min-pressure");
+    options.probabilistic = args.Has("probabilistic");
+    options.description = args.Text("description");
+    options.demandsPath = args.Text("demands");
+    options.defaultDemand = args.Number("default-demand");
+    options.operatingProbability = args.Number("operating-probability");
+    options.quality = args.Number("quality");
+    options.lossIncrease = args.Number("local-losses");
+    options.minPipeLength = args.Number("min-length");
+    if (args.Has("encoding") && !ReadEncoding(args.Text("encoding"), options.encoding)) {
+        std::fprintf(stderr,
+                     "qxbatch: --encoding: \"%s\" is not an encoding: utf-8 or windows-1253\n",
+                     args.Text("encoding").c_str());
+        return false;
+    }
+    return true;
+}
+
+void PrintImportReport(std::FILE* out, const exchange::ImportReport& report) {
+    for (const std::string& note : report.notes)
+        std::fprintf(stderr, "qxbatch: note: %s\n", note.c_str());
+    if (report.renumbered.empty())
+        return;
+    std::fprintf(out, "Node numbers given to IDs:\n");
+    for (const exchange::Renumbering& r : report.renumbered)
+        std::fprintf(out, "  %-31s %d\n", r.id.c_str(), r.node);
+}
+
+} // namespace qx::batch

@@ -1,0 +1,66 @@
+// A network of any size straight into the engine's model, past the table buffers: what
+// loading a study leaves in the document, built from the network as read.
+#include "exchange/catalogue.h"
+#include "exchange/epanet.h"
+#include "exchange/network.h"
+#include "exchange/study_data.h"
+#include "study/qxdoc.h"
+#include "text/codepage.h"
+
+namespace qx::exchange {
+
+namespace {
+
+constexpr double kFromMilli = 1000;
+
+} // namespace
+
+void FillDesignModel(const Network& net, const std::vector<CatalogueRow>& catalogue,
+                     bool probabilistic, CQxDoc& doc) {
+    doc.m_diameters.clear();
+    for (const CatalogueRow& r : catalogue)
+        doc.m_diameters.push_back({r[0] / kFromMilli, r[1], r[2], r[3], r[4] / kFromMilli});
+    doc.SortDiameters();
+    doc.m_tubes.clear();
+    doc.m_enteredFlows.clear();
+    for (const NetworkPipe& p : net.pipes) {
+        const double flow = probabilistic ? p.flow / kFromMilli : 0.0;
+        doc.m_tubes.push_back({net.nodes[static_cast<size_t>(p.a)].number,
+                               net.nodes[static_cast<size_t>(p.b)].number, p.length, flow});
+        if (probabilistic)
+            doc.m_enteredFlows.push_back(flow);
+    }
+    doc.m_nodes.clear();
+    doc.m_nodeList.clear();
+    for (const int i : net.order) {
+        const NetworkNode& n = net.nodes[static_cast<size_t>(i)];
+        doc.m_nodeList.push_back(n.number);
+        if (i == 0)
+            continue;
+        tagNode node{};
+        node.demand = probabilistic ? 0.0 : n.demand / kFromMilli;
+        node.minPressure = n.minPressure;
+        node.ground = n.ground;
+        node.constraint = n.constraint;
+        doc.m_nodes[n.number] = node;
+    }
+}
+
+bool LoadDesignNetwork(const std::string& inpPath, const ImportOptions& options, CQxDoc& doc,
+                       ImportReport& report, std::string& error) {
+    if (options.cataloguePath.empty()) {
+        error = "a design needs the diameter catalogue (--catalogue FILE)";
+        return false;
+    }
+    Network net;
+    std::vector<CatalogueRow> catalogue;
+    if (!ReadNetworkFiles(inpPath, options, kModelLimits, net, report, error) ||
+        !ReadCatalogue(options.cataloguePath, catalogue, error))
+        return false;
+    FillDesignModel(net, catalogue, options.probabilistic, doc);
+    SetStudyData(net, options, inpPath, doc, report.notes);
+    doc.SetTitle(Utf8ToCp1253(inpPath));
+    return true;
+}
+
+} // namespace qx::exchange

@@ -1,0 +1,281 @@
+// Reading a network: the options, the file's content in the study's units, then every
+// stage in turn.
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+
+#include "exchange/files.h"
+#include "exchange/network.h"
+#include "exchange/units.h"
+#include "text/c_locale.h"
+
+namespace qx::exchange {
+
+namespace {
+
+// The junctions an export puts where a pipe changes diameter.
+constexpr char kSplitPrefix[] = "QxSplit";
+
+bool IsSplitId(const std::string& id) {
+    const size_t n = std::strlen(kSplitPrefix);
+    if (id.size() <= n || id.compare(0, n, kSplitPrefix) != 0)
+        return false;
+    for (size_t i = n; i < id.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(id[i])) && id[i] != '_')
+            return false;
+    return true;
+}
+
+std::string Refusal(const InpRefusedUse& r) {
+    if (r.what == "[PUMPS]")
+        return FormatC("\"%s\" is a pump: a study holds pipes only", r.id.c_str());
+    if (r.what == "[VALVES]")
+        return FormatC("\"%s\" is a valve: a study holds pipes only (a pressure-reducing valve "
+                       "breaks the grade line, which a study cannot hold)",
+                       r.id.c_str());
+    return FormatC("the junction \"%s\" has an emitter: a study's demands do not depend on "
+                   "pressure",
+                   r.id.c_str());
+}
+
+const char* SourceKind(const InpSource& s) {
+    return s.tank ? "a tank" : "a reservoir";
+}
+
+// The pipe's inner points in order from its node `from`.
+Points VerticesFrom(const NetworkPipe& p, int from) {
+    Points points = p.vertices;
+    if (p.a != from)
+        std::reverse(points.begin(), points.end());
+    return points;
+}
+
+// Joins the two pipes at every junction an export put where a pipe changes diameter: the
+// first pipe in file order takes the whole length and the second's far end, the second goes.
+void DissolveSplits(Network& net) {
+    std::vector<std::vector<int>> at(net.nodes.size());
+    for (size_t k = 0; k < net.pipes.size(); ++k) {
+        at[static_cast<size_t>(net.pipes[k].a)].push_back(static_cast<int>(k));
+        at[static_cast<size_t>(net.pipes[k].b)].push_back(static_cast<int>(k));
+    }
+    std::vector<bool> gone(net.pipes.size(), false);
+    for (size_t n = 1; n < net.nodes.size(); ++n) {
+        if (!IsSplitId(net.nodes[n].id) || net.nodes[n].demand != 0 || at[n].size() != 2)
+            continue;
+        const int node = static_cast<int>(n);
+        const int k1 = std::min(at[n][0], at[n][1]), k2 = std::max(at[n][0], at[n][1]);
+        NetworkPipe& first = net.pipes[static_cast<size_t>(k1)];
+        NetworkPipe& second = net.pipes[static_cast<size_t>(k2)];
+        const int start = first.a == node ? first.b : first.a;
+        const int end = second.a == node ? second.b : second.a;
+        if (k1 == k2 || start == end || start == node || end == node)
+            continue;
+        // The split junction's own point lay on the pipe's course, where the export put it.
+        Points vertices = VerticesFrom(first, start);
+        const Points after = VerticesFrom(second, node);
+        vertices.insert(vertices.end(), after.begin(), after.end());
+        first.a = start;
+        first.b = end;
+        first.length += second.length;
+        first.vertices = std::move(vertices);
+        gone[static_cast<size_t>(k2)] = true;
+        std::replace(at[static_cast<size_t>(end)].begin(), at[static_cast<size_t>(end)].end(), k2,
+                     k1);
+        at[n].clear();
+        net.dissolved[n] = true;
+    }
+    size_t kept = 0;
+    for (size_t k = 0; k < net.pipes.size(); ++k) {
+        if (gone[k])
+            continue;
+        if (kept != k)
+            net.pipes[kept] = std::move(net.pipes[k]);
+        ++kept;
+    }
+    net.pipes.resize(kept);
+}
+
+} // namespace
+
+bool CheckImportOptions(const ImportOptions& options, std::string& error) {
+    auto fail = [&](const std::string& message) {
+        error = message;
+        return false;
+    };
+    if (options.minPressure && !(*options.minPressure >= 0 && *options.minPressure <= 10000))
+        return fail(FormatC("--min-pressure: %g m is not from 0 to 10000 m above ground",
+                            *options.minPressure));
+    if (options.defaultDemand && !(*options.defaultDemand >= 0 && *options.defaultDemand <= 10000))
+        return fail(
+            FormatC("--default-demand: %g l/s is not from 0 to 10000 l/s", *options.defaultDemand));
+    if (options.lossIncrease && !(*options.lossIncrease >= 0 && *options.lossIncrease <= 30))
+        return fail(FormatC("--local-losses: %g %% is not from 0 to 30 %%", *options.lossIncrease));
+    if (options.minPipeLength && !(*options.minPipeLength >= 0 && *options.minPipeLength <= 10))
+        return fail(FormatC("--min-length: %g m is not from 0 to 10 m", *options.minPipeLength));
+    if (options.operatingProbability) {
+        const double p = *options.operatingProbability;
+        if (!(p > 0 && p <= 1))
+            return fail(FormatC("--operating-probability: %g is not above 0 and at most 1", p));
+        if (!options.probabilistic)
+            return fail("--operating-probability gives pipe design flows: it needs the "
+                        "probabilistic flow mode (--probabilistic)");
+    }
+    if (options.quality) {
+        if (!options.operatingProbability)
+            return fail("--quality is the quality of operation of Clement's formula: it needs "
+                        "--operating-probability");
+        if (!(*options.quality >= 0 && *options.quality <= 10))
+            return fail(FormatC("--quality: %g is not from 0 to 10", *options.quality));
+    }
+    return true;
+}
+
+bool TakeNetwork(const InpNetwork& inp, Network& net, std::string& error) {
+    auto fail = [&](const std::string& message) {
+        error = message;
+        return false;
+    };
+    net = Network{};
+    if (!inp.refused.empty()) {
+        const InpRefusedUse& r = inp.refused.front();
+        return fail(FormatC("line %d: ", r.line) + Refusal(r));
+    }
+    if (inp.sources.empty())
+        return fail("the network has no reservoir or tank: a study is fed by one, its tank");
+    if (inp.sources.size() > 1)
+        return fail(FormatC("line %d: a second source, %s (\"%s\") after %s (\"%s\"): a study "
+                            "is fed by one tank",
+                            inp.sources[1].line, SourceKind(inp.sources[1]),
+                            inp.sources[1].id.c_str(), SourceKind(inp.sources[0]),
+                            inp.sources[0].id.c_str()));
+
+    FlowUnits flow{};
+    const std::string flowName = inp.flowUnits.empty() ? "GPM" : inp.flowUnits;
+    if (!FindFlowUnits(flowName, flow))
+        return fail(FormatC("unknown flow units \"%s\" (UNITS in [OPTIONS])", flowName.c_str()));
+    double pressureMetres = 1;
+    const std::string pressureName =
+        inp.pressureUnits.empty() ? (flow.us ? "PSI" : "METERS") : inp.pressureUnits;
+    if (!FindPressureUnits(pressureName, pressureMetres))
+        return fail(
+            FormatC("unknown pressure units \"%s\" (PRESSURE in [OPTIONS])", pressureName.c_str()));
+    const double metres = flow.us ? kMetresPerFoot : 1;
+
+    net.title = inp.title;
+    net.metresPerUnit = metres;
+    net.coordinates = inp.coordinates;
+    if (inp.requiredPressure)
+        net.requiredPressure = *inp.requiredPressure * pressureMetres;
+    net.pressureDriven = inp.demandModel == "PDA";
+    net.viscosity = inp.viscosity;
+
+    // Nodes: the source first, then the junctions in file order.
+    std::map<std::string, int> index;
+    net.nodes.push_back({inp.sources[0].id, 0, 0, 0, 0, "", inp.sources[0].line, 1});
+    index[inp.sources[0].id] = 0;
+    for (const InpJunction& j : inp.junctions) {
+        index[j.id] = static_cast<int>(net.nodes.size());
+        net.nodes.push_back({j.id, j.elevation * metres,
+                             j.demand * inp.demandMultiplier * flow.litresPerSecond, 0, 0,
+                             j.comment, j.line, 0});
+    }
+    for (const InpPipe& p : inp.pipes) {
+        if (p.status != "OPEN")
+            return fail(FormatC("line %d: the pipe \"%s\" is %s: a study's pipes are all open "
+                                "and without check valves",
+                                p.line, p.id.c_str(),
+                                p.status == "CV" ? "a check valve" : "closed"));
+        const auto a = index.find(p.node1), b = index.find(p.node2);
+        if (a == index.end() || b == index.end())
+            return fail(FormatC("line %d: the pipe \"%s\" ends at \"%s\", which is not a "
+                                "junction or the source",
+                                p.line, p.id.c_str(),
+                                (a == index.end() ? p.node1 : p.node2).c_str()));
+        if (a->second == b->second)
+            return fail(FormatC("line %d: the pipe \"%s\" begins and ends at \"%s\"", p.line,
+                                p.id.c_str(), p.node1.c_str()));
+        const auto inner = inp.vertices.find(p.id);
+        net.pipes.push_back({p.id, a->second, b->second, p.length * metres, 0, p.line,
+                             inner == inp.vertices.end() ? Points{} : inner->second});
+    }
+    net.dissolved.assign(net.nodes.size(), false);
+    DissolveSplits(net);
+    if (net.pipes.empty())
+        return fail("the network has no pipes");
+    return true;
+}
+
+bool ReadNetwork(const std::string& bytes, const std::string& name, const DemandFile* demands,
+                 const ImportOptions& options, const NetworkLimits& limits, Network& net,
+                 ImportReport& report, std::string& error) {
+    report = ImportReport{};
+    if (!CheckImportOptions(options, error))
+        return false;
+    std::string text;
+    bool windows1253 = false;
+    InpNetwork inp;
+    if (!DecodeText(bytes, options.encoding, text, windows1253, error) ||
+        !ParseInp(text, inp, error)) {
+        error = name + " " + error;
+        return false;
+    }
+    if (windows1253)
+        report.notes.push_back(
+            options.encoding == InpEncoding::Windows1253
+                ? "read in the Greek Windows code page (windows-1253), as asked"
+                : "the file is not UTF-8: read in the Greek Windows code page (windows-1253), as "
+                  "EPANET writes it on a Greek system");
+    auto refuse = [&] {
+        error = name + ": " + error;
+        return false;
+    };
+    if (!TakeNetwork(inp, net, error))
+        return refuse();
+    if (limits.maxPipes > 0 && static_cast<int>(net.pipes.size()) > limits.maxPipes) {
+        error = FormatC("the network has %zu pipes: a study holds at most %d (qxbatch design "
+                        "sizes a network of any size straight from its file)",
+                        net.pipes.size(), limits.maxPipes);
+        return refuse();
+    }
+    if (!GrowTree(net, error))
+        return refuse();
+    if (!ApplyDemands(net, demands, options, error))
+        return false; // the demand file's fault, which names it
+    if (!DrawsWater(net, error) || !SetLevelsAndFlows(net, options, report.notes, error) ||
+        !CheckRanges(net, options.probabilistic, error))
+        return refuse();
+    NumberNodes(net, limits.maxNodeNumber, report.renumbered);
+
+    for (const int n : net.order) {
+        const NetworkNode& node = net.nodes[static_cast<size_t>(n)];
+        const auto xy = net.coordinates.find(node.id);
+        if (xy != net.coordinates.end())
+            report.coordinates[node.number] = xy->second;
+    }
+    for (size_t k = 0; k < net.pipes.size(); ++k)
+        if (!net.pipes[k].vertices.empty())
+            report.vertices[static_cast<int>(k) + 1] = net.pipes[k].vertices;
+    report.pipes = static_cast<int>(net.pipes.size());
+    report.nodes = static_cast<int>(net.order.size());
+    return true;
+}
+
+bool ReadNetworkFiles(const std::string& inpPath, const ImportOptions& options,
+                      const NetworkLimits& limits, Network& net, ImportReport& report,
+                      std::string& error) {
+    std::string bytes;
+    if (!CheckImportOptions(options, error) || !ReadWholeFile(inpPath, bytes, error))
+        return false;
+    DemandFile demands;
+    if (!options.demandsPath.empty()) {
+        std::string csv;
+        if (!ReadWholeFile(options.demandsPath, csv, error) ||
+            !ParseDemandFile(csv, options.demandsPath, options.encoding, demands, error))
+            return false;
+    }
+    return ReadNetwork(bytes, inpPath, options.demandsPath.empty() ? nullptr : &demands, options,
+                       limits, net, report, error);
+}
+
+} // namespace qx::exchange

@@ -1,0 +1,55 @@
+// Node numbers for the nodes of the tree.
+#include <algorithm>
+#include <cctype>
+#include <set>
+
+#include "exchange/network.h"
+
+namespace qx::exchange {
+
+namespace {
+
+// The number an ID keeps: a plain decimal integer from 2 to the limit, without leading zeros.
+int KeptNumber(const std::string& id, int limit) {
+    if (id.empty() || id.size() > 9 || id[0] == '0')
+        return 0;
+    for (char c : id)
+        if (!std::isdigit(static_cast<unsigned char>(c)))
+            return 0;
+    const long n = std::stol(id);
+    return n >= 2 && n <= limit ? static_cast<int>(n) : 0;
+}
+
+} // namespace
+
+void NumberNodes(Network& net, int maxNodeNumber, std::vector<Renumbering>& renumbered) {
+    std::set<int> taken{1};
+    net.nodes[0].number = 1;
+    for (size_t i = 1; i < net.order.size(); ++i) {
+        NetworkNode& n = net.nodes[static_cast<size_t>(net.order[i])];
+        const int kept = KeptNumber(n.id, maxNodeNumber);
+        n.number = kept && taken.insert(kept).second ? kept : 0;
+    }
+    std::vector<int> byFile(net.order.begin() + 1, net.order.end());
+    std::sort(byFile.begin(), byFile.end());
+    int next = 2;
+    for (int i : byFile) {
+        NetworkNode& n = net.nodes[static_cast<size_t>(i)];
+        if (n.number != 0)
+            continue;
+        while (taken.count(next))
+            ++next;
+        n.number = next;
+        taken.insert(next);
+    }
+    renumbered.clear();
+    for (int i : net.order) {
+        const NetworkNode& n = net.nodes[static_cast<size_t>(i)];
+        if (n.id != std::to_string(n.number))
+            renumbered.push_back({n.id, n.number});
+    }
+    std::sort(renumbered.begin(), renumbered.end(),
+              [](const Renumbering& a, const Renumbering& b) { return a.node < b.node; });
+}
+
+} // namespace qx::exchange
