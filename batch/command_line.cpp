@@ -212,9 +212,13 @@ private:
                 continue;
             }
             const std::string text = ToBytes(given[static_cast<qsizetype>(i)]);
+            double number = 0;
             if (IsFile(a.kind))
                 CheckFileName(std::string(a.name), text, a.kind, a.name, optionsEnded);
-            args.m_positional.push_back({a.name, text, 0});
+            else if (a.kind == ValueKind::Number || a.kind == ValueKind::Integer)
+                number = ReadNumber(std::string(a.name), text,
+                                    {a.name, a.name, a.kind, a.help, a.expected, a.low, a.high});
+            args.m_positional.push_back({a.name, text, number});
         }
     }
 
@@ -277,8 +281,10 @@ const std::string& Arguments::Text(std::string_view option) const {
     return v ? v->text : none;
 }
 
-std::optional<double> Arguments::Number(std::string_view option) const {
-    const Value* v = Find(m_options, option);
+std::optional<double> Arguments::Number(std::string_view name) const {
+    const Value* v = Find(m_options, name);
+    if (!v)
+        v = Find(m_positional, name);
     return v ? std::optional<double>(v->number) : std::nullopt;
 }
 

@@ -84,9 +84,9 @@ double Legend::Width() const {
     return w + 2 * kPadding;
 }
 
-double Legend::Finish(std::vector<Item>& items) const {
+Point Legend::Finish(std::vector<Item>& items) const {
     if (m_rows.empty())
-        return 0;
+        return {};
     const double width = Width();
     double height = 2 * kPadding - 4;
     for (const Row& row : m_rows)
@@ -158,7 +158,7 @@ double Legend::Finish(std::vector<Item>& items) const {
         }
         y += h;
     }
-    return width;
+    return {width, height};
 }
 
 } // namespace qx::drawing

@@ -24,8 +24,8 @@ public:
                      bool beyond = false);
     void Gap();
 
-    // Adds the box and its rows to items; its width.
-    double Finish(std::vector<Item>& items) const;
+    // Adds the box and its rows to items; its size (none for a legend without rows).
+    Point Finish(std::vector<Item>& items) const;
 
 private:
     struct Row {

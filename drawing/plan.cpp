@@ -26,6 +26,8 @@ constexpr double kLabelSize = 10;
 // Room for the caption above the network and the legends right of it.
 constexpr double kCaptionHeight = 52;
 constexpr double kPad = 12;
+// The page the plan is written on: this wide, as tall as the network needs within bounds.
+constexpr double kPageWidth = 1200, kMinPageHeight = 480, kMaxPageHeight = 1800;
 
 double Distance(Point a, Point b) {
     return std::hypot(b.x - a.x, b.y - a.y);
@@ -162,10 +164,10 @@ void AddCaption(const NetworkDesign& d, const PlanGeometry& g, std::vector<Item>
 }
 
 // The legends at the top right of a sized plan: the diameters of the catalogue, the margin
-// scale and the marks; their width is what the fitted network leaves free.
-double AddLegends(const NetworkDesign& d, std::vector<Item>& items) {
+// scale and the marks; their width is what the fitted network leaves free. Their size.
+Point AddLegends(const NetworkDesign& d, std::vector<Item>& items) {
     if (!d.sized)
-        return 0; // the network alone: the tank is named on it
+        return {}; // the network alone: the tank is named on it
     Legend legend(Corner::TopRight, kPad, kPad + kCaptionHeight - 10);
     std::vector<bool> used(d.catalogue.size(), false);
     for (const DesignPipe& p : d.pipes)
@@ -304,12 +306,18 @@ Drawing PlanDrawing(const NetworkDesign& design, const PlanGeometry& geometry) {
     AddPipes(design, geometry, drawing.items);
     AddNodes(design, geometry, drawing.items);
     AddCaption(design, geometry, drawing.items);
-    const double legendWidth = AddLegends(design, drawing.items);
-    // Room for the marks and the numbers at the edges (a number stands right of its mark), the
-    // caption and the legends.
-    drawing.margins = {kPad + 10, kCaptionHeight + 8, kPad + legendWidth + 36, kPad + 10};
-    drawing.width = 1200;
-    drawing.height = 850;
+    const Point legend = AddLegends(design, drawing.items);
+    // Room for the marks and the numbers at the edges (a number stands above and right of its
+    // mark), the caption and the legends.
+    Box& m = drawing.margins;
+    m = {kPad + 10, kCaptionHeight + 26, kPad + legend.x + 36, kPad + 10};
+    // A page of the network's proportions, tall enough for the legends.
+    drawing.width = kPageWidth;
+    const double free = drawing.width - m.left - m.right;
+    const double tall = w.Width() > 0 ? free * w.Height() / w.Width() : free;
+    drawing.height = std::round(
+        std::clamp(tall + m.top + m.bottom,
+                   std::max(kMinPageHeight, kCaptionHeight + legend.y + 2 * kPad), kMaxPageHeight));
     return drawing;
 }
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -110,6 +111,7 @@ private slots:
     void printingToPdfReadBack();
     void copyPutsSvgPngAndTheData();
     void coordinatesFromAnImportedNetwork();
+    void qxbatchWritesThePanesPicture();
 
 private:
     QString Copy(const char* name);
@@ -323,7 +325,7 @@ void DesignViewsTest::coordinatesFromAnImportedNetwork() {
     const QString study = m_dir.filePath(QStringLiteral("branch.qx"));
     QFile::remove(study);
     int status = -1;
-    qx::test::RunTool(QStringLiteral(QX_QXBATCH),
+    qx::test::RunTool(QStringLiteral(QXBATCH),
                       {QStringLiteral("import"), QStringLiteral(QX_EXAMPLES "/branch.inp"), study,
                        QStringLiteral("--catalogue"), QStringLiteral(QX_EXAMPLES "/catalogue.csv"),
                        QStringLiteral("--min-pressure"), QStringLiteral("25")},
@@ -340,6 +342,35 @@ void DesignViewsTest::coordinatesFromAnImportedNetwork() {
     const dr::Point page = s.plan.CurrentView().Map({810, 40});
     const QPointF at = MarkAt(s.plan, "node-4");
     QVERIFY(std::abs(at.x() - page.x) < 1e-6 && std::abs(at.y() - page.y) < 1e-6);
+}
+
+void DesignViewsTest::qxbatchWritesThePanesPicture() {
+    // qxbatch's SVG drawn as an office program would draw it: the pane's picture at the page
+    // size qxbatch chose, the widest pipe in the largest diameter's colour.
+    const QString study = Copy("network-100.qx");
+    const QString svgPath = m_dir.filePath(QStringLiteral("plan.svg"));
+    int status = -1;
+    qx::test::RunTool(QStringLiteral(QXBATCH), {QStringLiteral("plan"), study, svgPath}, &status);
+    QCOMPARE(status, 0);
+    QSvgRenderer svg(svgPath);
+    QVERIFY(svg.isValid());
+    QImage image(svg.viewBox().size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        svg.render(&painter);
+    }
+    QVERIFY(image.save(Screenshot("plan-qxbatch-svg.png")));
+    OpenStudy s(study);
+    QVERIFY(s.Size());
+    const dr::NetworkDesign& d = s.plan.Design();
+    const dr::Colour widest = dr::DiameterColour(static_cast<int>(d.catalogue.size()) - 1,
+                                                 static_cast<int>(d.catalogue.size()));
+    int found = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            found += image.pixel(x, y) == qRgb(widest.r, widest.g, widest.b);
+    QVERIFY2(found > 50, qPrintable(QString::number(found)));
 }
 
 QX_DIALOG_TEST_MAIN(DesignViewsTest)
