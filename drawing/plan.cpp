@@ -121,6 +121,7 @@ void AddNodes(const NetworkDesign& d, const PlanGeometry& g, std::vector<Item>& 
             order.push_back(i);
     order.push_back(0);
     std::vector<Mark> marks;
+    marks.reserve(order.size());
     for (const size_t i : order)
         marks.push_back(NodeMark(d, i, g.nodes[i], top));
     items.insert(items.end(), marks.begin(), marks.end());
@@ -303,6 +304,8 @@ Drawing PlanDrawing(const NetworkDesign& design, const PlanGeometry& geometry) {
             extend(p);
     drawing.hasWorld = true;
 
+    // Every pipe part, and a mark and a number per node, with room for the legends.
+    drawing.items.reserve(2 * design.pipes.size() + 2 * design.nodes.size() + 120);
     AddPipes(design, geometry, drawing.items);
     AddNodes(design, geometry, drawing.items);
     AddCaption(design, geometry, drawing.items);

@@ -84,8 +84,8 @@ std::string Close(const std::string& tag, const std::string& id, const Notes& no
 
 void WriteLine(std::string& out, const Line& l, const Notes& notes) {
     out += "<polyline" + IdAndClass(l.id, l.style) + " points=\"" + PointList(l.points) +
-           "\" fill=\"none\"" + Stroke(l.pen) +
-           " stroke-linecap=\"round\" stroke-linejoin=\"round\"" + Close("polyline", l.id, notes);
+           "\" fill=\"none\"" + Stroke(l.pen) + " stroke-linejoin=\"round\"" +
+           Close("polyline", l.id, notes);
 }
 
 void WriteArea(std::string& out, const Area& a) {

@@ -19,7 +19,7 @@ QColor Qc(Colour c) {
 QPen QtPen(const Pen& pen) {
     if (pen.width <= 0)
         return QPen(Qt::NoPen);
-    QPen q(Qc(pen.colour), pen.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen q(Qc(pen.colour), pen.width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
     if (pen.dashed)
         q.setDashPattern({4, 3}); // in pen widths, as the SVG writes it
     return q;
