@@ -1,7 +1,6 @@
 #include "views/drawing_view.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -16,6 +15,7 @@
 
 #include "views/drawing_painter.h"
 #include "views/strings.h"
+#include "views/view_support.h"
 
 namespace qx {
 
@@ -166,18 +166,8 @@ QByteArray CDrawingView::RenderSvg() const {
 QMimeData* CDrawingView::CreateClipboardData() const {
     if (!HasPicture())
         return nullptr;
-    auto* data = new QMimeData;
-    data->setData(QStringLiteral("image/svg+xml"), RenderSvg());
     // Twice the pane's size, so that the pasted picture stays sharp when printed.
-    const QImage image = RenderImage(2.0);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    data->setData(QStringLiteral("image/png"), png);
-    data->setImageData(image);
-    data->setText(Utf(TableText()));
-    return data;
+    return PictureMimeData(RenderSvg(), RenderImage(2.0), Utf(TableText()));
 }
 
 void CDrawingView::Copy() {

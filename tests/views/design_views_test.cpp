@@ -21,28 +21,18 @@
 #include "study/qxdoc.h"
 #include "study/study_message_handler.h"
 #include "tests/dialogs/dialog_test.h"
+#include "tests/views/silent_ui.h"
 #include "tests/views/view_test.h"
 #include "views/plan_view.h"
 #include "views/printing.h"
 #include "views/profile_view.h"
 #include "views/view_commands.h"
 
+using qx::test::SilentUi;
 using qx::test::Utf;
 namespace dr = qx::drawing;
 
 namespace {
-
-// Runs the work at once, with no dialog, and answers nobody's questions.
-class SilentUi : public qx::CStudyUi {
-public:
-    void ShowMessage(const std::string&) override {}
-    int RunProcess(qx::ProcessKind, const std::string&, qx::CProcessRun*& slot,
-                   const std::function<int()>& work) override {
-        slot = nullptr;
-        return work();
-    }
-    void AskBasicParameters(std::string&, int32_t&) override {}
-};
 
 // A study opened as the program opens it, the plan and the profile attached.
 struct OpenStudy {
