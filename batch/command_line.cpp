@@ -222,9 +222,13 @@ private:
                 continue;
             }
             const std::string text = ToBytes(given[static_cast<qsizetype>(i)]);
+            double number = 0;
             if (IsFile(a.kind))
                 CheckFileName(std::string(a.name), text, a.kind, a.name, optionsEnded);
-            args.m_positional.push_back({a.name, text, 0, a.kind, std::string(a.name)});
+            else if (a.kind == ValueKind::Number || a.kind == ValueKind::Integer)
+                number = ReadNumber(std::string(a.name), text,
+                                    {a.name, a.name, a.kind, a.help, a.expected, a.low, a.high});
+            args.m_positional.push_back({a.name, text, number, a.kind, std::string(a.name)});
         }
     }
 
@@ -272,11 +276,17 @@ private:
         for (size_t i = 0; i < outputs.size(); ++i) {
             const Arguments::Value& out = *outputs[i];
             const std::string named = Cat(out.label, ": ", Quoted(out.text), " is ");
-            for (size_t j = 0; j < i; ++j)
+            for (size_t j = 0; j < i; ++j) {
+                if (out.text == files::kStandardOutput && outputs[j]->text == out.text)
+                    throw ArgumentError{Cat(outputs[j]->label, " and ", out.label,
+                                            ": standard output takes one of them; give the "
+                                            "other a file"),
+                                        false};
                 if (out.text == outputs[j]->text || files::SameFile(out.text, outputs[j]->text))
                     throw ArgumentError{Cat(named, "the file ", outputs[j]->label,
                                             " names; give each output a file of its own"),
                                         false};
+            }
             if (out.text == files::kStandardOutput)
                 continue;
             for (const Arguments::Value* in : inputs) {
@@ -326,8 +336,10 @@ const std::string& Arguments::Text(std::string_view option) const {
     return v ? v->text : none;
 }
 
-std::optional<double> Arguments::Number(std::string_view option) const {
-    const Value* v = Find(m_options, option);
+std::optional<double> Arguments::Number(std::string_view name) const {
+    const Value* v = Find(m_options, name);
+    if (!v)
+        v = Find(m_positional, name);
     return v ? std::optional<double>(v->number) : std::nullopt;
 }
 

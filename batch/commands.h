@@ -38,6 +38,10 @@ struct ArgumentSpec {
     ValueKind kind;
     std::string_view help;
     bool required = true;
+    // Number and Integer: what the value is, for messages, and its bounds.
+    std::string_view expected = {};
+    double low = -HUGE_VAL;
+    double high = HUGE_VAL;
 };
 
 struct OptionSpec {
@@ -77,8 +81,8 @@ public:
     bool Has(std::string_view option) const;
     // An option's value as given; empty when the option was not given.
     const std::string& Text(std::string_view option) const;
-    // A Number or Integer option's value; none when the option was not given.
-    std::optional<double> Number(std::string_view option) const;
+    // A Number or Integer option's or argument's value; none when it was not given.
+    std::optional<double> Number(std::string_view name) const;
 
 private:
     friend class CommandLine;
@@ -102,5 +106,7 @@ int RunCharacteristic(const Arguments& args);
 int RunImport(const Arguments& args);
 int RunExport(const Arguments& args);
 int RunDesign(const Arguments& args);
+int RunPlan(const Arguments& args);
+int RunProfile(const Arguments& args);
 
 } // namespace qx::batch

@@ -42,6 +42,27 @@ CandidateRange CandidatesOf(const CQxDoc7& doc, size_t pipe) {
     return {first, std::max(first, last)};
 }
 
+std::vector<BuiltSegment> BuiltSegments(const CQxDoc7& doc, const std::vector<int32_t>& rowOf,
+                                        size_t pipe) {
+    // A segment shorter than this, beside another, is a rounding remnant.
+    constexpr double kNegligibleSegment = 0.05; // m
+    std::vector<BuiltSegment> segments;
+    const CandidateRange range = CandidatesOf(doc, pipe);
+    for (int32_t v = range.first; v < range.last; ++v) {
+        const int32_t row =
+            static_cast<size_t>(v) < rowOf.size() ? rowOf[static_cast<size_t>(v)] : -1;
+        if (row >= 0 && static_cast<size_t>(row) < doc.m_basicValues.size())
+            segments.push_back({v, doc.m_basicValues[static_cast<size_t>(row)]});
+    }
+    if (segments.size() == 2) {
+        if (segments[0].length <= kNegligibleSegment)
+            segments.erase(segments.begin());
+        else if (segments[1].length <= kNegligibleSegment)
+            segments.pop_back();
+    }
+    return segments;
+}
+
 const tagNode& NodeRecord(const CQxDoc7& doc, int32_t node) {
     static const tagNode kNone{};
     const auto it = doc.m_nodes.find(node);

@@ -31,6 +31,18 @@ struct CandidateRange {
 };
 CandidateRange CandidatesOf(const CQxDoc7& doc, size_t pipe);
 
+// One commercial diameter built in a pipe: its candidate and its length (m).
+struct BuiltSegment {
+    int32_t candidate;
+    double length;
+};
+
+// The segments of pipe l as the report shows them, in candidate-list order (the most
+// expensive first): every candidate some row holds (rowOf as FirstRowOfCandidates gives it),
+// and of two segments, one of at most 0.05 m is a rounding remnant and is left out.
+std::vector<BuiltSegment> BuiltSegments(const CQxDoc7& doc, const std::vector<int32_t>& rowOf,
+                                        size_t pipe);
+
 // The record of node n, or a zero record when the node has none.
 const tagNode& NodeRecord(const CQxDoc7& doc, int32_t node);
 

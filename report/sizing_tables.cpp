@@ -9,19 +9,6 @@
 
 namespace qx {
 
-namespace {
-
-// A segment shorter than this, beside another, is a rounding remnant and is not shown.
-constexpr double kNegligibleSegment = 0.05; // m
-
-struct Segment {
-    double diameter; // mm
-    double length;   // m
-    double velocity; // m/s, signed as the pipe's flow
-};
-
-} // namespace
-
 int CQxDoc7::WriteSizingTables(std::FILE* file, double z) {
     if (!WriteReportLine(file, IDS_REPORT_SIZING_TITLE, z) ||
         !WriteReportLine(file, IDS_REPORT_PIPE_HEADINGS) ||
@@ -29,33 +16,19 @@ int CQxDoc7::WriteSizingTables(std::FILE* file, double z) {
         return 0;
 
     const std::vector<int32_t> rowOf = report::FirstRowOfCandidates(*this);
-    std::vector<Segment> segments;
     for (size_t l = 0; l < m_tubes.size(); ++l) {
         if (report::Aborted(*this))
             return 0;
         const tagTube& tube = m_tubes[l];
-        segments.clear();
-        const report::CandidateRange range = report::CandidatesOf(*this, l);
-        for (int32_t v = range.first; v < range.last; ++v) {
-            const int32_t row = rowOf[static_cast<size_t>(v)];
-            if (row < 0)
-                continue;
-            const double d = m_candidates[static_cast<size_t>(v)].diameter;
-            segments.push_back({d * 1000.0, m_basicValues[static_cast<size_t>(row)],
-                                4.0 * tube.flow / (std::numbers::pi * d * d)});
-        }
-        if (segments.size() == 2) {
-            if (segments[0].length <= kNegligibleSegment)
-                segments.erase(segments.begin());
-            else if (segments[1].length <= kNegligibleSegment)
-                segments.pop_back();
-        }
         if (!WriteReportLine(file, IDS_REPORT_PIPE_ROW, static_cast<int>(l + 1), tube.firstNode,
                              tube.secondNode, tube.flow * 1000.0))
             return 0;
-        for (const Segment& s : segments)
-            if (!WriteReportLine(file, IDS_REPORT_PIPE_SEGMENT, s.diameter, s.length, s.velocity))
+        for (const report::BuiltSegment& s : report::BuiltSegments(*this, rowOf, l)) {
+            const double d = m_candidates[static_cast<size_t>(s.candidate)].diameter;
+            const double velocity = 4.0 * tube.flow / (std::numbers::pi * d * d);
+            if (!WriteReportLine(file, IDS_REPORT_PIPE_SEGMENT, d * 1000.0, s.length, velocity))
                 return 0;
+        }
     }
 
     if (!WriteReportLine(file, IDS_REPORT_TOTAL_COST, Commas(m_dCost)) ||

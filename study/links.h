@@ -41,6 +41,16 @@ public:
     virtual void SetCurves(bool withPresentWorth, const std::vector<tagHarEpik>& points) = 0;
 };
 
+// The network plan and the longitudinal profile. They read the network and its design from
+// the document when they next show them, since a change is announced before the tables are
+// read again.
+class CDesignViewLink {
+public:
+    virtual ~CDesignViewLink() = default;
+    // The network, its design or the study's path may have changed.
+    virtual void DesignChanged() = 0;
+};
+
 // The kinds of processing dialog a calculation runs in.
 enum class ProcessKind {
     BaseTree,       // one message line; closes by itself after success or abort

@@ -267,12 +267,14 @@ public:
     int RankCandidates();
 };
 
-// The three views.
+// The views.
 class CQxDoc6 : public CQxDoc5 {
 public:
     CTextViewLink* m_pTextView = nullptr;
     CErrorViewLink* m_pErrorView = nullptr;
     CGraphViewLink* m_pGraphView = nullptr;
+    CDesignViewLink* m_pPlanView = nullptr;
+    CDesignViewLink* m_pProfileView = nullptr;
 
     void ClearErrorList() override;
     void ReportError(int code, const char* text) override;

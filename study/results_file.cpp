@@ -110,6 +110,10 @@ void CQxDoc7::SaveResultsText(const std::string& path, bool deleteTemporary) {
 void CQxDoc7::ShowResults() {
     if (m_pTextView)
         m_pTextView->ShowFile(m_strResultsFile);
+    // The plan and the profile show the design with the text that reports it.
+    for (CDesignViewLink* view : {m_pPlanView, m_pProfileView})
+        if (view)
+            view->DesignChanged();
 }
 
 void CQxDoc7::ClearCharacteristic() {

@@ -35,7 +35,8 @@ constexpr StringEntry kEntries[] = {
 extern const std::span<const StringEntry> kDocumentTexts{kEntries};
 
 const StringTable& ProgramStrings() {
-    static const StringTable table{kDocumentTexts, kCheckTexts, kSizingTexts, kReportTexts};
+    static const StringTable table{kDocumentTexts, kCheckTexts, kSizingTexts, kReportTexts,
+                                   kDrawingTexts};
     return table;
 }
 

@@ -17,11 +17,13 @@ enum CommonTextId {
 
 // The program's texts, kept beside the subsystem that uses them and gathered into the one
 // table. Texts that have no number of their own take one from their subsystem's range:
-// sizing and characteristic 2200-2299, report 2300-2399, check 2400-2499.
+// sizing and characteristic 2200-2299, report 2300-2399, check 2400-2499, the plan and the
+// profile 2800-2899.
 extern const std::span<const StringEntry> kDocumentTexts;
 extern const std::span<const StringEntry> kCheckTexts;
 extern const std::span<const StringEntry> kSizingTexts;
 extern const std::span<const StringEntry> kReportTexts;
+extern const std::span<const StringEntry> kDrawingTexts;
 
 const StringTable& ProgramStrings();
 

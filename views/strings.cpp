@@ -32,6 +32,12 @@ const StringTable& Table() {
         {IDS_HELP_FORWARD, "Εμπρός"},
         {IDS_MENU_GRAPH_COST, "Χαρακτηριστική"},
         {IDS_MENU_GRAPH_WORTH, "Επικαιροποιημένη"},
+        {IDS_MENU_FIT, "Προσαρμογή στο παράθυρο\tHome"},
+        {IDS_MENU_PROFILE_OF_NODE, "Μηκοτομή έως τον κόμβο %1"},
+        {IDS_MENU_CHOOSE_NODE, "Κόμβος μηκοτομής ..."},
+        {IDS_CHOOSE_NODE_TITLE, "Μηκοτομή"},
+        {IDS_CHOOSE_NODE_PROMPT, "Μηκοτομή από τη δεξαμενή έως τον κόμβο:"},
+        {IDS_NOT_A_NODE, "Ο κόμβος %1 δεν ανήκει στο δίκτυο της μελέτης."},
     };
     return table;
 }

@@ -30,6 +30,12 @@ enum ViewStringId {
     IDS_HELP_FORWARD = 2187,
     IDS_MENU_GRAPH_COST = 2188,
     IDS_MENU_GRAPH_WORTH = 2189,
+    IDS_MENU_FIT = 2860,
+    IDS_MENU_PROFILE_OF_NODE = 2861, // %1 the node
+    IDS_MENU_CHOOSE_NODE = 2862,
+    IDS_CHOOSE_NODE_TITLE = 2863,
+    IDS_CHOOSE_NODE_PROMPT = 2864,
+    IDS_NOT_A_NODE = 2865, // %1 the node
 };
 
 // The text of id as a widget shows it; an empty text for an unknown id.

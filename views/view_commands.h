@@ -33,6 +33,9 @@ enum ViewCommand : int {
     ID_TEXT_FONT1 = 2108, // font of the edit-control text view
     ID_SHOW_CHARACTERISTIC = 2133,
     ID_SHOW_PRESENT_WORTH = 2135,
+    ID_VIEW_FIT = 2860,            // the plan: fit to window
+    ID_PROFILE_OF_NODE = 2861,     // the plan: the profile to the node under the pointer
+    ID_PROFILE_CHOOSE_NODE = 2862, // the profile: its node by number
 };
 
 // The program's message after Print Setup, sent to every view.

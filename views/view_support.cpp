@@ -1,7 +1,10 @@
 #include "views/view_support.h"
 
+#include <QBuffer>
 #include <QFontDialog>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QMimeData>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -52,6 +55,19 @@ void PrintTextPage(QPainter& painter, QPrinter& printer, const QFont& font, int 
     const int count = std::min(perPage, lines - first);
     if (count > 0)
         PrintTextLines(painter, printer, font, first, count, line);
+}
+
+QMimeData* PictureMimeData(const QByteArray& svg, const QImage& image, const QString& text) {
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("image/svg+xml"), svg);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    data->setData(QStringLiteral("image/png"), png);
+    data->setImageData(image);
+    data->setText(text);
+    return data;
 }
 
 bool ChooseFixedPitchFont(QWidget* parent, QFont& font) {

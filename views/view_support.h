@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+class QImage;
+class QMimeData;
 class QPainter;
 class QPrinter;
 
@@ -34,6 +36,10 @@ int PrintPageCountOfLines(QPrinter& printer, const QFont& font, int lines);
 // Paints one page (from 1) of a text of lines lines, each given by line(i).
 void PrintTextPage(QPainter& painter, QPrinter& printer, const QFont& font, int page, int lines,
                    const std::function<QString(int)>& line);
+
+// What Copy puts on the clipboard for a picture: SVG, the image as PNG and as an image, and
+// its data as text.
+QMimeData* PictureMimeData(const QByteArray& svg, const QImage& image, const QString& text);
 
 // The dialog that chooses a fixed-pitch font, initialised with font; true and the font on OK.
 bool ChooseFixedPitchFont(QWidget* parent, QFont& font);

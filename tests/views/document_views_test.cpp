@@ -9,27 +9,13 @@
 #include "study/qxdoc.h"
 #include "study/study_message_handler.h"
 #include "tests/dialogs/dialog_test.h"
+#include "tests/views/silent_ui.h"
 #include "views/error_view.h"
 #include "views/graph_view.h"
 #include "views/text_views.h"
 
+using qx::test::SilentUi;
 using qx::test::Utf;
-
-namespace {
-
-// Runs the work at once, with no dialog, and answers nobody's questions.
-class SilentUi : public qx::CStudyUi {
-public:
-    void ShowMessage(const std::string&) override {}
-    int RunProcess(qx::ProcessKind, const std::string&, qx::CProcessRun*& slot,
-                   const std::function<int()>& work) override {
-        slot = nullptr;
-        return work();
-    }
-    void AskBasicParameters(std::string&, int32_t&) override {}
-};
-
-} // namespace
 
 class DocumentViewsTest : public QObject {
     Q_OBJECT

@@ -1,0 +1,28 @@
+// What qxbatch plan and qxbatch profile share: the study's design read as the program shows
+// it, and their pictures and points written out.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "batch/study_session.h"
+#include "drawing/design.h"
+
+namespace qx::batch {
+
+// Opens and checks the study, then sizes it at the elevation given (else the one the program
+// proposes) as qxbatch size does, and reads the design; with size false, the checked network
+// alone. 0 with the design read, else the exit status with the log and the reason on
+// standard error.
+int ReadStudyDesign(StudySession& session, const std::string& path,
+                    const std::optional<double>& elevation, bool size,
+                    drawing::NetworkDesign& design);
+
+// Writes every output, (path, bytes), whole; "-" is standard output. The bytes are all made
+// before the first file is touched. 0 written, else the exit status with the reason on
+// standard error.
+int WriteOutputs(const std::vector<std::pair<std::string, std::string>>& outputs);
+
+} // namespace qx::batch

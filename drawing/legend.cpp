@@ -1,0 +1,164 @@
+#include "drawing/legend.h"
+
+#include <algorithm>
+
+#include "drawing/palette.h"
+#include "text/c_locale.h"
+
+namespace qx::drawing {
+
+namespace {
+
+constexpr double kPadding = 8;
+constexpr double kSwatch = 30; // the line or mark column
+constexpr double kTextGap = 8;
+constexpr double kScaleWidth = 150;
+constexpr double kScaleSteps = 30;
+constexpr double kTextSize = 11;
+constexpr Colour kBorder{170, 170, 170};
+
+std::string ScaleValue(double v) {
+    return FormatC(v == static_cast<long long>(v) ? "%.0f" : "%.1f", v);
+}
+
+} // namespace
+
+Legend::Legend(Corner corner, double marginX, double marginY)
+    : m_corner(corner), m_marginX(marginX), m_marginY(marginY) {}
+
+void Legend::Heading(const std::string& text) {
+    m_rows.push_back({Row::Heading, text});
+}
+
+void Legend::LineRow(const Pen& pen, const std::string& text, bool faint) {
+    Row row{Row::Line, text};
+    row.pen = pen;
+    row.faint = faint;
+    m_rows.push_back(row);
+}
+
+void Legend::MarkRow(const drawing::Mark& mark, const std::string& text) {
+    Row row{Row::Mark, text};
+    row.mark = mark;
+    m_rows.push_back(row);
+}
+
+void Legend::ColourScale(const std::function<Colour(double)>& colour, double from, double to,
+                         bool beyond) {
+    Row row{Row::Scale, std::string()};
+    row.colour = colour;
+    row.from = from;
+    row.to = to;
+    row.beyond = beyond;
+    m_rows.push_back(row);
+}
+
+void Legend::Gap() {
+    m_rows.push_back({Row::Gap, std::string()});
+}
+
+double Legend::Height(const Row& row) {
+    switch (row.kind) {
+    case Row::Heading:
+        return 20;
+    case Row::Line:
+        return 15;
+    case Row::Mark:
+        return 18;
+    case Row::Scale:
+        return 32;
+    case Row::Gap:
+        return 6;
+    }
+    return 0;
+}
+
+double Legend::Width() const {
+    double w = kScaleWidth;
+    for (const Row& row : m_rows) {
+        if (row.kind == Row::Heading)
+            w = std::max(w, TextWidth(row.text, kTextSize, true));
+        else if (row.kind == Row::Line || row.kind == Row::Mark)
+            w = std::max(w, kSwatch + kTextGap + TextWidth(row.text, kTextSize));
+    }
+    return w + 2 * kPadding;
+}
+
+Point Legend::Finish(std::vector<Item>& items) const {
+    if (m_rows.empty())
+        return {};
+    const double width = Width();
+    double height = 2 * kPadding - 4;
+    for (const Row& row : m_rows)
+        height += Height(row);
+    const bool right = m_corner == Corner::TopRight || m_corner == Corner::BottomRight;
+    const bool bottom = m_corner == Corner::BottomLeft || m_corner == Corner::BottomRight;
+    const double left = right ? -m_marginX - width : m_marginX;
+    const double top = bottom ? -m_marginY - height : m_marginY;
+    const Place place{Space::Page, m_corner};
+
+    items.emplace_back(
+        Area{place,
+             {{left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}},
+             kWhite,
+             {kBorder, 1}});
+    const double x = left + kPadding;
+    double y = top + kPadding - 2;
+    for (const Row& row : m_rows) {
+        const double h = Height(row);
+        const double middle = y + h / 2;
+        Label text{place, {x + kSwatch + kTextGap, middle}};
+        text.text = row.text;
+        text.size = kTextSize;
+        text.valign = VAlign::Middle;
+        text.colour = row.faint ? kFaintText : kText;
+        switch (row.kind) {
+        case Row::Heading:
+            text.at.x = x;
+            text.bold = true;
+            items.emplace_back(text);
+            break;
+        case Row::Line:
+            items.emplace_back(drawing::Line{
+                place, {}, {}, {{x + 2, middle}, {x + kSwatch - 2, middle}}, row.pen});
+            items.emplace_back(text);
+            break;
+        case Row::Mark: {
+            drawing::Mark mark = row.mark;
+            mark.place = place;
+            mark.at = {x + kSwatch / 2, middle};
+            items.emplace_back(mark);
+            items.emplace_back(text);
+            break;
+        }
+        case Row::Scale: {
+            const double step = kScaleWidth / kScaleSteps;
+            for (int i = 0; i < kScaleSteps; ++i) {
+                const double a = x + i * step;
+                items.emplace_back(Area{
+                    place,
+                    {{a, y + 2}, {a + step + 0.5, y + 2}, {a + step + 0.5, y + 14}, {a, y + 14}},
+                    row.colour((i + 0.5) / kScaleSteps)});
+            }
+            for (int i = 0; i <= 2; ++i) {
+                Label value{place, {x + kScaleWidth * i / 2, y + 16}};
+                value.text = ScaleValue(row.from + (row.to - row.from) * i / 2);
+                if (i == 2 && row.beyond)
+                    value.text += '+';
+                value.size = 10;
+                value.halign = i == 0 ? HAlign::Left : i == 1 ? HAlign::Centre : HAlign::Right;
+                value.valign = VAlign::Top;
+                value.colour = kText;
+                items.emplace_back(value);
+            }
+            break;
+        }
+        case Row::Gap:
+            break;
+        }
+        y += h;
+    }
+    return {width, height};
+}
+
+} // namespace qx::drawing

@@ -1,0 +1,49 @@
+// A legend box placed from a corner of the page: headings, rows of a line or a mark with its
+// text, and colour scales, one under the other on a white ground.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "drawing/drawing.h"
+
+namespace qx::drawing {
+
+class Legend {
+public:
+    // The box's outer corner lies margin x and margin y in from the page's corner.
+    Legend(Corner corner, double marginX, double marginY);
+
+    void Heading(const std::string& text);
+    void LineRow(const Pen& pen, const std::string& text, bool faint = false);
+    void MarkRow(const Mark& mark, const std::string& text);
+    // A bar of colour(t) for t from 0 to 1 with the values from and to (and the middle one)
+    // written under it; "to+" when beyond says that larger values take its colour.
+    void ColourScale(const std::function<Colour(double)>& colour, double from, double to,
+                     bool beyond = false);
+    void Gap();
+
+    // Adds the box and its rows to items; its size (none for a legend without rows).
+    Point Finish(std::vector<Item>& items) const;
+
+private:
+    struct Row {
+        enum Kind { Heading, Line, Mark, Scale, Gap } kind = Gap;
+        std::string text{};
+        Pen pen{};
+        drawing::Mark mark{};
+        bool faint = false;
+        std::function<Colour(double)> colour{};
+        double from = 0, to = 0;
+        bool beyond = false;
+    };
+    static double Height(const Row& row);
+    double Width() const;
+
+    Corner m_corner;
+    double m_marginX, m_marginY;
+    std::vector<Row> m_rows;
+};
+
+} // namespace qx::drawing

@@ -1,0 +1,398 @@
+#include "drawing/plan.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "drawing/legend.h"
+#include "drawing/node_marks.h"
+#include "drawing/palette.h"
+#include "drawing/texts.h"
+#include "drawing/tree_layout.h"
+#include "exchange/files.h"
+#include "support/support.h"
+#include "text/c_locale.h"
+#include "text/codepage.h"
+
+namespace qx::drawing {
+
+namespace {
+
+// The automatic drawing's layers stand further apart than neighbours in a layer.
+constexpr double kLayerGap = 1.5;
+
+constexpr double kLabelSize = 10;
+
+// Room for the caption above the network and the legends right of it.
+constexpr double kCaptionHeight = 52;
+constexpr double kPad = 12;
+// The page the plan is written on: this wide, as tall as the network needs within bounds.
+constexpr double kPageWidth = 1200, kMinPageHeight = 480, kMaxPageHeight = 1800;
+
+double Distance(Point a, Point b) {
+    return std::hypot(b.x - a.x, b.y - a.y);
+}
+
+// The polyline cut where fraction of its length lies behind.
+std::pair<std::vector<Point>, std::vector<Point>> SplitPolyline(const std::vector<Point>& points,
+                                                                double fraction) {
+    double total = 0;
+    for (size_t i = 1; i < points.size(); ++i)
+        total += Distance(points[i - 1], points[i]);
+    const double cut = std::clamp(fraction, 0.0, 1.0) * total;
+    std::vector<Point> before{points.front()}, after;
+    double along = 0;
+    size_t i = 1;
+    for (; i < points.size(); ++i) {
+        const double step = Distance(points[i - 1], points[i]);
+        if (along + step >= cut) {
+            const double f = step > 0 ? (cut - along) / step : 0;
+            const Point at{points[i - 1].x + f * (points[i].x - points[i - 1].x),
+                           points[i - 1].y + f * (points[i].y - points[i - 1].y)};
+            before.push_back(at);
+            after.push_back(at);
+            break;
+        }
+        along += step;
+        before.push_back(points[i]);
+    }
+    if (after.empty())
+        after.push_back(points.back());
+    for (; i < points.size(); ++i)
+        after.push_back(points[i]);
+    return {before, after};
+}
+
+std::vector<Point> PipePath(const DesignPipe& p, const PlanGeometry& g, size_t k) {
+    std::vector<Point> path{g.nodes[static_cast<size_t>(p.first)]};
+    if (k < g.bends.size())
+        path.insert(path.end(), g.bends[k].begin(), g.bends[k].end());
+    path.push_back(g.nodes[static_cast<size_t>(p.second)]);
+    return path;
+}
+
+int CatalogueSize(const NetworkDesign& d) {
+    return static_cast<int>(d.catalogue.size());
+}
+
+void AddPipes(const NetworkDesign& d, const PlanGeometry& g, std::vector<Item>& items) {
+    for (size_t k = 0; k < d.pipes.size(); ++k) {
+        const DesignPipe& p = d.pipes[k];
+        const std::vector<Point> path = PipePath(p, g, k);
+        if (!d.sized || p.parts.empty()) {
+            items.emplace_back(Line{{}, PipeId(p.row, 0, 1), "pipe", path, {kUnsizedPipe, 1.5}});
+            continue;
+        }
+        const int n = static_cast<int>(p.parts.size());
+        double total = 0;
+        for (const DesignPart& part : p.parts)
+            total += part.length;
+        std::vector<Point> rest = path;
+        double done = 0;
+        for (int i = 0; i < n; ++i) {
+            const DesignPart& part = p.parts[static_cast<size_t>(i)];
+            std::vector<Point> piece = rest;
+            if (i + 1 < n) {
+                // The share of what is left that this part takes.
+                const double left = total - done;
+                auto [before, after] = SplitPolyline(rest, left > 0 ? part.length / left : 0);
+                piece = std::move(before);
+                rest = std::move(after);
+            }
+            done += part.length;
+            const int c = CatalogueSize(d);
+            const Pen pen{part.diameterIndex >= 0 ? DiameterColour(part.diameterIndex, c)
+                                                  : kUnsizedPipe,
+                          part.diameterIndex >= 0 ? DiameterWidth(part.diameterIndex, c) : 1.5};
+            items.emplace_back(Line{{}, PipeId(p.row, i, n), "pipe", std::move(piece), pen});
+        }
+    }
+}
+
+void AddNodes(const NetworkDesign& d, const PlanGeometry& g, std::vector<Item>& items) {
+    const double top = MarginTop(d);
+    // The ordinary nodes first, so that the marked ones lie on top of them.
+    std::vector<size_t> order;
+    for (size_t i = 1; i < d.nodes.size(); ++i)
+        if (!d.nodes[i].binding && !d.nodes[i].belowMinimum)
+            order.push_back(i);
+    for (size_t i = 1; i < d.nodes.size(); ++i)
+        if (d.nodes[i].binding || d.nodes[i].belowMinimum)
+            order.push_back(i);
+    order.push_back(0);
+    std::vector<Mark> marks;
+    marks.reserve(order.size());
+    for (const size_t i : order)
+        marks.push_back(NodeMark(d, i, g.nodes[i], top));
+    items.insert(items.end(), marks.begin(), marks.end());
+    // The numbers beside the marks, where they fit; the tank's name always.
+    for (size_t j = 0; j < order.size(); ++j) {
+        const size_t i = order[j];
+        Label l;
+        l.at = g.nodes[i];
+        l.dx = marks[j].size / 2 + 2;
+        l.dy = -marks[j].size / 2;
+        l.size = i == 0 ? 12 : kLabelSize;
+        l.bold = i == 0;
+        l.text = i == 0 ? Say(IDS_LEGEND_TANK) : std::to_string(d.nodes[i].number);
+        l.valign = VAlign::Bottom;
+        l.colour = i == 0 ? kTank : kText;
+        l.optional = i != 0;
+        items.emplace_back(std::move(l));
+    }
+}
+
+// The caption at the top left: the title, then what is shown.
+void AddCaption(const NetworkDesign& d, const PlanGeometry& g, std::vector<Item>& items) {
+    const Place topLeft{Space::Page, Corner::TopLeft};
+    Label title{topLeft, {kPad, kPad}};
+    title.text = Say(IDS_PLAN_TITLE);
+    title.size = 16;
+    title.bold = true;
+    title.valign = VAlign::Top;
+    title.colour = kText;
+    items.emplace_back(title);
+    Label line = title;
+    line.size = 11;
+    line.bold = false;
+    line.at.y += 22;
+    line.colour = kFaintText;
+    line.text = d.sized ? SayF(IDS_PLAN_SIZED, d.elevation, Cp1253ToUtf8(Commas(d.cost)).c_str())
+                        : Say(IDS_PLAN_UNSIZED);
+    if (!g.fromCoordinates)
+        line.text += "  \u00b7  " + Say(IDS_PLAN_AUTOMATIC);
+    items.emplace_back(line);
+}
+
+// The legends at the top right of a sized plan: the diameters of the catalogue, the margin
+// scale and the marks; their width is what the fitted network leaves free. Their size.
+Point AddLegends(const NetworkDesign& d, std::vector<Item>& items) {
+    if (!d.sized)
+        return {}; // the network alone: the tank is named on it
+    Legend legend(Corner::TopRight, kPad, kPad + kCaptionHeight - 10);
+    std::vector<bool> used(d.catalogue.size(), false);
+    for (const DesignPipe& p : d.pipes)
+        for (const DesignPart& part : p.parts)
+            if (part.diameterIndex >= 0)
+                used[static_cast<size_t>(part.diameterIndex)] = true;
+    legend.Heading(Say(IDS_LEGEND_DIAMETERS));
+    const int c = CatalogueSize(d);
+    for (int i = c; i-- > 0;) // the largest first, as it leaves the tank
+        legend.LineRow({DiameterColour(i, c), DiameterWidth(i, c)},
+                       DiameterText(d.catalogue[static_cast<size_t>(i)]),
+                       !used[static_cast<size_t>(i)]);
+    const double top = MarginTop(d);
+    legend.Heading(Say(IDS_LEGEND_MARGIN));
+    legend.ColourScale([top](double t) { return MarginColour(t * top, top); }, 0, top,
+                       MarginsAboveTop(d, top));
+    legend.Gap();
+    // The marks as the nodes have them.
+    NetworkDesign sample;
+    sample.sized = true;
+    sample.nodes.resize(4);
+    sample.nodes[2].binding = true;
+    sample.nodes[3].belowMinimum = true;
+    const std::pair<size_t, int> rows[] = {
+        {0, IDS_LEGEND_TANK}, {2, IDS_LEGEND_BINDING}, {3, IDS_LEGEND_BELOW_MINIMUM}};
+    for (const auto& [i, text] : rows) {
+        Mark mark = NodeMark(sample, i, {}, 1);
+        mark.id.clear();
+        mark.style.clear();
+        legend.MarkRow(mark, Say(text));
+    }
+    return legend.Finish(items);
+}
+
+std::string Mm(double metres) {
+    return DiameterText(metres);
+}
+
+} // namespace
+
+std::string DiameterText(double metres) {
+    const double mm = metres * 1000;
+    return std::fabs(mm - std::round(mm)) < 0.05 ? FormatC("%.0f", mm) : FormatC("%.1f", mm);
+}
+
+std::string PipeId(int row, int part, int parts) {
+    std::string id = "pipe-" + std::to_string(row);
+    if (parts > 1)
+        id += static_cast<char>('a' + std::clamp(part, 0, 25));
+    return id;
+}
+
+std::string NodeId(int32_t node) {
+    return "node-" + std::to_string(node);
+}
+
+int32_t NodeOfId(const std::string& id) {
+    if (id.rfind("node-", 0) != 0 || id.size() == 5)
+        return 0;
+    char* end = nullptr;
+    const long n = std::strtol(id.c_str() + 5, &end, 10);
+    return *end == '\0' && n > 0 && n <= 99999 ? static_cast<int32_t>(n) : 0;
+}
+
+PlanGeometry AutomaticGeometry(const NetworkDesign& design) {
+    PlanGeometry g;
+    std::vector<int> parent(design.nodes.size());
+    for (size_t i = 0; i < design.nodes.size(); ++i)
+        parent[i] = design.nodes[i].parent;
+    g.nodes = LayeredTreeLayout(parent);
+    for (Point& p : g.nodes)
+        p.y *= kLayerGap;
+    g.bends.assign(design.pipes.size(), {});
+    return g;
+}
+
+PlanGeometry ChooseGeometry(const NetworkDesign& design, const NodeCoordinates& coordinates,
+                            const PipeBends& bends) {
+    PlanGeometry g;
+    g.nodes.reserve(design.nodes.size());
+    Box box{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const DesignNode& n : design.nodes) {
+        const auto at = coordinates.find(n.number);
+        if (at == coordinates.end() || !std::isfinite(at->second.first) ||
+            !std::isfinite(at->second.second))
+            return AutomaticGeometry(design);
+        g.nodes.push_back({at->second.first, at->second.second});
+        box.left = std::min(box.left, at->second.first);
+        box.right = std::max(box.right, at->second.first);
+        box.top = std::min(box.top, at->second.second);
+        box.bottom = std::max(box.bottom, at->second.second);
+    }
+    if (!(box.Width() > 0 || box.Height() > 0))
+        return AutomaticGeometry(design);
+    g.bends.assign(design.pipes.size(), {});
+    for (size_t k = 0; k < design.pipes.size(); ++k) {
+        const auto b = bends.find(design.pipes[k].row);
+        if (b == bends.end())
+            continue;
+        for (const auto& [x, y] : b->second)
+            if (std::isfinite(x) && std::isfinite(y))
+                g.bends[k].push_back({x, y});
+    }
+    g.fromCoordinates = true;
+    return g;
+}
+
+PlanGeometry StudyGeometry(const NetworkDesign& design, const std::string& studyPath) {
+    exchange::Coordinates coordinates;
+    std::string error;
+    if (!exchange::ReadCoordinates(studyPath, coordinates, error))
+        coordinates.clear(); // a damaged file: the automatic drawing
+    return ChooseGeometry(design, coordinates);
+}
+
+Drawing PlanDrawing(const NetworkDesign& design, const PlanGeometry& geometry) {
+    Drawing drawing;
+    drawing.title = Say(IDS_PLAN_TITLE);
+    if (geometry.nodes.size() != design.nodes.size() || design.nodes.empty())
+        return drawing;
+    Box& w = drawing.world;
+    w = {INFINITY, INFINITY, -INFINITY, -INFINITY};
+    const auto extend = [&w](Point p) {
+        w.left = std::min(w.left, p.x);
+        w.right = std::max(w.right, p.x);
+        w.top = std::min(w.top, p.y);
+        w.bottom = std::max(w.bottom, p.y);
+    };
+    for (const Point& p : geometry.nodes)
+        extend(p);
+    for (const std::vector<Point>& bend : geometry.bends)
+        for (const Point& p : bend)
+            extend(p);
+    drawing.hasWorld = true;
+
+    // Every pipe part, and a mark and a number per node, with room for the legends.
+    drawing.items.reserve(2 * design.pipes.size() + 2 * design.nodes.size() + 120);
+    AddPipes(design, geometry, drawing.items);
+    AddNodes(design, geometry, drawing.items);
+    AddCaption(design, geometry, drawing.items);
+    const Point legend = AddLegends(design, drawing.items);
+    // Room for the marks and the numbers at the edges (a number stands above and right of its
+    // mark), the caption and the legends.
+    Box& m = drawing.margins;
+    m = {kPad + 10, kCaptionHeight + 26, kPad + legend.x + 36, kPad + 10};
+    // A page of the network's proportions, tall enough for the legends.
+    drawing.width = kPageWidth;
+    const double free = drawing.width - m.left - m.right;
+    const double tall = w.Width() > 0 ? free * w.Height() / w.Width() : free;
+    drawing.height = std::round(
+        std::clamp(tall + m.top + m.bottom,
+                   std::max(kMinPageHeight, kCaptionHeight + legend.y + 2 * kPad), kMaxPageHeight));
+    return drawing;
+}
+
+Notes DesignNotes(const NetworkDesign& d) {
+    Notes notes;
+    for (const DesignPipe& p : d.pipes) {
+        std::string text = SayF(IDS_NOTE_PIPE, p.row, p.firstNode, p.secondNode) + '\n' +
+                           SayF(IDS_NOTE_PIPE_FLOW, p.length, p.flow * 1000);
+        for (const DesignPart& part : p.parts)
+            text += '\n' +
+                    SayF(IDS_NOTE_PIPE_PART, Mm(part.diameter).c_str(), part.length, part.velocity);
+        if (d.sized)
+            text += '\n' + SayF(IDS_NOTE_PIPE_LOSS, p.loss);
+        const int n = static_cast<int>(p.parts.size());
+        for (int i = 0; i < std::max(n, 1); ++i)
+            notes[PipeId(p.row, i, n)] = text;
+    }
+    for (size_t i = 0; i < d.nodes.size(); ++i) {
+        const DesignNode& n = d.nodes[i];
+        std::string text;
+        if (i == 0) {
+            text = d.sized ? SayF(IDS_NOTE_TANK, d.elevation) : Say(IDS_NOTE_TANK_UNSIZED);
+        } else {
+            text = SayF(IDS_NOTE_NODE, n.number);
+            if (n.known) {
+                text += '\n' + SayF(IDS_NOTE_NODE_GROUND, n.ground) + '\n' +
+                        SayF(IDS_NOTE_NODE_MIN, n.minLevel);
+                if (!d.probabilistic)
+                    text += '\n' + SayF(IDS_NOTE_NODE_DEMAND, n.demand * 1000);
+            }
+            if (d.sized) {
+                text += '\n' + SayF(IDS_NOTE_NODE_HEAD, n.head) + '\n' +
+                        SayF(IDS_NOTE_NODE_PRESSURE, n.head - n.ground, n.Margin()) + '\n' +
+                        SayF(IDS_NOTE_NODE_STATIC, d.elevation - n.ground);
+                if (n.binding)
+                    text += '\n' + Say(IDS_NOTE_NODE_BINDING);
+                else if (n.end)
+                    text += '\n' + Say(IDS_NOTE_NODE_END);
+                if (n.belowMinimum)
+                    text += '\n' + SayF(IDS_NOTE_NODE_BELOW, -n.Margin());
+            }
+            text += '\n' + SayF(IDS_NOTE_NODE_DISTANCE, n.distance);
+        }
+        notes[NodeId(n.number)] = text;
+    }
+    return notes;
+}
+
+std::string PlanTable(const NetworkDesign& d) {
+    std::string out = "pipe\tfirst_node\tsecond_node\tlength_m\tflow_l_s\tdiameter_mm\tpart_"
+                      "length_m\tvelocity_m_s\tloss_m\n";
+    for (const DesignPipe& p : d.pipes) {
+        const std::string common = FormatC("%d\t%d\t%d\t%.3f\t%.3f", p.row, p.firstNode,
+                                           p.secondNode, p.length, p.flow * 1000);
+        if (p.parts.empty())
+            out += common + "\t\t\t\t\n";
+        const int n = static_cast<int>(p.parts.size());
+        for (int i = 0; i < n; ++i) {
+            const DesignPart& part = p.parts[static_cast<size_t>(i)];
+            out += PipeId(p.row, i, n).substr(5) + common.substr(common.find('\t')) +
+                   FormatC("\t%.1f\t%.3f\t%.3f\t%.3f\n", part.diameter * 1000, part.length,
+                           part.velocity, part.unitLoss * part.length);
+        }
+    }
+    out += "\nnode\tground_m\tmin_level_m\tgrade_line_m\tmargin_m\n";
+    for (size_t i = 1; i < d.nodes.size(); ++i) {
+        const DesignNode& n = d.nodes[i];
+        out += std::to_string(n.number);
+        out += n.known ? FormatC("\t%.3f\t%.3f", n.ground, n.minLevel) : std::string("\t\t");
+        out += d.sized ? FormatC("\t%.3f\t%.3f\n", n.head, n.Margin()) : std::string("\t\t\n");
+    }
+    return out;
+}
+
+} // namespace qx::drawing

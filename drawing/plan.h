@@ -1,0 +1,62 @@
+// The network plan as a drawing: every pipe a line (a split pipe two lines in proportion to
+// the lengths of its diameters) in the colour and width of its diameter, every node a mark
+// coloured by its pressure margin, the tank, the binding nodes and the nodes below their
+// minimum in shapes of their own, node numbers where they fit, the caption and the legends.
+// Before a sizing, the network alone.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "drawing/design.h"
+#include "drawing/drawing.h"
+#include "drawing/svg.h"
+
+namespace qx::drawing {
+
+// Where the nodes stand (world units, y upwards) and the inner points of the pipes.
+struct PlanGeometry {
+    std::vector<Point> nodes;              // by place in NetworkDesign::nodes
+    std::vector<std::vector<Point>> bends; // by pipe, from its first node to its second
+    bool fromCoordinates = false;          // else the automatic tree drawing
+};
+
+// The automatic drawing of the tree from the tank.
+PlanGeometry AutomaticGeometry(const NetworkDesign& design);
+
+// Node number to X, Y; pipe row (1-based) to its inner points from its first node to its
+// second.
+using NodeCoordinates = std::map<int, std::pair<double, double>>;
+using PipeBends = std::map<int, std::vector<std::pair<double, double>>>;
+
+// The geometry of coordinates when they place every node of the design (and not all on one
+// point); otherwise the automatic drawing.
+PlanGeometry ChooseGeometry(const NetworkDesign& design, const NodeCoordinates& coordinates,
+                            const PipeBends& bends = {});
+
+// The geometry for the study at studyPath: the coordinates file beside it when there is one
+// that places every node, else the automatic drawing.
+PlanGeometry StudyGeometry(const NetworkDesign& design, const std::string& studyPath);
+
+Drawing PlanDrawing(const NetworkDesign& design, const PlanGeometry& geometry);
+
+// What the pointer shows over each pipe ("pipe-ROW", and the parts of a split pipe) and
+// each node ("node-NUMBER").
+Notes DesignNotes(const NetworkDesign& design);
+
+// The design as tab-separated text: one line per pipe part, then one per node.
+std::string PlanTable(const NetworkDesign& design);
+
+// The ids of a pipe's lines: "pipe-ROW", or "pipe-ROWa" and "pipe-ROWb" for a split pipe,
+// the part at its first node first.
+std::string PipeId(int row, int part, int parts);
+std::string NodeId(int32_t node);
+// The node of a "node-NUMBER" id, 0 for any other id.
+int32_t NodeOfId(const std::string& id);
+
+// The diameter as the legends write it, in mm.
+std::string DiameterText(double metres);
+
+} // namespace qx::drawing

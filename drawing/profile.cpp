@@ -1,0 +1,358 @@
+#include "drawing/profile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "drawing/node_marks.h"
+#include "drawing/palette.h"
+#include "drawing/plan.h"
+#include "drawing/texts.h"
+#include "support/support.h"
+#include "text/c_locale.h"
+#include "text/codepage.h"
+
+namespace qx::drawing {
+
+namespace {
+
+constexpr double kPad = 12;
+
+// A round step for ticks about every spacing page units over a range.
+double NiceStep(double range, double pageLength, double spacing) {
+    const double rough = range / std::max(1.0, pageLength / spacing);
+    if (!(rough > 0) || !std::isfinite(rough))
+        return 1;
+    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double f : {1.0, 2.0, 2.5, 5.0})
+        if (rough <= f * decade)
+            return f * decade;
+    return 10 * decade;
+}
+
+std::string TickText(double v, double step) {
+    return FormatC(step >= 1 ? "%.0f" : step >= 0.1 ? "%.1f" : "%.2f", std::fabs(v) < 1e-9 ? 0 : v);
+}
+
+// Value to page on the plot rectangle.
+struct Frame {
+    double left, top, right, bottom;
+    double xmax, ymin, ymax;
+    Point Map(double x, double y) const {
+        return {left + x / xmax * (right - left),
+                bottom - (y - ymin) / (ymax - ymin) * (bottom - top)};
+    }
+};
+
+Label Text(Point at, const std::string& text, double size, HAlign h, VAlign v,
+           Colour colour = kText) {
+    Label l{{Space::Page, Corner::TopLeft}, at};
+    l.text = text;
+    l.size = size;
+    l.halign = h;
+    l.valign = v;
+    l.colour = colour;
+    return l;
+}
+
+Line PageLine(std::vector<Point> points, Pen pen, std::string id = {}) {
+    return Line{{Space::Page, Corner::TopLeft}, std::move(id), {}, std::move(points), pen};
+}
+
+// The value range of the plot: every level shown, with some room above and below.
+void Ranges(const Profile& p, Frame& f) {
+    double lo = INFINITY, hi = -INFINITY;
+    for (const ProfilePoint& q : p.points) {
+        if (q.hasLevels) {
+            lo = std::min({lo, q.ground, q.minLevel});
+            hi = std::max({hi, q.ground, q.minLevel});
+        }
+        if (p.sized) {
+            lo = std::min(lo, q.gradeLine);
+            hi = std::max(hi, q.gradeLine);
+        }
+    }
+    if (!std::isfinite(lo) || !std::isfinite(hi)) {
+        lo = 0;
+        hi = 1;
+    }
+    const double room = std::max(1.0, (hi - lo) * 0.06);
+    f.ymin = lo - room;
+    f.ymax = hi + room;
+    f.xmax = p.points.empty() ? 1 : std::max(p.points.back().distance, 1e-6);
+}
+
+void AddAxes(const Frame& f, std::vector<Item>& items) {
+    const double ystep = NiceStep(f.ymax - f.ymin, f.bottom - f.top, 45);
+    for (double y = std::ceil(f.ymin / ystep) * ystep; y <= f.ymax; y += ystep) {
+        const double py = f.Map(0, y).y;
+        items.emplace_back(PageLine({{f.left, py}, {f.right, py}}, {kGrid, 1}));
+        items.emplace_back(
+            Text({f.left - 6, py}, TickText(y, ystep), 10, HAlign::Right, VAlign::Middle));
+    }
+    const double xstep = NiceStep(f.xmax, f.right - f.left, 90);
+    for (double x = 0; x <= f.xmax + 1e-9; x += xstep) {
+        const double px = f.Map(x, 0).x;
+        items.emplace_back(PageLine({{px, f.top}, {px, f.bottom}}, {kGrid, 1}));
+        items.emplace_back(
+            Text({px, f.bottom + 5}, TickText(x, xstep), 10, HAlign::Centre, VAlign::Top));
+    }
+    items.emplace_back(PageLine({{f.left, f.top},
+                                 {f.left, f.bottom},
+                                 {f.right, f.bottom},
+                                 {f.right, f.top},
+                                 {f.left, f.top}},
+                                {kFaintText, 1}));
+    Label ytitle = Text({16, (f.top + f.bottom) / 2}, Say(IDS_PROFILE_ELEVATION), 11,
+                        HAlign::Centre, VAlign::Middle);
+    ytitle.angle = 90;
+    items.emplace_back(ytitle);
+}
+
+// The ground as a band down to the plot's bottom, its line, the minimum pressure level.
+void AddLevels(const Profile& p, const Frame& f, std::vector<Item>& items) {
+    std::vector<Point> ground, minimum;
+    for (const ProfilePoint& q : p.points)
+        if (q.hasLevels) {
+            ground.push_back(f.Map(q.distance, q.ground));
+            minimum.push_back(f.Map(q.distance, q.minLevel));
+        }
+    if (ground.size() < 2)
+        return;
+    std::vector<Point> band = ground;
+    band.push_back({ground.back().x, f.bottom});
+    band.push_back({ground.front().x, f.bottom});
+    items.emplace_back(Area{{Space::Page, Corner::TopLeft}, band, kGroundFill});
+    items.emplace_back(PageLine(ground, {kGround, 2}));
+    items.emplace_back(PageLine(minimum, {kMinimumLevel, 1.5, true}));
+}
+
+// Every stretch of the grade line, under the id of its pipe (part), and its diameter along it.
+void AddGradeLine(const NetworkDesign& d, const Profile& p, const Frame& f,
+                  std::vector<Item>& items, std::vector<Item>& labels) {
+    const int c = static_cast<int>(d.catalogue.size());
+    for (const ProfileStretch& s : p.stretches) {
+        const ProfilePoint& a = p.points[s.from];
+        const ProfilePoint& b = p.points[s.to];
+        const Point pa = f.Map(a.distance, a.gradeLine), pb = f.Map(b.distance, b.gradeLine);
+        const int row = d.pipes[static_cast<size_t>(s.pipe)].row;
+        items.emplace_back(PageLine({pa, pb}, {kGradeLine, 2.5}, PipeId(row, s.part, s.parts)));
+        // The diameter's colour in a strip along the bottom of the plot, as in the plan.
+        if (s.diameterIndex >= 0) {
+            const Colour colour = DiameterColour(s.diameterIndex, c);
+            items.emplace_back(Area{
+                {Space::Page, Corner::TopLeft},
+                {{pa.x, f.bottom - 7}, {pb.x, f.bottom - 7}, {pb.x, f.bottom}, {pa.x, f.bottom}},
+                colour});
+        }
+        Label l = Text({(pa.x + pb.x) / 2, (pa.y + pb.y) / 2},
+                       SayF(IDS_PROFILE_DIAMETER, DiameterText(s.diameter).c_str()), 10,
+                       HAlign::Centre, VAlign::Bottom, kGradeLine);
+        l.dy = -4;
+        l.angle = std::atan2(pa.y - pb.y, pb.x - pa.x) * 180 / 3.141592653589793;
+        l.optional = true;
+        if (TextWidth(l.text, l.size) + 6 < std::hypot(pb.x - pa.x, pb.y - pa.y))
+            labels.emplace_back(l);
+    }
+}
+
+// The nodes: a thin line from the ground up to the grade line, the mark and the number; the
+// points where the diameter changes.
+void AddNodes(const NetworkDesign& d, const Profile& p, const Frame& f, std::vector<Item>& items,
+              std::vector<Item>& labels) {
+    const double top = MarginTop(d);
+    for (const ProfilePoint& q : p.points) {
+        const double level = p.sized ? q.gradeLine : q.hasLevels ? q.ground : f.ymin;
+        const Point at = f.Map(q.distance, level);
+        if (q.node == 0) {
+            Mark split{{Space::Page, Corner::TopLeft}};
+            split.at = at;
+            split.size = 7;
+            split.fill = kWhite;
+            split.outline = {kGradeLine, 1.5};
+            split.style = "split";
+            items.emplace_back(split);
+            continue;
+        }
+        if (q.hasLevels)
+            items.emplace_back(
+                PageLine({f.Map(q.distance, q.ground), at}, {kFaintText, 0.75, true}));
+        Mark m = NodeMark(d, static_cast<size_t>(q.place), at, top);
+        m.place = {Space::Page, Corner::TopLeft};
+        items.emplace_back(m);
+        if (q.place == 0)
+            continue; // the tank, at the axis, needs no number
+        Label l = Text(at, std::to_string(q.node), 10, HAlign::Centre, VAlign::Bottom);
+        l.dy = -m.size / 2 - 2;
+        l.optional = true;
+        labels.emplace_back(l);
+    }
+}
+
+void AddCaption(const NetworkDesign& d, const Profile& p, std::vector<Item>& items) {
+    Label title =
+        Text({kPad, kPad}, SayF(IDS_PROFILE_TITLE, p.node), 16, HAlign::Left, VAlign::Top);
+    title.bold = true;
+    items.emplace_back(title);
+    items.emplace_back(
+        Text({kPad, kPad + 22},
+             p.sized ? SayF(IDS_PLAN_SIZED, p.elevation, Cp1253ToUtf8(Commas(d.cost)).c_str())
+                     : Say(IDS_PROFILE_UNSIZED),
+             11, HAlign::Left, VAlign::Top, kFaintText));
+    // The key in one row under the caption.
+    double x = kPad;
+    const double y = kPad + 46;
+    const auto key = [&](const std::string& text, auto&& swatch) {
+        swatch(x, y);
+        items.emplace_back(Text({x + 30, y}, text, 11, HAlign::Left, VAlign::Middle));
+        x += 30 + TextWidth(text, 11) + 18;
+    };
+    key(Say(IDS_PROFILE_GROUND), [&](double sx, double sy) {
+        items.emplace_back(PageLine({{sx, sy}, {sx + 24, sy}}, {kGround, 2}));
+    });
+    key(Say(IDS_PROFILE_MIN_LEVEL), [&](double sx, double sy) {
+        items.emplace_back(PageLine({{sx, sy}, {sx + 24, sy}}, {kMinimumLevel, 1.5, true}));
+    });
+    if (!p.sized)
+        return;
+    key(Say(IDS_PROFILE_GRADE_LINE), [&](double sx, double sy) {
+        items.emplace_back(PageLine({{sx, sy}, {sx + 24, sy}}, {kGradeLine, 2.5}));
+    });
+    key(Say(IDS_PROFILE_SPLIT), [&](double sx, double sy) {
+        Mark split{{Space::Page, Corner::TopLeft}};
+        split.at = {sx + 12, sy};
+        split.size = 7;
+        split.fill = kWhite;
+        split.outline = {kGradeLine, 1.5};
+        items.emplace_back(split);
+    });
+}
+
+} // namespace
+
+bool BuildProfile(const NetworkDesign& d, int32_t node, Profile& profile, std::string& error) {
+    profile = Profile();
+    const std::vector<int> path = d.PathTo(node);
+    if (path.size() < 2) {
+        error = node == 1 ? "node 1 is the tank: choose a node downstream of it"
+                          : FormatC("node %d is not in the network", node);
+        return false;
+    }
+    Profile& p = profile;
+    p.node = node;
+    p.sized = d.sized;
+    p.elevation = d.elevation;
+    p.points.push_back({0, d.nodes[0].number, 0, false, 0, 0, d.nodes[0].head});
+    for (size_t i = 1; i < path.size(); ++i) {
+        const DesignNode& u = d.nodes[static_cast<size_t>(path[i - 1])];
+        const DesignNode& v = d.nodes[static_cast<size_t>(path[i])];
+        const DesignPipe& pipe = d.pipes[static_cast<size_t>(v.upstreamPipe)];
+        // The parts in the direction of the flow, from u to v.
+        const bool forward = pipe.first == path[i - 1];
+        std::vector<DesignPart> parts = pipe.parts;
+        if (!forward)
+            std::reverse(parts.begin(), parts.end());
+        const int n = static_cast<int>(parts.size());
+        size_t from = p.points.size() - 1;
+        double distance = u.distance, head = p.points.back().gradeLine;
+        for (int j = 0; j + 1 < n; ++j) {
+            const DesignPart& part = parts[static_cast<size_t>(j)];
+            distance += part.length;
+            head -= part.unitLoss * part.length;
+            ProfilePoint change{distance, 0, -1, false, 0, 0, head};
+            if (u.known && v.known && pipe.length > 0) {
+                const double t = (distance - u.distance) / pipe.length;
+                change.hasLevels = true;
+                change.ground = u.ground + (v.ground - u.ground) * t;
+                change.minLevel = u.minLevel + (v.minLevel - u.minLevel) * t;
+            }
+            p.points.push_back(change);
+            p.stretches.push_back({from, p.points.size() - 1, v.upstreamPipe,
+                                   forward ? j : n - 1 - j, n, part.diameterIndex, part.diameter});
+            from = p.points.size() - 1;
+        }
+        p.points.push_back({v.distance, v.number, path[i], v.known, v.ground, v.minLevel, v.head});
+        const DesignPart last = n > 0 ? parts.back() : DesignPart();
+        p.stretches.push_back({from, p.points.size() - 1, v.upstreamPipe,
+                               n > 0 ? (forward ? n - 1 : 0) : 0, std::max(n, 1),
+                               last.diameterIndex, last.diameter});
+    }
+    p.points.front().place = 0;
+    return true;
+}
+
+int32_t DefaultProfileNode(const NetworkDesign& d) {
+    int best = -1;
+    for (const bool bindingOnly : {true, false}) {
+        for (size_t i = 1; i < d.nodes.size(); ++i) {
+            const DesignNode& n = d.nodes[i];
+            if ((bindingOnly && !(d.sized && n.binding)) ||
+                (best >= 0 && n.distance <= d.nodes[static_cast<size_t>(best)].distance))
+                continue;
+            best = static_cast<int>(i);
+        }
+        if (best >= 0)
+            break;
+    }
+    return best < 0 ? 0 : d.nodes[static_cast<size_t>(best)].number;
+}
+
+namespace {
+
+std::string Rows(const Profile& p, char separator) {
+    const std::string sep(1, separator);
+    std::string out = "distance_m" + sep + "node" + sep + "ground_m" + sep + "min_level_m" + sep +
+                      "grade_line_m\n";
+    for (const ProfilePoint& q : p.points) {
+        out += FormatC("%.3f", q.distance) + sep;
+        if (q.node != 0)
+            out += std::to_string(q.node);
+        out += sep;
+        if (q.hasLevels)
+            out += FormatC("%.3f", q.ground) + sep + FormatC("%.3f", q.minLevel);
+        else
+            out += sep;
+        out += sep;
+        if (p.sized)
+            out += FormatC("%.3f", q.gradeLine);
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace
+
+std::string ProfileCsv(const Profile& profile) {
+    return Rows(profile, ',');
+}
+
+std::string ProfileTable(const Profile& profile) {
+    return Rows(profile, '\t');
+}
+
+Drawing ProfileDrawing(const NetworkDesign& design, const Profile& profile, double width,
+                       double height) {
+    Drawing drawing;
+    drawing.title = SayF(IDS_PROFILE_TITLE, profile.node);
+    drawing.width = width;
+    drawing.height = height;
+    if (profile.points.size() < 2)
+        return drawing;
+    Frame f{64, 84, width - 24, height - 48, 1, 0, 1};
+    if (f.right - f.left < 40 || f.bottom - f.top < 40)
+        return drawing;
+    Ranges(profile, f);
+    std::vector<Item>& items = drawing.items;
+    std::vector<Item> labels;
+    AddAxes(f, items);
+    AddLevels(profile, f, items);
+    if (profile.sized)
+        AddGradeLine(design, profile, f, items, labels);
+    AddNodes(design, profile, f, items, labels);
+    items.insert(items.end(), labels.begin(), labels.end());
+    items.emplace_back(Text({(f.left + f.right) / 2, height - 10}, Say(IDS_PROFILE_DISTANCE), 11,
+                            HAlign::Centre, VAlign::Bottom));
+    AddCaption(design, profile, items);
+    return drawing;
+}
+
+} // namespace qx::drawing

@@ -1,0 +1,46 @@
+// What the plan and the profile share: the study's network and design, read from the document
+// when they are next shown after the document announced a change, or given directly.
+#pragma once
+
+#include <string>
+
+#include "drawing/design.h"
+#include "study/links.h"
+#include "views/drawing_view.h"
+
+namespace qx {
+
+class CQxDoc7;
+
+class CDesignView : public CDrawingView, public CDesignViewLink {
+    Q_OBJECT
+public:
+    explicit CDesignView(QWidget* parent = nullptr);
+    ~CDesignView() override;
+
+    // The document's pointer to this view, cleared when the view goes.
+    void SetDocumentSlot(CDesignViewLink** slot) { m_pSlot = slot; }
+    // The document the view reads; none shows what SetDesign gave.
+    void SetDocument(const CQxDoc7* doc);
+    // Shows a design given directly, of the study at studyPath (its coordinates file).
+    void SetDesign(drawing::NetworkDesign design, const std::string& studyPath = {});
+    const drawing::NetworkDesign& Design() const;
+
+    // CDesignViewLink
+    void DesignChanged() override;
+
+protected:
+    void Refresh() const override;
+    // A new design arrived: the subclass derives what it shows from it.
+    virtual void OnDesign(const std::string& studyPath) const = 0;
+
+    mutable drawing::NetworkDesign m_design;
+
+private:
+    const CQxDoc7* m_pDoc = nullptr;
+    mutable bool m_bStale = false;
+    bool m_bRetryPending = false;
+    CDesignViewLink** m_pSlot = nullptr;
+};
+
+} // namespace qx
