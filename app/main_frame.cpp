@@ -26,7 +26,9 @@
 #include "views/error_view.h"
 #include "views/graph_view.h"
 #include "views/picture_pane.h"
+#include "views/plan_view.h"
 #include "views/printing.h"
+#include "views/profile_view.h"
 #include "views/text_views.h"
 #include "views/view_commands.h"
 
@@ -209,6 +211,8 @@ CMainFrame::~CMainFrame() {
     doc.m_pTextView = nullptr;
     doc.m_pErrorView = nullptr;
     doc.m_pGraphView = nullptr;
+    doc.m_pPlanView = nullptr;
+    doc.m_pProfileView = nullptr;
 }
 
 QAction* CMainFrame::MakeAction(int id, const QString& caption, const char* icon) {
@@ -436,7 +440,7 @@ bool CMainFrame::Create() {
     CreateMenu();
     CreateToolBar();
     CreateStatusBar();
-    if (!OnCreateClient(size()))
+    if (!OnCreateClient(size()) || !AddDesignPictures())
         return false;
     CQxDoc& doc = m_owner.Document();
     auto* errors = static_cast<CErrorView*>(m_pErrorPane);
@@ -454,6 +458,25 @@ bool CMainFrame::Create() {
     UpdateRecentFiles();
     UpdateCommandUI();
     return true;
+}
+
+bool CMainFrame::AddDesignPictures() {
+    CQxDoc& doc = m_owner.Document();
+    auto* plan = new CPlanView(m_pPicturePane);
+    auto* profile = new CProfileView(m_pPicturePane);
+    for (auto [view, slot] : {std::pair{static_cast<CDesignView*>(plan), &doc.m_pPlanView},
+                              std::pair{static_cast<CDesignView*>(profile), &doc.m_pProfileView}}) {
+        *slot = view;
+        view->SetDocumentSlot(slot);
+        view->SetDocument(&doc);
+    }
+    // A node chosen in the plan brings its profile to the front.
+    connect(plan, &CPlanView::profileRequested, this, [this, profile](int node) {
+        if (profile->ShowNode(node))
+            ActivatePicture(profile);
+    });
+    return m_pPicturePane->AddPicture(plan, ShellText(IDS_PLAN_TAB), cmd::ID_PICTURE_PLAN) &&
+           m_pPicturePane->AddPicture(profile, ShellText(IDS_PROFILE_TAB), cmd::ID_PICTURE_PROFILE);
 }
 
 bool CMainFrame::AddPicture(CQxView* view, const QString& caption, int command) {

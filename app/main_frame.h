@@ -175,6 +175,8 @@ private slots:
     void OnViewActivated();
 
 private:
+    // The network plan and the longitudinal profile, reading the study's design.
+    bool AddDesignPictures();
     QAction* MakeAction(int id, const QString& caption, const char* icon = nullptr);
     void CreateMenu();
     void CreateToolBar();

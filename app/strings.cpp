@@ -30,6 +30,8 @@ const StringTable& Table() {
         {IDS_PRINT_FAILED, "Η εκτύπωση των αποτελεσμάτων της μελέτης %1 απέτυχε."},
         {IDS_USAGE, "usage: qx [STUDY.qx]\n       qx --print STUDY.qx [--pdf FILE.pdf]\n"},
         {IDS_CHARACTERISTIC_TAB, "Χαρακτηριστική"},
+        {IDS_PLAN_TAB, "Κάτοψη"},
+        {IDS_PROFILE_TAB, "Μηκοτομή"},
 
         {2034, "Εισαγωγή διαμέτρων εμπορίου\nΔιάμετροι"},
         {2035, "Αλλαγή περιγραφής μελέτης\nΑλλαγή περιγραφής"},

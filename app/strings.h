@@ -24,6 +24,8 @@ enum ShellStringId {
     IDS_PRINT_FAILED = 2511,  // %1 the study
     IDS_USAGE = 2512,
     IDS_CHARACTERISTIC_TAB = 2534, // the tab of the characteristic's graph
+    IDS_PLAN_TAB = 2535,           // the tab of the network plan
+    IDS_PROFILE_TAB = 2536,        // the tab of the longitudinal profile
 };
 
 // The text of id as a widget shows it; an empty text for an unknown id.

@@ -179,7 +179,11 @@ View FitView(const Drawing& drawing, double width, double height) {
     View view;
     if (!drawing.hasWorld)
         return view;
-    const Box& m = drawing.margins;
+    Box m = drawing.margins;
+    // A page too narrow for the legends beside the world (a narrow pane): below them rather
+    // than squeezed to a strip.
+    if (width - m.left - m.right < 0.5 * width && drawing.narrowMargins)
+        m = *drawing.narrowMargins;
     const double w = std::max(1.0, width - m.left - m.right);
     const double h = std::max(1.0, height - m.top - m.bottom);
     const Box& world = drawing.world;

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -126,7 +127,10 @@ struct Drawing {
     Box world{};
     bool hasWorld = false;
     // Room left free around the fitted world for the captions and legends.
-    Box margins{};             // left, top, right, bottom widths
+    Box margins{}; // left, top, right, bottom widths
+    // Those of a page too narrow for the usual margins (less than half its width would be
+    // left): the legends above the world instead of beside it. None: the usual ones.
+    std::optional<Box> narrowMargins{};
     std::vector<Item> items{}; // in painting order
 };
 

@@ -314,6 +314,9 @@ Drawing PlanDrawing(const NetworkDesign& design, const PlanGeometry& geometry) {
     // mark), the caption and the legends.
     Box& m = drawing.margins;
     m = {kPad + 10, kCaptionHeight + 26, kPad + legend.x + 36, kPad + 10};
+    if (legend.y > 0)
+        drawing.narrowMargins =
+            Box{m.left, kPad + kCaptionHeight + legend.y + 16, m.left, m.bottom};
     // A page of the network's proportions, tall enough for the legends.
     drawing.width = kPageWidth;
     const double free = drawing.width - m.left - m.right;

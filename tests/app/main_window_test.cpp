@@ -15,7 +15,6 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
 #include <QSplitterHandle>
@@ -37,6 +36,8 @@
 #include "text/codepage.h"
 #include "views/graph_view.h"
 #include "views/picture_pane.h"
+#include "views/plan_view.h"
+#include "views/profile_view.h"
 
 using namespace qx;
 using qx::test::AcceptTankElevation;
@@ -102,6 +103,10 @@ bool Checked(int id) {
     return Frame().Action(id)->isChecked();
 }
 
+CQxView* ViewOf(QWidget* pane) {
+    return dynamic_cast<CQxView*>(pane);
+}
+
 } // namespace
 
 class MainWindowTest : public QObject {
@@ -112,6 +117,7 @@ private slots:
     void tablesAreTypedIntoTheGrids();
     void theCheckEnablesTheCalculations();
     void sizingAtTheProposedElevationShowsTheReport();
+    void thePlanAndTheProfileShowTheSizedDesign();
     void characteristicDrawsItsGraph();
     void theCharacteristicFitsItsPane();
     void savedClosedAndReopenedTheStudyGivesTheSameReport();
@@ -120,7 +126,7 @@ private slots:
     void escapeDuringALongRunLeavesNoResults();
     void resizingRestoresTheProportions();
     void menusAndToolBarCarryTheCommands();
-    void aPictureJoinsThroughTheFrameAndOnlyThenShows();
+    void thePicturesAreOnTabsWithTheirCommands();
     void printAndCopyActOnTheActivePicture();
     void f6GoesThroughThePanesAndThePictureInFront();
     void theMaximizedPictureAreaHasTheWholeWindow();
@@ -130,7 +136,6 @@ private:
     QString m_root;
     QString m_study;
     QString m_report;
-    QPointer<test::CTestPicture> m_plan; // the plan's stand-in, once it has joined
 };
 
 void MainWindowTest::initTestCase() {
@@ -248,6 +253,59 @@ void MainWindowTest::sizingAtTheProposedElevationShowsTheReport() {
     QVERIFY(Enabled(cmd::ID_FILE_PRINT));
     QVERIFY(Enabled(cmd::ID_FILE_PRINT_PREVIEW));
     Screenshot(&Frame(), QStringLiteral("11-sized"));
+}
+
+CPlanView* Plan() {
+    return dynamic_cast<CPlanView*>(Frame().PicturePane()->Picture(cmd::ID_PICTURE_PLAN));
+}
+
+CProfileView* Profile() {
+    return dynamic_cast<CProfileView*>(Frame().PicturePane()->Picture(cmd::ID_PICTURE_PROFILE));
+}
+
+void MainWindowTest::thePlanAndTheProfileShowTheSizedDesign() {
+    CPlanView* plan = Plan();
+    CProfileView* profile = Profile();
+    QVERIFY(plan && profile);
+    Frame().Action(cmd::ID_PICTURE_PLAN)->trigger();
+    QCOMPARE(Frame().ActiveView(), static_cast<CQxView*>(plan));
+    // The design the report shows: every pipe built of its diameters, at the sizing's tank.
+    const drawing::NetworkDesign& design = plan->Design();
+    QVERIFY(design.sized);
+    QVERIFY(!design.pipes.empty());
+    for (const drawing::DesignPipe& pipe : design.pipes)
+        QVERIFY2(!pipe.parts.empty(), qPrintable(QString::number(pipe.row)));
+    QVERIFY(Enabled(cmd::ID_EDIT_COPY));
+    QVERIFY(Enabled(cmd::ID_FILE_PRINT));
+    Screenshot(&Frame(), QStringLiteral("12a-plan"));
+
+    // The profile goes by default to a binding end.
+    Frame().Action(cmd::ID_PICTURE_PROFILE)->trigger();
+    QCOMPARE(Frame().ActiveView(), static_cast<CQxView*>(profile));
+    const int defaultPlace = profile->Design().Place(profile->Node());
+    QVERIFY(defaultPlace > 0);
+    QVERIFY(profile->Design().nodes[static_cast<size_t>(defaultPlace)].binding);
+    QVERIFY(profile->CurrentProfile().points.size() >= 2);
+    Screenshot(&Frame(), QStringLiteral("12b-profile"));
+
+    // A node chosen in the plan brings its profile to the front.
+    Frame().Action(cmd::ID_PICTURE_PLAN)->trigger();
+    int32_t other = 0;
+    for (const drawing::DesignNode& node : design.nodes)
+        if (node.number != profile->Node() && design.Place(node.number) > 0)
+            other = node.number;
+    QVERIFY(other != 0);
+    emit plan->profileRequested(other);
+    QCOMPARE(Frame().PicturePane()->CurrentPicture(), static_cast<CQxView*>(profile));
+    QCOMPARE(profile->Node(), other);
+    // The tank itself has no profile: nothing changes.
+    Frame().Action(cmd::ID_PICTURE_PLAN)->trigger();
+    emit plan->profileRequested(1);
+    QCOMPARE(Frame().PicturePane()->CurrentPicture(), static_cast<CQxView*>(plan));
+    QCOMPARE(profile->Node(), other);
+    // Back to the report, as the next steps expect.
+    Frame().Action(cmd::ID_PICTURE_CHARACTERISTIC)->trigger();
+    Frame().SetActiveView(ViewOf(Frame().TextPane()));
 }
 
 void MainWindowTest::characteristicDrawsItsGraph() {
@@ -620,75 +678,61 @@ bool Shown(int id) {
     return inMenu && onBar;
 }
 
-CQxView* ViewOf(QWidget* pane) {
-    return dynamic_cast<CQxView*>(pane);
-}
-
 } // namespace
 
-void MainWindowTest::aPictureJoinsThroughTheFrameAndOnlyThenShows() {
+void MainWindowTest::thePicturesAreOnTabsWithTheirCommands() {
     CPicturePane* pictures = Frame().PicturePane();
-    QCOMPARE(pictures->count(), 1);
-    // Alone, the characteristic needs no tabs; its command is there, the others are not.
-    QVERIFY(!pictures->tabBar()->isVisible());
-    QVERIFY(Shown(cmd::ID_PICTURE_CHARACTERISTIC));
-    QVERIFY(Shown(cmd::ID_PICTURES_MAXIMIZE));
-    QVERIFY(!Shown(cmd::ID_PICTURE_PLAN));
-    QVERIFY(!Shown(cmd::ID_PICTURE_PROFILE));
-    // A hidden command's key does nothing.
-    Frame().activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&Frame()));
-    Frame().SetActiveView(ViewOf(Frame().TextPane()));
-    QTest::keyClick(&Frame(), Qt::Key_2, Qt::ControlModifier);
-    QCOMPARE(Frame().ActiveView(), ViewOf(Frame().TextPane()));
-
-    m_plan = new test::CTestPicture(QColor(40, 160, 60));
-    QVERIFY(Frame().AddPicture(m_plan, Utf("Κάτοψη"), cmd::ID_PICTURE_PLAN));
-    QVERIFY(Shown(cmd::ID_PICTURE_PLAN));
-    QVERIFY(Enabled(cmd::ID_PICTURE_PLAN));
-    QVERIFY(!Shown(cmd::ID_PICTURE_PROFILE));
-    QCOMPARE(Frame().Action(cmd::ID_PICTURE_PLAN)->text(), Utf("Κάτοψη δικτύου"));
-    QCOMPARE(pictures->count(), 2);
+    QCOMPARE(pictures->count(), 3);
     QTRY_VERIFY(pictures->tabBar()->isVisible());
+    QCOMPARE(pictures->tabText(0), Utf("Χαρακτηριστική"));
     QCOMPARE(pictures->tabText(1), Utf("Κάτοψη"));
+    QCOMPARE(pictures->tabText(2), Utf("Μηκοτομή"));
+    for (int id : {cmd::ID_PICTURE_CHARACTERISTIC, cmd::ID_PICTURE_PLAN, cmd::ID_PICTURE_PROFILE,
+                   cmd::ID_PICTURES_MAXIMIZE})
+        QVERIFY2(Shown(id), qPrintable(QString::number(id)));
+    QCOMPARE(Frame().Action(cmd::ID_PICTURE_PLAN)->text(), Utf("Κάτοψη δικτύου"));
     // Only picture commands take pictures, one each.
     test::CTestPicture other(Qt::red);
     QVERIFY(!Frame().AddPicture(&other, Utf("Κάτοψη"), cmd::ID_PICTURE_PLAN));
     QVERIFY(!Frame().AddPicture(&other, Utf("Διαμέτρηση"), cmd::ID_SIZING));
     QCOMPARE(other.parentWidget(), nullptr);
-    // Joining brings nothing to the front.
-    QCOMPARE(pictures->CurrentPicture(), ViewOf(Frame().GraphPane()));
-    QVERIFY(Checked(cmd::ID_PICTURE_CHARACTERISTIC));
-    QVERIFY(!Checked(cmd::ID_PICTURE_PLAN));
 
-    // Its command brings it to the front as the active pane; its key does the same.
+    // Each command brings its picture to the front as the active pane; so does its key.
+    Frame().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Frame()));
     Frame().Action(cmd::ID_PICTURE_PLAN)->trigger();
-    QCOMPARE(pictures->CurrentPicture(), m_plan.data());
-    QCOMPARE(Frame().ActiveView(), m_plan.data());
+    QCOMPARE(pictures->CurrentPicture(), ViewOf(Plan()));
+    QCOMPARE(Frame().ActiveView(), ViewOf(Plan()));
     QVERIFY(Checked(cmd::ID_PICTURE_PLAN));
     QVERIFY(!Checked(cmd::ID_PICTURE_CHARACTERISTIC));
     Screenshot(&Frame(), QStringLiteral("22-plan-in-front"));
     QTest::keyClick(&Frame(), Qt::Key_1, Qt::ControlModifier);
     QCOMPARE(Frame().ActiveView(), ViewOf(Frame().GraphPane()));
     QVERIFY(Checked(cmd::ID_PICTURE_CHARACTERISTIC));
+    QTest::keyClick(&Frame(), Qt::Key_3, Qt::ControlModifier);
+    QCOMPARE(Frame().ActiveView(), ViewOf(Profile()));
     // A click on a tab makes its picture the active pane.
     Frame().SetActiveView(ViewOf(Frame().TextPane()));
     QTabBar* tabs = pictures->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-    QCOMPARE(pictures->CurrentPicture(), m_plan.data());
-    QCOMPARE(Frame().ActiveView(), m_plan.data());
+    QCOMPARE(pictures->CurrentPicture(), ViewOf(Plan()));
+    QCOMPARE(Frame().ActiveView(), ViewOf(Plan()));
 }
 
 void MainWindowTest::printAndCopyActOnTheActivePicture() {
-    QVERIFY(m_plan);
     CPicturePane* pictures = Frame().PicturePane();
+    // The plan in front and active: Copy puts the plan's picture and its table on the
+    // clipboard.
     Frame().Action(cmd::ID_PICTURE_PLAN)->trigger();
-    m_plan->commands.clear();
     QVERIFY(Enabled(cmd::ID_EDIT_COPY));
     QVERIFY(Enabled(cmd::ID_FILE_PRINT));
     QVERIFY(Enabled(cmd::ID_FILE_PRINT_PREVIEW));
+    QApplication::clipboard()->clear();
     Frame().Action(cmd::ID_EDIT_COPY)->trigger();
-    QCOMPARE(m_plan->commands, (std::vector<int>{ID_EDIT_COPY}));
+    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    QVERIFY(copied && copied->hasFormat(QStringLiteral("image/svg+xml")));
+    const QByteArray planSvg = copied->data(QStringLiteral("image/svg+xml"));
+    QVERIFY(planSvg.contains("id=\"pipe-"));
     // The characteristic in front and active: Copy is the graph's.
     auto* graph = qobject_cast<CGraphView*>(Frame().GraphPane());
     graph->SetGraphData(false, {{100, 3000, 0}, {105, 2000, 0}, {110, 1000, 0}});
@@ -696,22 +740,23 @@ void MainWindowTest::printAndCopyActOnTheActivePicture() {
     QCOMPARE(Frame().ActiveView(), ViewOf(Frame().GraphPane()));
     QApplication::clipboard()->clear();
     Frame().Action(cmd::ID_EDIT_COPY)->trigger();
-    const QMimeData* copied = QApplication::clipboard()->mimeData();
+    copied = QApplication::clipboard()->mimeData();
     QVERIFY(copied && copied->hasFormat(QStringLiteral("image/svg+xml")));
-    QCOMPARE(m_plan->commands.size(), size_t{1});
+    QVERIFY(!copied->data(QStringLiteral("image/svg+xml")).contains("id=\"pipe-"));
     // The result text active: Copy is not the pictures'.
     Frame().SetActiveView(ViewOf(Frame().TextPane()));
+    QApplication::clipboard()->clear();
     Frame().Action(cmd::ID_EDIT_COPY)->trigger();
-    QCOMPARE(m_plan->commands.size(), size_t{1});
+    copied = QApplication::clipboard()->mimeData();
+    QVERIFY(!copied || !copied->hasFormat(QStringLiteral("image/svg+xml")));
     QCOMPARE(pictures->CurrentPicture(), ViewOf(Frame().GraphPane()));
 }
 
 void MainWindowTest::f6GoesThroughThePanesAndThePictureInFront() {
-    QVERIFY(m_plan);
     Frame().Action(cmd::ID_PICTURE_PLAN)->trigger();
     CQxView* text = ViewOf(Frame().TextPane());
     CQxView* errors = ViewOf(Frame().ErrorPane());
-    CQxView* plan = m_plan.data();
+    CQxView* plan = ViewOf(Plan());
     // The picture behind (the characteristic) is not in the round.
     QCOMPARE(Frame().PaneOrder(), (std::vector<CQxView*>{text, errors, plan}));
     const std::vector<CQxView*> forward = {text, errors, plan, text};
@@ -728,7 +773,6 @@ void MainWindowTest::f6GoesThroughThePanesAndThePictureInFront() {
 }
 
 void MainWindowTest::theMaximizedPictureAreaHasTheWholeWindow() {
-    QVERIFY(m_plan);
     Frame().resize(1000, 700);
     QTRY_COMPARE(Frame().size(), QSize(1000, 700));
     Frame().SetActiveView(ViewOf(Frame().TextPane()));

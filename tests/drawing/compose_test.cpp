@@ -48,6 +48,24 @@ TEST(Compose, TheFittedViewCentresTheWorldInsideTheMargins) {
     EXPECT_NEAR(back.y, 45, 1e-9);
 }
 
+TEST(Compose, APageTooNarrowForTheLegendsBesideTheWorldHasItUnderThem) {
+    Drawing d = WorldSquare();
+    d.margins = {10, 20, 300, 10};          // the legends right of the world
+    d.narrowMargins = Box{10, 120, 10, 10}; // the legends above it
+    // Wide: free area 690 x 570 for 100 x 50, the width decides.
+    const View wide = FitView(d, 1000, 600);
+    EXPECT_DOUBLE_EQ(wide.scale, 6.9);
+    EXPECT_DOUBLE_EQ((wide.Map({0, 0}).x + wide.Map({100, 50}).x) / 2, 10 + 690 / 2.0);
+    // Narrow: the usual margins would leave 90 of 400; under the legends 380 x 470 is left.
+    const View narrow = FitView(d, 400, 600);
+    EXPECT_DOUBLE_EQ(narrow.scale, 3.8);
+    EXPECT_GE(narrow.Map({0, 50}).y, 120);
+    EXPECT_DOUBLE_EQ(narrow.Map({0, 0}).x, 10);
+    // Without narrow margins a narrow page keeps the usual ones.
+    d.narrowMargins.reset();
+    EXPECT_DOUBLE_EQ(FitView(d, 400, 600).scale, 0.9);
+}
+
 TEST(Compose, PageItemsStandAtTheirCornersAndWorldItemsFollowTheView) {
     Drawing d = WorldSquare();
     Label corner{{Space::Page, Corner::BottomRight}, {-10, -5}};
