@@ -188,7 +188,9 @@ void AddNodes(const NetworkDesign& d, const Profile& p, const Frame& f, std::vec
     }
 }
 
-void AddCaption(const NetworkDesign& d, const Profile& p, std::vector<Item>& items) {
+// The caption and the key under it, in rows as wide as the page allows; the key's bottom.
+double AddCaption(const NetworkDesign& d, const Profile& p, double width,
+                  std::vector<Item>& items) {
     Label title =
         Text({kPad, kPad}, SayF(IDS_PROFILE_TITLE, p.node), 16, HAlign::Left, VAlign::Top);
     title.bold = true;
@@ -198,10 +200,15 @@ void AddCaption(const NetworkDesign& d, const Profile& p, std::vector<Item>& ite
              p.sized ? SayF(IDS_PLAN_SIZED, p.elevation, Cp1253ToUtf8(Commas(d.cost)).c_str())
                      : Say(IDS_PROFILE_UNSIZED),
              11, HAlign::Left, VAlign::Top, kFaintText));
-    // The key in one row under the caption.
+    // The key under the caption, a new row where the next entry would pass the page's edge.
     double x = kPad;
-    const double y = kPad + 46;
+    double y = kPad + 46;
     const auto key = [&](const std::string& text, auto&& swatch) {
+        const double wide = 30 + TextWidth(text, 11);
+        if (x > kPad && x + wide > width - kPad) {
+            x = kPad;
+            y += 20;
+        }
         swatch(x, y);
         items.emplace_back(Text({x + 30, y}, text, 11, HAlign::Left, VAlign::Middle));
         x += 30 + TextWidth(text, 11) + 18;
@@ -213,7 +220,7 @@ void AddCaption(const NetworkDesign& d, const Profile& p, std::vector<Item>& ite
         items.emplace_back(PageLine({{sx, sy}, {sx + 24, sy}}, {kMinimumLevel, 1.5, true}));
     });
     if (!p.sized)
-        return;
+        return y + 10;
     key(Say(IDS_PROFILE_GRADE_LINE), [&](double sx, double sy) {
         items.emplace_back(PageLine({{sx, sy}, {sx + 24, sy}}, {kGradeLine, 2.5}));
     });
@@ -225,6 +232,7 @@ void AddCaption(const NetworkDesign& d, const Profile& p, std::vector<Item>& ite
         split.outline = {kGradeLine, 1.5};
         items.emplace_back(split);
     });
+    return y + 10;
 }
 
 } // namespace
@@ -337,7 +345,10 @@ Drawing ProfileDrawing(const NetworkDesign& design, const Profile& profile, doub
     drawing.height = height;
     if (profile.points.size() < 2)
         return drawing;
-    Frame f{64, 84, width - 24, height - 48, 1, 0, 1};
+    // The caption goes on top of everything, but its rows decide where the frame starts.
+    std::vector<Item> caption;
+    const double captionBottom = AddCaption(design, profile, width, caption);
+    Frame f{64, std::max(84.0, captionBottom + 20), width - 24, height - 48, 1, 0, 1};
     if (f.right - f.left < 40 || f.bottom - f.top < 40)
         return drawing;
     Ranges(profile, f);
@@ -351,7 +362,7 @@ Drawing ProfileDrawing(const NetworkDesign& design, const Profile& profile, doub
     items.insert(items.end(), labels.begin(), labels.end());
     items.emplace_back(Text({(f.left + f.right) / 2, height - 10}, Say(IDS_PROFILE_DISTANCE), 11,
                             HAlign::Centre, VAlign::Bottom));
-    AddCaption(design, profile, items);
+    items.insert(items.end(), caption.begin(), caption.end());
     return drawing;
 }
 

@@ -187,4 +187,25 @@ TEST(Profile, ASizedStudyAgainstItsReport) {
                                      p.points.begin(), p.points.end(),
                                      [](const ProfilePoint& q) { return q.node == 0; }))) +
                   p.stretches.size());
+
+    // On a narrow page the key goes on in rows: every entry within the page, above the frame.
+    for (const double width : {1000.0, 320.0}) {
+        SCOPED_TRACE(width);
+        const Drawing narrow = ProfileDrawing(d, p, width, 600);
+        int keys = 0;
+        double lowestKey = 0, highestLine = 600;
+        for (const Item& item : narrow.items) {
+            if (const Label* l = std::get_if<Label>(&item);
+                l && l->halign == HAlign::Left && l->valign == VAlign::Middle && !l->optional) {
+                ++keys;
+                EXPECT_LE(l->at.x + TextWidth(l->text, l->size, l->bold), width) << l->text;
+                lowestKey = std::max(lowestKey, l->at.y);
+            }
+            if (const Line* l = std::get_if<Line>(&item); l && !l->id.empty())
+                for (const Point& q : l->points)
+                    highestLine = std::min(highestLine, q.y);
+        }
+        EXPECT_EQ(keys, 4);
+        EXPECT_LT(lowestKey + 10, highestLine);
+    }
 }
