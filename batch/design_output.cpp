@@ -20,11 +20,7 @@ int ReadStudyDesign(StudySession& session, const std::string& path,
         session.PrintLog();
         if (!ok)
             return kExitFailed;
-        if (!session.ui.offendingNodes.empty())
-            std::fprintf(stderr,
-                         "qxbatch: %zu intermediate nodes fall short of their minimum pressure "
-                         "(qxbatch size lists them); they are marked in the picture\n",
-                         session.ui.offendingNodes.size());
+        session.NoteOffendingNodes("; they are marked in the picture");
     } else if (const int status = session.OpenChecked(path, false)) {
         return status;
     }

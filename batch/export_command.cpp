@@ -27,11 +27,7 @@ int RunExport(const Arguments& args) {
     session.PrintLog();
     if (!ok)
         return kExitFailed;
-    if (!session.ui.offendingNodes.empty())
-        std::fprintf(stderr,
-                     "qxbatch: %zu intermediate nodes fall short of their minimum pressure "
-                     "(qxbatch size lists them)\n",
-                     session.ui.offendingNodes.size());
+    session.NoteOffendingNodes();
 
     std::string error;
     if (!exchange::ExportDesign(doc, network, error)) {

@@ -170,6 +170,14 @@ void StudySession::PrintOffendingNodes(bool constrained) const {
                          .c_str());
 }
 
+void StudySession::NoteOffendingNodes(const char* more) const {
+    if (!ui.offendingNodes.empty())
+        std::fprintf(stderr,
+                     "qxbatch: %zu intermediate nodes fall short of their minimum pressure "
+                     "(qxbatch size lists them)%s\n",
+                     ui.offendingNodes.size(), more);
+}
+
 const char* MissingTableName(const CQxDoc& doc) {
     return doc.m_diameters.empty() ? "diameter table"
            : doc.m_tubes.empty()   ? "pipe table"

@@ -39,6 +39,9 @@ struct StudySession {
     // The intermediate nodes the last sizing found below their minimum pressure, on standard
     // error; constrained: they were all made constraints.
     void PrintOffendingNodes(bool constrained) const;
+    // Their number in one line, for the commands whose output is not the report; more ends
+    // the line.
+    void NoteOffendingNodes(const char* more = "") const;
 
     // Prints the processing logs written since the last call, then every error line, to
     // standard error.

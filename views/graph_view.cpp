@@ -314,16 +314,6 @@ QByteArray CGraphView::RenderSvg() const {
 QMimeData* CGraphView::CreateClipboardData() const {
     if (!ShownPicture())
         return nullptr;
-    auto* data = new QMimeData;
-    data->setData(QStringLiteral("image/svg+xml"), RenderSvg());
-    // Twice the drawing space, so the pasted picture stays sharp when printed.
-    const QImage image = RenderImage(2.0);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    data->setData(QStringLiteral("image/png"), png);
-    data->setImageData(image);
     // The points as tab-separated text, in the C locale.
     QString text;
     const bool worth = m_nShown == PresentWorthGraph;
@@ -333,8 +323,8 @@ QMimeData* CGraphView::CreateClipboardData() const {
             text += u'\t' + QString::number(p.presentWorthCost, 'f', 2);
         text += u'\n';
     }
-    data->setText(text);
-    return data;
+    // Twice the drawing space, so the pasted picture stays sharp when printed.
+    return PictureMimeData(RenderSvg(), RenderImage(2.0), text);
 }
 
 void CGraphView::Copy() {
