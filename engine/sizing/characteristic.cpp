@@ -49,8 +49,10 @@ void StartSolves(CQxDoc7& doc, sizing::SolverState& s) {
 // and its present-worth cost, which counts the network at this point (m_dCost). 0 when
 // memory runs out.
 int RecordPoint(CQxDoc7& doc, double z, double cost, double tankOutflow, bool replaceLine) {
-    doc.WriteProgress(FormatC(Text(IDS_CHARACTERISTIC_POINT), z, Commas(cost)).c_str(),
-                      replaceLine);
+    // Long enough for any elevation a run reaches and the widest money text.
+    char line[256];
+    FormatCInto(line, sizeof line, Text(IDS_CHARACTERISTIC_POINT), z, Commas(cost));
+    doc.WriteProgress(line, replaceLine);
     doc.m_dCost = cost;
     return OnMemoryFault(doc, kEngineFaultCode, [&] {
         doc.m_characteristic.push_back(
