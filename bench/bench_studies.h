@@ -1,6 +1,8 @@
 // The generated studies the benchmarks share.
 #pragma once
 
+#include "tools/study_generator.h"
+
 namespace qx {
 class CQxDoc;
 }
@@ -16,6 +18,9 @@ enum class Ties {
     // The same, and the intermediate nodes that a first sizing leaves short ticked.
     DeadEndsTicked,
 };
+
+// The generator's options of a benchmark study (seed 2024).
+qx::tools::StudyOptions StudyOptions(int pipes, bool probabilistic, bool hard, Ties ties);
 
 // A generated study of that size and flow mode, loaded and checked; made once per kind.
 qx::CQxDoc& Study(int pipes, bool probabilistic, bool hard = false, Ties ties = Ties::None);

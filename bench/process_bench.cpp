@@ -59,11 +59,12 @@ std::string BuildDirectory() {
     return dir.erase(dir.rfind('/') + 1);
 }
 
-// Arguments: pipes, probabilistic, hard.
+// Arguments: pipes, probabilistic, hard, ties (as in the sizing benchmark).
 void WholeSizingProcess(benchmark::State& state) {
     const int pipes = static_cast<int>(state.range(0));
     const bool probabilistic = state.range(1) != 0, hard = state.range(2) != 0;
-    qx::CQxDoc& doc = qx::bench::Study(pipes, probabilistic, hard);
+    const auto ties = static_cast<qx::bench::Ties>(state.range(3));
+    qx::CQxDoc& doc = qx::bench::Study(pipes, probabilistic, hard, ties);
     const std::string dir = BuildDirectory();
     const char* clpProgram = std::getenv("QX_CLP");
     const std::string clp = clpProgram && *clpProgram ? clpProgram : "/usr/bin/clp";
@@ -74,12 +75,10 @@ void WholeSizingProcess(benchmark::State& state) {
     const char* tmp = std::getenv("TMPDIR");
     const std::string base = std::string(tmp && *tmp ? tmp : "/tmp") + "/qx_bench_" +
                              std::to_string(getpid()) + "_" + std::to_string(pipes) +
-                             (probabilistic ? "p" : "c") + (hard ? "h" : "e");
-    qx::tools::StudyOptions options;
-    options.pipes = pipes;
-    options.probabilistic = probabilistic;
-    options.hard = hard;
-    options.seed = 2024;
+                             (probabilistic ? "p" : "c") + (hard ? "h" : "e") +
+                             std::to_string(state.range(3));
+    const qx::tools::StudyOptions options =
+        qx::bench::StudyOptions(pipes, probabilistic, hard, ties);
     // qxbatch sizes at the lowest feasible tank elevation, as the programme is written.
     const double z = doc.MinimumTankElevation();
     if (!qx::tools::WriteStudy(base + ".qx", options) ||
@@ -116,8 +115,12 @@ void WholeSizingProcess(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(WholeSizingProcess)
-    ->ArgNames({"pipes", "probabilistic", "hard"})
-    ->Args({1500, 0, 1})
-    ->Args({1500, 1, 1})
+    ->ArgNames({"pipes", "probabilistic", "hard", "ties"})
+    ->Args({1500, 0, 1, 0})
+    ->Args({1500, 1, 1, 0})
+    ->Args({1500, 0, 1, 1})
+    ->Args({1500, 1, 1, 1})
+    ->Args({1500, 0, 1, 2})
+    ->Args({1500, 1, 1, 2})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

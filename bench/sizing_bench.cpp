@@ -24,10 +24,8 @@
 #include "tools/large_tree.h"
 #include "tools/study_generator.h"
 
-namespace {
-
-qx::tools::StudyOptions StudyOptions(int pipes, bool probabilistic, bool hard,
-                                     qx::bench::Ties ties) {
+qx::tools::StudyOptions qx::bench::StudyOptions(int pipes, bool probabilistic, bool hard,
+                                                Ties ties) {
     qx::tools::StudyOptions options;
     options.pipes = pipes;
     options.probabilistic = probabilistic;
@@ -36,12 +34,10 @@ qx::tools::StudyOptions StudyOptions(int pipes, bool probabilistic, bool hard,
     if (ties != qx::bench::Ties::None) {
         options.deadEnds = 40;
         options.ties = true;
-        options.tickShortNodes = ties == qx::bench::Ties::DeadEndsTicked;
+        options.tickShortNodes = ties == Ties::DeadEndsTicked;
     }
     return options;
 }
-
-} // namespace
 
 qx::CQxDoc& qx::bench::Study(int pipes, bool probabilistic, bool hard, Ties ties) {
     static std::map<std::tuple<int, bool, bool, Ties>, std::unique_ptr<qx::CQxDoc>> studies;

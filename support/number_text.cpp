@@ -2,6 +2,7 @@
 #include "support/support.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -18,7 +19,40 @@ char g_commas[128];
 
 } // namespace
 
+namespace {
+
+// The money text of a whole amount below 2^64, its digits written straight from the integer.
+const char* GroupWhole(uint64_t whole, bool negative) {
+    char digits[24];
+    char* start = digits + sizeof digits;
+    do {
+        *--start = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    const size_t count = static_cast<size_t>(digits + sizeof digits - start);
+    char* out = g_commas;
+    if (negative)
+        *out++ = '-';
+    for (size_t i = 0; i < count; ++i) {
+        if (i != 0 && (count - i) % 3 == 0)
+            *out++ = ',';
+        *out++ = start[i];
+    }
+    *out = '\0';
+    return g_commas;
+}
+
+} // namespace
+
 const char* Commas(double value) {
+    // Below 2^64 the integer part is exact in an integer, and the 40 digits of the exponent
+    // style below would give the same digits: a double that close to the next integer is that
+    // integer. The money text of every report line and progress line takes this way.
+    constexpr double kTwoTo64 = 18446744073709551616.0;
+    if (std::fabs(value) < kTwoTo64) {
+        const auto whole = static_cast<uint64_t>(std::fabs(value));
+        return GroupWhole(whole, value < 0 && whole != 0);
+    }
     // 40 significant digits in exponent style: d.ddd...e+XX.
     char digits[64];
     qx::FormatCInto(digits, sizeof digits, "%.39e", value);

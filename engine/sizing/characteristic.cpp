@@ -21,7 +21,6 @@ namespace qx {
 namespace {
 
 using sizing::Cost;
-using sizing::EndRowCandidate;
 using sizing::PairEndRow;
 using sizing::PairPipe;
 using sizing::UnitLoss;
@@ -49,8 +48,10 @@ void StartSolves(CQxDoc7& doc, sizing::SolverState& s) {
 // and its present-worth cost, which counts the network at this point (m_dCost). 0 when
 // memory runs out.
 int RecordPoint(CQxDoc7& doc, double z, double cost, double tankOutflow, bool replaceLine) {
-    doc.WriteProgress(FormatC(Text(IDS_CHARACTERISTIC_POINT), z, Commas(cost)).c_str(),
-                      replaceLine);
+    // Long enough for any elevation a run reaches and the widest money text.
+    char line[256];
+    FormatCInto(line, sizeof line, Text(IDS_CHARACTERISTIC_POINT), z, Commas(cost));
+    doc.WriteProgress(line, replaceLine);
     doc.m_dCost = cost;
     return OnMemoryFault(doc, kEngineFaultCode, [&] {
         doc.m_characteristic.push_back(
@@ -114,83 +115,99 @@ void CQxDoc7::ApplyElevationStep() {
     }
 }
 
+namespace {
+
+// The candidate that would take the used-up segment's place at a breakpoint, with the cost
+// per metre of head it asks for (the largest double when none qualifies).
+struct Entering {
+    double ratio = kLargest;
+    int32_t pipe = -1, var = -1;
+};
+
+// The cheapest candidate to take the place of the used-up segment of candidate p (paired
+// with b at position i, on pipe q) on the path of end e. Only candidates that lose more head
+// per metre qualify: one with the same unit loss (all the candidates of a pipe without flow)
+// spends no head, so it has no ratio to measure.
+Entering CheapestEntering(CQxDoc7& doc, sizing::SolverState& s, int32_t q, int32_t e, int32_t p,
+                          int32_t b) {
+    const double D = UnitLoss(doc, p) - UnitLoss(doc, b);
+    Entering best;
+    // Offers the candidates of pipe l against the one priced with head price lambda, the
+    // head spent measured from base.
+    const auto offer = [&](int32_t l, int32_t priced, int32_t base, double lambda) {
+        for (int32_t v = doc.m_candidateStart[static_cast<size_t>(l)];
+             v < doc.m_candidateStart[static_cast<size_t>(l) + 1]; ++v) {
+            if (v == priced || v == base || UnitLoss(doc, v) <= UnitLoss(doc, base))
+                continue;
+            const double ratio = ((UnitLoss(doc, priced) - UnitLoss(doc, v)) * lambda +
+                                  Cost(doc, priced) - Cost(doc, v)) /
+                                 ((UnitLoss(doc, v) - UnitLoss(doc, base)) / D);
+            if (ratio < best.ratio)
+                best = {ratio, l, v};
+        }
+    };
+    for (int32_t l : s.paths.PathOf(e)) {
+        if (l == q) {
+            offer(l, p, b, (Cost(doc, p) - Cost(doc, b)) / (UnitLoss(doc, b) - UnitLoss(doc, p)));
+        } else {
+            sizing::SolveForPipe(doc, s, l);
+            const int32_t a = doc.m_basis[static_cast<size_t>(l)];
+            offer(l, a, a, sizing::HeadPrice(doc, s));
+        }
+    }
+    return best;
+}
+
+// The end of position i stays binding: pipe q is built wholly with the end row's candidate,
+// the entering candidate takes the end row.
+void KeepEndBinding(CQxDoc7& doc, int i, int32_t q, const Entering& entering) {
+    const size_t qRow = static_cast<size_t>(q), r = PairEndRow(doc, i);
+    doc.m_basicValues[qRow] = doc.m_tubes[qRow].length;
+    doc.m_basicValues[r] = 0;
+    doc.m_basis[qRow] = doc.m_basis[r];
+    doc.m_basis[r] = entering.var;
+    doc.m_pairPipes[static_cast<size_t>(i)] = entering.pipe;
+}
+
+// End e, ordered at position i with pipe q, is released: its slack enters its own row, pipe q
+// is built wholly with the candidate that row held, and the pair goes.
+void ReleaseEnd(CQxDoc7& doc, sizing::SolverState& s, int i, int32_t q, int32_t e) {
+    const size_t P = doc.m_tubes.size();
+    const int32_t a = doc.m_pairEnds[static_cast<size_t>(i)];
+    sizing::SwapRows(doc, s, P + static_cast<size_t>(a), P + static_cast<size_t>(e), false);
+    const int pairs = doc.m_nPairs;
+    const int k = sizing::FirstPosition(doc.m_pairEnds, pairs, e);
+    doc.m_pairEnds[static_cast<size_t>(k)] = a;
+    doc.m_pairEnds[static_cast<size_t>(i)] = e;
+    const size_t qRow = static_cast<size_t>(q), eRow = P + static_cast<size_t>(e);
+    doc.m_basis[qRow] = doc.m_basis[eRow];
+    doc.m_basicValues[qRow] = doc.m_tubes[qRow].length;
+    doc.m_basis[eRow] = static_cast<int32_t>(doc.m_candidates.size()) + e;
+    doc.m_basicValues[eRow] = 0;
+    --doc.m_nPairs;
+    if (doc.m_nPairs > 0)
+        sizing::RemovePairOfPipe(doc, pairs, q);
+}
+
+} // namespace
+
 void CQxDoc7::BreakpointPivot() {
     sizing::SolverState& s = Solver();
     StartSolves(*this, s);
     const int i = m_nBreakPair;
     const int32_t q = m_nBreakRow;
     const int32_t e = m_orderEnds[static_cast<size_t>(i)];
-    const size_t P = m_tubes.size();
-    const int32_t S = static_cast<int32_t>(m_candidates.size());
     const int32_t p = m_basis[static_cast<size_t>(q)];
     const int32_t b = m_basis[PairEndRow(*this, i)];
-    const double D = UnitLoss(*this, p) - UnitLoss(*this, b);
 
     // What keeping end e binding is worth per metre of head.
     sizing::SolveForPosition(*this, s, i);
-    const double T = -sizing::HeadPrice(*this, s) * D;
-
-    // The cheapest candidate to take the used-up segment's place on the path of e. Only
-    // candidates that lose more head per metre qualify: one with the same unit loss (all
-    // the candidates of a pipe without flow) spends no head, so it has no ratio to measure.
-    double best = kLargest;
-    int32_t enterPipe = -1, enterVar = -1;
-    // Offers the candidates of pipe l against the one priced with head price lambda, the
-    // head spent measured from base.
-    const auto offer = [&](int32_t l, int32_t priced, int32_t base, double lambda) {
-        for (int32_t v = m_candidateStart[static_cast<size_t>(l)];
-             v < m_candidateStart[static_cast<size_t>(l) + 1]; ++v) {
-            if (v == priced || v == base || UnitLoss(*this, v) <= UnitLoss(*this, base))
-                continue;
-            const double ratio = ((UnitLoss(*this, priced) - UnitLoss(*this, v)) * lambda +
-                                  Cost(*this, priced) - Cost(*this, v)) /
-                                 ((UnitLoss(*this, v) - UnitLoss(*this, base)) / D);
-            if (ratio < best) {
-                best = ratio;
-                enterPipe = l;
-                enterVar = v;
-            }
-        }
-    };
-    for (int32_t l : s.paths.PathOf(e)) {
-        if (l == q) {
-            offer(l, p, b,
-                  (Cost(*this, p) - Cost(*this, b)) / (UnitLoss(*this, b) - UnitLoss(*this, p)));
-        } else {
-            sizing::SolveForPipe(*this, s, l);
-            const int32_t a = m_basis[static_cast<size_t>(l)];
-            offer(l, a, a, sizing::HeadPrice(*this, s));
-        }
-    }
-
-    const size_t qRow = static_cast<size_t>(q);
-    if (best < T) {
-        // The end stays binding: pipe q is built wholly with b, the entering candidate
-        // takes the end row.
-        const size_t r = PairEndRow(*this, i);
-        m_basicValues[qRow] = m_tubes[qRow].length;
-        m_basicValues[r] = 0;
-        m_basis[qRow] = b;
-        m_basis[r] = enterVar;
-        m_pairPipes[static_cast<size_t>(i)] = enterPipe;
-        return;
-    }
-
-    // End e is released.
-    const int32_t a = m_pairEnds[static_cast<size_t>(i)];
-    sizing::SwapRows(*this, s, P + static_cast<size_t>(a), P + static_cast<size_t>(e), false);
-    const int pairs = m_nPairs;
-    const int k = sizing::FirstPosition(m_pairEnds, pairs, e);
-    m_pairEnds[static_cast<size_t>(k)] = a;
-    m_pairEnds[static_cast<size_t>(i)] = e;
-    const size_t eRow = P + static_cast<size_t>(e);
-    m_basis[qRow] = m_basis[eRow];
-    m_basicValues[qRow] = m_tubes[qRow].length;
-    m_basis[eRow] = S + e;
-    m_basicValues[eRow] = 0;
-    --m_nPairs;
-    if (m_nPairs > 0)
-        sizing::RemovePairOfPipe(*this, pairs, q);
+    const double T = -sizing::HeadPrice(*this, s) * (UnitLoss(*this, p) - UnitLoss(*this, b));
+    const Entering entering = CheapestEntering(*this, s, q, e, p, b);
+    if (entering.ratio < T)
+        KeepEndBinding(*this, i, q, entering);
+    else
+        ReleaseEnd(*this, s, i, q, e);
 }
 
 double CQxDoc7::TankOutflow() const {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "bench/lp_reference.h"
 #include "engine/sizing/path_index.h"
@@ -153,23 +154,25 @@ TEST(SimplexAgainstClpFullSize, SameLeastCostAndEveryEndServed) {
     }
 }
 
-// Hard studies of 1500 pipes with every kind of tie at once: 40 dead-end branches without
-// demand, no lower velocity limit, equal flows in series, ticked intermediate nodes.
+// The tied studies of the benchmark, hard and of 1500 pipes: 40 dead-end branches without
+// demand, no lower velocity limit, equal flows in series; then also ticked intermediate nodes.
 TEST(TiedStudiesAgainstClpFullSize, ComposedStartIsOptimalAndEveryEndServed) {
-    for (const bool probabilistic : {false, true}) {
-        tools::StudyOptions options;
-        options.pipes = 1500;
-        options.probabilistic = probabilistic;
-        options.hard = true;
-        options.seed = 2024;
-        options.deadEnds = 40;
-        options.ties = true;
-        options.tickShortNodes = true;
-        SCOPED_TRACE(probabilistic ? "probabilistic" : "cumulative");
-        GeneratedStudy s(options);
-        ASSERT_EQ(s.doc.m_bDataOK, 1);
-        ExpectLeastCostAgainstClp(s.doc, {0.0, 4.0});
-    }
+    for (const bool ticked : {false, true})
+        for (const bool probabilistic : {false, true}) {
+            tools::StudyOptions options;
+            options.pipes = 1500;
+            options.probabilistic = probabilistic;
+            options.hard = true;
+            options.seed = 2024;
+            options.deadEnds = 40;
+            options.ties = true;
+            options.tickShortNodes = ticked;
+            SCOPED_TRACE(std::string(probabilistic ? "probabilistic" : "cumulative") +
+                         (ticked ? ", ticked" : ""));
+            GeneratedStudy s(options);
+            ASSERT_EQ(s.doc.m_bDataOK, 1);
+            ExpectLeastCostAgainstClp(s.doc, {0.0, 4.0});
+        }
 }
 
 } // namespace

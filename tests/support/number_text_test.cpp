@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "support/support.h"
@@ -39,6 +42,40 @@ TEST(Commas, BeyondFortyDigitsThePlacesAreZeros) {
     // 2^160 has 49 integer digits; the conversion gives the first 40, rounded.
     EXPECT_STREQ(Commas(std::ldexp(1.0, 160)),
                  "1,461,501,637,330,902,918,203,684,832,716,283,019,656,000,000,000");
+}
+
+TEST(Commas, AroundTwoToThe64) {
+    // The largest double below 2^64, 2^64 itself and the next double above it.
+    EXPECT_STREQ(Commas(18446744073709549568.0), "18,446,744,073,709,549,568");
+    EXPECT_STREQ(Commas(-18446744073709549568.0), "-18,446,744,073,709,549,568");
+    EXPECT_STREQ(Commas(std::ldexp(1.0, 64)), "18,446,744,073,709,551,616");
+    EXPECT_STREQ(Commas(std::nextafter(std::ldexp(1.0, 64), INFINITY)),
+                 "18,446,744,073,709,555,712");
+}
+
+// Against the C library's exact conversion of the integer part, grouped by hand, on amounts
+// of every size a study can give (and some it cannot), with and without a fraction.
+TEST(Commas, MatchesTheExactIntegerPartOfAnyAmount) {
+    uint64_t state = 2024;
+    const auto next = [&state] {
+        state = state * 6364136223846793005u + 1442695040888963407u;
+        return state >> 11;
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const double mantissa = static_cast<double>(next()) / 9007199254740992.0;
+        const int exponent = static_cast<int>(next() % 140) - 20;
+        const double value = (next() % 2 ? -1 : 1) * std::ldexp(mantissa, exponent);
+        char whole[80];
+        std::snprintf(whole, sizeof whole, "%.0f", std::fabs(std::trunc(value)));
+        std::string expected = std::trunc(value) != 0 && value < 0 ? "-" : "";
+        const size_t digits = std::strlen(whole);
+        for (size_t d = 0; d < digits; ++d) {
+            if (d != 0 && (digits - d) % 3 == 0)
+                expected += ',';
+            expected += whole[d];
+        }
+        ASSERT_EQ(Commas(value), expected) << value;
+    }
 }
 
 TEST(Commas, NotANumberGivesZero) {
