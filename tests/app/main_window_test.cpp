@@ -688,7 +688,7 @@ void MainWindowTest::printAndCopyActOnTheActivePicture() {
     QVERIFY(Enabled(cmd::ID_FILE_PRINT));
     QVERIFY(Enabled(cmd::ID_FILE_PRINT_PREVIEW));
     Frame().Action(cmd::ID_EDIT_COPY)->trigger();
-    QCOMPARE(m_plan->commands, (std::vector<int>{ID_EDIT_COPY}));
+    QCOMPARE(m_plan->commands, (std::vector<int>{cmd::ID_EDIT_COPY}));
     // The characteristic in front and active: Copy is the graph's.
     auto* graph = qobject_cast<CGraphView*>(Frame().GraphPane());
     graph->SetGraphData(false, {{100, 3000, 0}, {105, 2000, 0}, {110, 1000, 0}});
