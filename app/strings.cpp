@@ -3,13 +3,10 @@
 #include <QStringList>
 
 #include "text/codepage.h"
-#include "text/string_table.h"
 
 namespace qx {
 
-namespace {
-
-const StringTable& Table() {
+const StringTable& ShellStrings() {
     static const StringTable table{
         {IDS_DOC_TEMPLATE, "Qx\n\nQx\nQx Files (*.qx)\n.qx\nQx.Document\nQx Document"},
         {IDS_BUSY_SESSION_END, "Το πρόγραμμα είναι απασχολημένο\nμε υπολογισμούς\nΤερμάτισε τους "
@@ -33,55 +30,64 @@ const StringTable& Table() {
         {IDS_PLAN_TAB, "Κάτοψη"},
         {IDS_PROFILE_TAB, "Μηκοτομή"},
 
-        {2034, "Εισαγωγή διαμέτρων εμπορίου\nΔιάμετροι"},
-        {2035, "Αλλαγή περιγραφής μελέτης\nΑλλαγή περιγραφής"},
-        {2036, "Εισαγωγή σωλήνων δικτύου\nΣωλήνες"},
-        {2037, "Εισαγωγή κόμβων δικτύου\nΚόμβοι"},
-        {2038, "Ελεγχος δικτύου\nΕλεγχος"},
-        {2039, "Εισαγωγή γενικών δεομένων\nΓενικά"},
-        {2041, "Υπολογισμός χαρακτηριστικής δικτύου\nΧαρακτηριστική"},
-        {2042, "Βέλτιστη διαμέτρηση δικτύου\nΔιαμέτρηση"},
-        {2113, "Εισαγωγή οικονομικών δεδομένων\nΟικονομικά"},
-        {2152, "Περιεχόμενα στην βοήθεια\nΠεριεχόμενα"},
-        {2530, "Παρουσίαση του γραφήματος της χαρακτηριστικής\nΓράφημα χαρακτηριστικής"},
-        {2531, "Παρουσίαση της κάτοψης του δικτύου\nΚάτοψη δικτύου"},
-        {2532, "Παρουσίαση της μηκοτομής\nΜηκοτομή"},
-        {2533, "Οι εικόνες σε όλο το παράθυρο ή δίπλα στα αποτελέσματα\nΜεγιστοποίηση εικόνων"},
-        {57600, "Δημιουργία νέας μελέτης\nΔημιουργία"},
-        {57601, "Άνοιγμα υπάρχουσας μελέτης\nΆνοιγμα"},
-        {57603, "Αποθήκευση της ενεργής μελέτης\nΑποθήκευση"},
-        {57604, "Αποθήκευση της ενεργής μελέτης με νέο όνομα\nΑποθήκευση ως"},
-        {57606, "Αλλαγή των επιλογών εκτύπωσης\nΔιαμόρφωση σελίδας"},
-        {57607, "Εκτύπωση του ενεργής μελέτης\nΕκτύπωση"},
-        {57609, "Εμφάνιση ολόκληρων σελίδων\nΠροεπισκόπηση εκτύπωσης"},
-        {57616, "Άνοιγμα αυτής της μελέτης"},
-        {57634, "Αντιγραφή του επιλεγμένου στοιχείου και τοποθέτησή του στο Πρόχειρο\nΑντιγραφή"},
-        {57635, "Αποκοπή της επιλογής και τοποθέτησή της στο Πρόχειρο\nΑποκοπή"},
-        {57637, "Εισαγωγή των περιεχομένων του Προχείρου\nΕπικόλληση"},
-        {57642, "Επιλογή ολόκληρου του εγγράφου\nΕπιλογή όλων"},
-        {57643, "Αναίρεση της τελευταίας ενέργειας\nΑναίρεση"},
-        {57665, "Έξοδος από το πρόγραμμα με ερώτηση για αποθήκευση της μελέτης\nΈξοδος"},
-        {59392, "Εμφάνιση ή απόκρυψη της γραμμής εργαλείων\nΕναλλαγή της γραμμής εργαλείων"},
-        {59393, "Εμφάνιση ή απόκρυψη της γραμμής κατάστασης\nΕναλλαγή της γραμμής κατάστασης"},
+        {IDS_PROMPT_DIAMETERS, "Εισαγωγή διαμέτρων εμπορίου\nΔιάμετροι"},
+        {IDS_PROMPT_DESCRIPTION, "Αλλαγή περιγραφής μελέτης\nΑλλαγή περιγραφής"},
+        {IDS_PROMPT_PIPES, "Εισαγωγή σωλήνων δικτύου\nΣωλήνες"},
+        {IDS_PROMPT_NODES, "Εισαγωγή κόμβων δικτύου\nΚόμβοι"},
+        {IDS_PROMPT_CHECK_NETWORK, "Ελεγχος δικτύου\nΕλεγχος"},
+        {IDS_PROMPT_GENERAL_DATA, "Εισαγωγή γενικών δεομένων\nΓενικά"},
+        {IDS_PROMPT_CHARACTERISTIC, "Υπολογισμός χαρακτηριστικής δικτύου\nΧαρακτηριστική"},
+        {IDS_PROMPT_SIZING, "Βέλτιστη διαμέτρηση δικτύου\nΔιαμέτρηση"},
+        {IDS_PROMPT_ECONOMIC_DATA, "Εισαγωγή οικονομικών δεδομένων\nΟικονομικά"},
+        {IDS_PROMPT_HELP_CONTENTS, "Περιεχόμενα στην βοήθεια\nΠεριεχόμενα"},
+        {IDS_PROMPT_PICTURE_CHARACTERISTIC,
+         "Παρουσίαση του γραφήματος της χαρακτηριστικής\nΓράφημα χαρακτηριστικής"},
+        {IDS_PROMPT_PICTURE_PLAN, "Παρουσίαση της κάτοψης του δικτύου\nΚάτοψη δικτύου"},
+        {IDS_PROMPT_PICTURE_PROFILE, "Παρουσίαση της μηκοτομής\nΜηκοτομή"},
+        {IDS_PROMPT_PICTURES_MAXIMIZE,
+         "Οι εικόνες σε όλο το παράθυρο ή δίπλα στα αποτελέσματα\nΜεγιστοποίηση εικόνων"},
+        {IDS_PROMPT_FILE_NEW, "Δημιουργία νέας μελέτης\nΔημιουργία"},
+        {IDS_PROMPT_FILE_OPEN, "Άνοιγμα υπάρχουσας μελέτης\nΆνοιγμα"},
+        {IDS_PROMPT_FILE_SAVE, "Αποθήκευση της ενεργής μελέτης\nΑποθήκευση"},
+        {IDS_PROMPT_FILE_SAVE_AS, "Αποθήκευση της ενεργής μελέτης με νέο όνομα\nΑποθήκευση ως"},
+        {IDS_PROMPT_FILE_PRINT_SETUP, "Αλλαγή των επιλογών εκτύπωσης\nΔιαμόρφωση σελίδας"},
+        {IDS_PROMPT_FILE_PRINT, "Εκτύπωση του ενεργής μελέτης\nΕκτύπωση"},
+        {IDS_PROMPT_FILE_PRINT_PREVIEW, "Εμφάνιση ολόκληρων σελίδων\nΠροεπισκόπηση εκτύπωσης"},
+        {IDS_PROMPT_FILE_MRU, "Άνοιγμα αυτής της μελέτης"},
+        {IDS_PROMPT_EDIT_COPY,
+         "Αντιγραφή του επιλεγμένου στοιχείου και τοποθέτησή του στο Πρόχειρο\nΑντιγραφή"},
+        {IDS_PROMPT_EDIT_CUT, "Αποκοπή της επιλογής και τοποθέτησή της στο Πρόχειρο\nΑποκοπή"},
+        {IDS_PROMPT_EDIT_PASTE, "Εισαγωγή των περιεχομένων του Προχείρου\nΕπικόλληση"},
+        {IDS_PROMPT_EDIT_SELECT_ALL, "Επιλογή ολόκληρου του εγγράφου\nΕπιλογή όλων"},
+        {IDS_PROMPT_EDIT_UNDO, "Αναίρεση της τελευταίας ενέργειας\nΑναίρεση"},
+        {IDS_PROMPT_APP_EXIT,
+         "Έξοδος από το πρόγραμμα με ερώτηση για αποθήκευση της μελέτης\nΈξοδος"},
+        {IDS_PROMPT_VIEW_TOOLBAR,
+         "Εμφάνιση ή απόκρυψη της γραμμής εργαλείων\nΕναλλαγή της γραμμής εργαλείων"},
+        {IDS_PROMPT_VIEW_STATUS_BAR,
+         "Εμφάνιση ή απόκρυψη της γραμμής κατάστασης\nΕναλλαγή της γραμμής κατάστασης"},
     };
     return table;
 }
 
+namespace {
+
 QString Half(int command, int part) {
     // The recent-file entries share one prompt.
-    if (command > 57616 && command <= 57631)
-        command = 57616;
-    const QString text = ShellText(command);
-    if (text.isEmpty())
+    if (command > cmd::ID_FILE_MRU_FIRST && command <= cmd::ID_FILE_MRU_LAST)
+        command = cmd::ID_FILE_MRU_FIRST;
+    // Not every command has a prompt: the table is asked whether it has one.
+    const char* text = ShellStrings().Find(command);
+    if (!text)
         return {};
-    const QStringList parts = text.split(QLatin1Char('\n'));
+    const QStringList parts = QString::fromStdString(Cp1253ToUtf8(text)).split(QLatin1Char('\n'));
     return part < parts.size() ? parts[part] : QString();
 }
 
 } // namespace
 
-QString ShellText(int id) {
-    return QString::fromStdString(Cp1253ToUtf8(Table().Get(id)));
+QString ShellText(ShellStringId id) {
+    return QString::fromStdString(Cp1253ToUtf8(ShellStrings().Get(id)));
 }
 
 QString CommandPrompt(int command) {

@@ -6,6 +6,7 @@
 
 #include "batch/commands.h"
 #include "batch/study_session.h"
+#include "engine/sizing/texts.h"
 #include "exchange/epanet.h"
 #include "study/strings.h"
 #include "text/c_locale.h"
@@ -22,7 +23,7 @@ int RunExport(const Arguments& args) {
     if (const int status = session.OpenForSizing(path, elevation, z))
         return status;
     CQxDoc& doc = session.doc;
-    const int ok = session.ui.RunProcess(ProcessKind::Sizing, FormatC(Text(2052), z),
+    const int ok = session.ui.RunProcess(ProcessKind::Sizing, FormatC(Text(IDS_SIZING_CAPTION), z),
                                          doc.m_pProcessDlg, [&doc, z] { return doc.RunSizing(z); });
     session.PrintLog();
     if (!ok)

@@ -3,6 +3,7 @@
 // empties them when the run failed or was aborted, so no partial report stays visible.
 #include <algorithm>
 
+#include "engine/sizing/texts.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
 #include "text/c_locale.h"
@@ -38,8 +39,9 @@ private:
 } // namespace
 
 int CQxDoc7::SizeNetwork(double z) {
-    const int result = RunInDialog(m_pStudyUi, ProcessKind::Sizing, FormatC(Text(2052), z),
-                                   m_pProcessDlg, [this, z] { return RunSizing(z); });
+    const int result =
+        RunInDialog(m_pStudyUi, ProcessKind::Sizing, FormatC(Text(IDS_SIZING_CAPTION), z),
+                    m_pProcessDlg, [this, z] { return RunSizing(z); });
     if (result)
         ShowResults();
     else
@@ -48,8 +50,9 @@ int CQxDoc7::SizeNetwork(double z) {
 }
 
 int CQxDoc7::TraceCharacteristic(double z) {
-    const int result = RunInDialog(m_pStudyUi, ProcessKind::Characteristic, Text(2114),
-                                   m_pProcessDlg, [this, z] { return RunCharacteristic(z); });
+    const int result =
+        RunInDialog(m_pStudyUi, ProcessKind::Characteristic, Text(IDS_CHARACTERISTIC_CAPTION),
+                    m_pProcessDlg, [this, z] { return RunCharacteristic(z); });
     if (result)
         ShowResults();
     else

@@ -1,4 +1,5 @@
 // Running the network check in its processing dialog.
+#include "engine/check/texts.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
 
@@ -8,9 +9,10 @@ void CQxDoc5::CheckNetwork(bool afterLoad) {
     if (!afterLoad)
         ClearErrorList();
     const auto run = [this] { return RunNetworkCheck(); };
-    const int result = m_pStudyUi ? m_pStudyUi->RunProcess(ProcessKind::NetworkCheck, Text(2024),
-                                                           m_pProcessDlg, run)
-                                  : run();
+    const int result = m_pStudyUi
+                           ? m_pStudyUi->RunProcess(ProcessKind::NetworkCheck,
+                                                    Text(IDS_NETWORK_CHECK), m_pProcessDlg, run)
+                           : run();
     m_bDataOK = result ? 1 : 0;
 }
 

@@ -4,7 +4,7 @@
 
 namespace qx {
 
-// In their own namespace: the views name the print and edit commands they handle too.
+// The frame, the views and the document name them by these names only.
 namespace cmd {
 enum CommandId : int {
     ID_DIAMETERS = 2034,
@@ -15,7 +15,11 @@ enum CommandId : int {
     ID_GENERAL_DATA = 2039,
     ID_CHARACTERISTIC = 2041,
     ID_SIZING = 2042,
+    ID_TEXT_FONT = 2044,  // font of the own-painted text view
+    ID_TEXT_FONT1 = 2108, // font of the edit-control text view
     ID_ECONOMIC_DATA = 2113,
+    ID_SHOW_CHARACTERISTIC = 2133, // the graph view's two graphs
+    ID_SHOW_PRESENT_WORTH = 2135,
     ID_INDICATOR_DATA_OK = 2141,
     ID_HELP_CONTENTS = 2152,
     // Exchange with EPANET network files.
@@ -27,6 +31,9 @@ enum CommandId : int {
     ID_PICTURE_PLAN = 2531,
     ID_PICTURE_PROFILE = 2532,
     ID_PICTURES_MAXIMIZE = 2533,
+    ID_VIEW_FIT = 2860,            // the plan: fit to window
+    ID_PROFILE_OF_NODE = 2861,     // the plan: the profile to the node under the pointer
+    ID_PROFILE_CHOOSE_NODE = 2862, // the profile: its node by number
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
@@ -35,9 +42,11 @@ enum CommandId : int {
     ID_FILE_SAVE_AS = 57604,
     ID_FILE_PRINT_SETUP = 57606,
     ID_FILE_PRINT = 57607,
+    ID_FILE_PRINT_DIRECT = 57608,
     ID_FILE_PRINT_PREVIEW = 57609,
     ID_FILE_MRU_FIRST = 57616,
     ID_FILE_MRU_LAST = 57631,
+    ID_EDIT_CLEAR_ALL = 57633,
     ID_EDIT_COPY = 57634,
     ID_EDIT_CUT = 57635,
     ID_EDIT_PASTE = 57637,

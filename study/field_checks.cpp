@@ -25,19 +25,19 @@ int CQxDoc4::Reject(int errorCode, std::string message, int* code, const char** 
 int CQxDoc4::CheckDiameter(int row, double value, int* code, const char** text) {
     if (Within(value, 50, 5000))
         return 1;
-    return Reject(107, FormatC(Text(2143), row, value, 50.0, 5000.0), code, text);
+    return Reject(107, FormatC(Text(IDS_DIAMETER_RANGE), row, value, 50.0, 5000.0), code, text);
 }
 
 int CQxDoc4::CheckCost(int row, double value, int* code, const char** text) {
     if (Within(value, 1, 10000))
         return 1;
-    return Reject(108, FormatC(Text(2144), row, value, 1.0, 10000.0), code, text);
+    return Reject(108, FormatC(Text(IDS_COST_RANGE), row, value, 1.0, 10000.0), code, text);
 }
 
 int CQxDoc4::CheckMinVelocity(int row, double value, int* code, const char** text) {
     if (Within(value, 0, 1000))
         return 1;
-    return Reject(109, FormatC(Text(2145), row, value, 0.0, 1000.0), code, text);
+    return Reject(109, FormatC(Text(IDS_VELOCITY_RANGE), row, value, 0.0, 1000.0), code, text);
 }
 
 int CQxDoc4::CheckMaxVelocity(int row, double value, int* code, const char** text) {
@@ -47,13 +47,13 @@ int CQxDoc4::CheckMaxVelocity(int row, double value, int* code, const char** tex
 int CQxDoc4::CheckRoughness(int row, double value, int* code, const char** text) {
     if (Within(value, 0, 10))
         return 1;
-    return Reject(106, FormatC(Text(2130), row, value, 0.0, 10.0), code, text);
+    return Reject(106, FormatC(Text(IDS_ROUGHNESS_RANGE), row, value, 0.0, 10.0), code, text);
 }
 
 int CQxDoc4::CheckFirstNode(int row, int value, int* code, const char** text) {
     if (value >= 1 && value <= 9999)
         return 1;
-    return Reject(205, FormatC(Text(2009), row, value), code, text);
+    return Reject(205, FormatC(Text(IDS_BAD_NODE_NUMBER), row, value), code, text);
 }
 
 int CQxDoc4::CheckSecondNode(int row, int value, int* code, const char** text) {
@@ -63,37 +63,38 @@ int CQxDoc4::CheckSecondNode(int row, int value, int* code, const char** text) {
 int CQxDoc4::CheckPipeLength(int row, double value, int* code, const char** text) {
     if (Within(value, 1, 10000))
         return 1;
-    return Reject(206, FormatC(Text(2146), row, value, 1.0, 10000.0), code, text);
+    return Reject(206, FormatC(Text(IDS_LENGTH_RANGE), row, value, 1.0, 10000.0), code, text);
 }
 
 int CQxDoc4::CheckPipeFlow(int row, double value, int* code, const char** text) {
     if (value > 0 && value <= 10000)
         return 1;
-    return Reject(207, FormatC(Text(2147), row, value, 0.0, 10000.0), code, text);
+    return Reject(207, FormatC(Text(IDS_PIPE_FLOW_RANGE), row, value, 0.0, 10000.0), code, text);
 }
 
 int CQxDoc4::CheckNodeDemand(int node, double value, int* code, const char** text) {
     if (Within(value, 0, 10000))
         return 1;
-    return Reject(404, FormatC(Text(2148), node, value, 0.0, 10000.0), code, text);
+    return Reject(404, FormatC(Text(IDS_DEMAND_RANGE), node, value, 0.0, 10000.0), code, text);
 }
 
 int CQxDoc4::CheckMinPressure(int node, double value, int* code, const char** text) {
     if (Within(value, -10000, 10000))
         return 1;
-    return Reject(405, FormatC(Text(2149), node, value, -10000.0, 10000.0), code, text);
+    return Reject(405, FormatC(Text(IDS_PRESSURE_RANGE), node, value, -10000.0, 10000.0), code,
+                  text);
 }
 
 int CQxDoc4::CheckGroundElevation(int node, double value, int* code, const char** text) {
     if (Within(value, -10000, 10000))
         return 1;
-    return Reject(406, FormatC(Text(2150), node, value, -10000.0, 10000.0), code, text);
+    return Reject(406, FormatC(Text(IDS_GROUND_RANGE), node, value, -10000.0, 10000.0), code, text);
 }
 
 int CQxDoc4::CheckConstraintFlag(int node, int value, int* code, const char** text) {
     if (value == 0 || value == 1)
         return 1;
-    return Reject(403, FormatC(Text(2015), node), code, text);
+    return Reject(403, FormatC(Text(IDS_BAD_CONSTRAINT), node), code, text);
 }
 
 int CQxDoc1::DiameterCellCheck(int row, int column, void* value, int* code, const char** text,

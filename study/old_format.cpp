@@ -129,7 +129,7 @@ bool CQxDoc8::ConvertOldStudyFile(const std::string& path) {
     if (!WriteFile(path))
         return false;
     if (m_pStudyUi)
-        m_pStudyUi->ShowMessage(FormatC(Text(2142), Utf8ToCp1253(backup).c_str()));
+        m_pStudyUi->ShowMessage(FormatC(Text(IDS_FILE_CONVERTED), Utf8ToCp1253(backup).c_str()));
     return true;
 }
 

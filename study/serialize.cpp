@@ -39,7 +39,7 @@ void CQxDoc0::Serialize(CArchive& ar) {
     if (read < kSignatureBytes ||
         std::string(bytes, strnlen(bytes, kSignatureBytes)) != kSignature) {
         if (m_pStudyUi)
-            m_pStudyUi->ShowMessage(Text(2001));
+            m_pStudyUi->ShowMessage(Text(IDS_INCOMPATIBLE_FILE));
         throw CArchiveException(CArchiveException::abandoned);
     }
     PostStudyMessage(WM_STUDY_LOADED, this);

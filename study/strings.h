@@ -8,12 +8,29 @@
 
 namespace qx {
 
+// The study document's own texts: the study file and the field checks.
+#define QX_DOCUMENT_TEXT_IDS(X)                                                                    \
+    X(IDS_INCOMPATIBLE_FILE, 2001)                                                                 \
+    X(IDS_BAD_NODE_NUMBER, 2009) /* %d the row, %d the node */                                     \
+    X(IDS_BAD_CONSTRAINT, 2015)  /* %d the node */                                                 \
+    X(IDS_ROUGHNESS_RANGE, 2130) /* %d the row, %g the value and its bounds */                     \
+    X(IDS_FILE_CONVERTED, 2142)  /* %s the copy of the old file */                                 \
+    X(IDS_DIAMETER_RANGE, 2143)  /* %d the row, %g the value and its bounds */                     \
+    X(IDS_COST_RANGE, 2144)      /* likewise */                                                    \
+    X(IDS_VELOCITY_RANGE, 2145)  /* likewise */                                                    \
+    X(IDS_LENGTH_RANGE, 2146)    /* likewise */                                                    \
+    X(IDS_PIPE_FLOW_RANGE, 2147) /* likewise */                                                    \
+    X(IDS_DEMAND_RANGE, 2148)    /* %d the node, %g the value and its bounds */                    \
+    X(IDS_PRESSURE_RANGE, 2149)  /* likewise */                                                    \
+    X(IDS_GROUND_RANGE, 2150)    /* likewise */
+QX_TEXT_IDS(DocumentTextId, QX_DOCUMENT_TEXT_IDS);
+
 // The lines with which any calculation may end, shared by the engines and the report (the
 // check's part of the table holds them).
-enum CommonTextId {
-    IDS_ABORT = 2011,         // "Διακοπή υπολογισμού"
-    IDS_OUT_OF_MEMORY = 2022, // "Λάθος μνήμης"
-};
+#define QX_COMMON_TEXT_IDS(X)                                                                      \
+    X(IDS_ABORT, 2011)         /* "Διακοπή υπολογισμού" */                       \
+    X(IDS_OUT_OF_MEMORY, 2022) /* "Λάθος μνήμης" */
+QX_TEXT_IDS(CommonTextId, QX_COMMON_TEXT_IDS);
 
 // The program's texts, kept beside the subsystem that uses them and gathered into the one
 // table. Texts that have no number of their own take one from their subsystem's range:

@@ -14,34 +14,24 @@
 #include "tabread/tabread.h"
 #include "text/c_locale.h"
 
+using namespace qx::tabread;
+
 namespace {
 
-// Error codes and their texts.
+// Error codes (their texts: tabread/strings.h).
 enum {
     ERR_DIAMETERS_MEMORY = 101,
-    TXT_DIAMETERS_MEMORY = 1002,
     ERR_DIAMETERS_EMPTY = 102,
-    TXT_DIAMETERS_EMPTY = 1001,
     ERR_DIAMETERS_CLOSE = 103,
-    TXT_DIAMETERS_CLOSE = 1003,
     ERR_COSTS_CLOSE = 104,
-    TXT_COSTS_CLOSE = 1004,
     ERR_VELOCITIES = 105,
-    TXT_VELOCITIES = 1005,
     ERR_PIPES_MEMORY = 201,
-    TXT_PIPES_MEMORY = 1006,
     ERR_PIPES_EMPTY = 202,
-    TXT_PIPES_EMPTY = 1007,
     ERR_PIPE_SAME_NODES = 203,
-    TXT_PIPE_SAME_NODES = 1008,
     ERR_NO_NODE_1 = 204,
-    TXT_NO_NODE_1 = 1009,
     ERR_NODES_MEMORY = 401,
-    TXT_NODES_MEMORY = 1010,
     ERR_GROUND_ABOVE_PRESSURE = 402,
-    TXT_GROUND_ABOVE_PRESSURE = 1011,
     ERR_TOO_MANY_NODES = 407,
-    TXT_TOO_MANY_NODES = 1012,
 };
 
 constexpr double kMinDiameterGap = 5; // mm, as entered
@@ -109,7 +99,7 @@ void Report(ErrorReportProc report, void* context, int code, const std::string& 
         report(code, text.c_str(), context);
 }
 
-const char* Text(int id) {
+const char* Text(StringId id) {
     return qx::tabread::Strings().Get(id);
 }
 
@@ -174,7 +164,7 @@ void Empty(std::span<const Column> columns) {
 // Reads rows until the first empty cell; the number of complete rows, or -1 when a
 // rejected cell makes the reader fail.
 int ReadRowTable(const Geometry& g, std::span<const Column> columns, CellCheckProc check,
-                 ErrorReportProc report, void* context, int memoryCode, int memoryText) {
+                 ErrorReportProc report, void* context, int memoryCode, StringId memoryText) {
     Empty(columns);
     RowReader reader(check, report, context);
     int count = 0;
@@ -204,11 +194,11 @@ int rtable(double** diameter, double** cost, double** minVelocity, double** maxV
         {QX_COL_ROUGHNESS, nullptr, &g_roughness, true},
     };
     const int n = ReadRowTable(g, columns, check, report, context, ERR_DIAMETERS_MEMORY,
-                               TXT_DIAMETERS_MEMORY);
+                               IDS_DIAMETERS_MEMORY);
     if (n < 0)
         return 0;
     if (n == 0) {
-        Report(report, context, ERR_DIAMETERS_EMPTY, Text(TXT_DIAMETERS_EMPTY));
+        Report(report, context, ERR_DIAMETERS_EMPTY, Text(IDS_DIAMETERS_EMPTY));
         return 0;
     }
     bool ok = true;
@@ -216,7 +206,7 @@ int rtable(double** diameter, double** cost, double** minVelocity, double** maxV
         for (int k = j + 1; k < n; ++k)
             if (std::fabs(g_diameter[j] - g_diameter[k]) < kMinDiameterGap) {
                 Report(report, context, ERR_DIAMETERS_CLOSE,
-                       qx::FormatC(Text(TXT_DIAMETERS_CLOSE), j + 1, k + 1, kMinDiameterGap));
+                       qx::FormatC(Text(IDS_DIAMETERS_CLOSE), j + 1, k + 1, kMinDiameterGap));
                 ok = false;
             }
     if (!ok)
@@ -225,7 +215,7 @@ int rtable(double** diameter, double** cost, double** minVelocity, double** maxV
         for (int k = j + 1; k < n; ++k)
             if (std::fabs(g_cost[j] - g_cost[k]) < kMinCostGap) {
                 Report(report, context, ERR_COSTS_CLOSE,
-                       qx::FormatC(Text(TXT_COSTS_CLOSE), j + 1, k + 1, kMinCostGap));
+                       qx::FormatC(Text(IDS_COSTS_CLOSE), j + 1, k + 1, kMinCostGap));
                 ok = false;
             }
     if (!ok)
@@ -234,7 +224,7 @@ int rtable(double** diameter, double** cost, double** minVelocity, double** maxV
         g_diameter[i] /= kFromMilli;
         g_roughness[i] /= kFromMilli;
         if (g_maxVelocity[i] <= g_minVelocity[i]) {
-            Report(report, context, ERR_VELOCITIES, qx::FormatC(Text(TXT_VELOCITIES), i + 1));
+            Report(report, context, ERR_VELOCITIES, qx::FormatC(Text(IDS_VELOCITIES), i + 1));
             ok = false;
         }
     }
@@ -260,18 +250,18 @@ int ReadPipes(const Geometry& g, bool withFlow, CellCheckProc check, ErrorReport
         {QX_COL_FLOW, nullptr, &g_flow, true},
     };
     const int n = ReadRowTable(g, std::span(columns, withFlow ? 4 : 3), check, report, context,
-                               ERR_PIPES_MEMORY, TXT_PIPES_MEMORY);
+                               ERR_PIPES_MEMORY, IDS_PIPES_MEMORY);
     if (n < 0)
         return 0;
     if (n == 0) {
-        Report(report, context, ERR_PIPES_EMPTY, Text(TXT_PIPES_EMPTY));
+        Report(report, context, ERR_PIPES_EMPTY, Text(IDS_PIPES_EMPTY));
         return 0;
     }
     bool ok = true;
     for (int i = 0; i < n; ++i)
         if (g_firstNode[i] == g_secondNode[i]) {
             Report(report, context, ERR_PIPE_SAME_NODES,
-                   qx::FormatC(Text(TXT_PIPE_SAME_NODES), i + 1, g_firstNode[i], g_secondNode[i]));
+                   qx::FormatC(Text(IDS_PIPE_SAME_NODES), i + 1, g_firstNode[i], g_secondNode[i]));
             ok = false;
         }
     if (!ok)
@@ -280,7 +270,7 @@ int ReadPipes(const Geometry& g, bool withFlow, CellCheckProc check, ErrorReport
     for (int i = 0; i < n; ++i)
         touchesTank = touchesTank || g_firstNode[i] == 1 || g_secondNode[i] == 1;
     if (!touchesTank) {
-        Report(report, context, ERR_NO_NODE_1, Text(TXT_NO_NODE_1));
+        Report(report, context, ERR_NO_NODE_1, Text(IDS_NO_NODE_1));
         return 0;
     }
     if (withFlow)
@@ -336,13 +326,13 @@ bool ReadNodes(const Geometry& g, const int32_t* index, const int* nodeList, int
     // never cut: the nodes left out would read as zeros.
     const int rows = std::max(0, nodeCount - 1);
     if (rows > g.rows) {
-        Report(report, context, ERR_TOO_MANY_NODES, qx::FormatC(Text(TXT_TOO_MANY_NODES), g.rows));
+        Report(report, context, ERR_TOO_MANY_NODES, qx::FormatC(Text(IDS_TOO_MANY_NODES), g.rows));
         return false;
     }
     RowReader reader(check, report, context);
     for (int r = 0; r < rows; ++r) {
         if (reader.Read(g, r, index[r], used, false) == RowOutcome::OutOfMemory) {
-            Report(report, context, ERR_NODES_MEMORY, Text(TXT_NODES_MEMORY));
+            Report(report, context, ERR_NODES_MEMORY, Text(IDS_NODES_MEMORY));
             return false;
         }
     }
@@ -352,7 +342,7 @@ bool ReadNodes(const Geometry& g, const int32_t* index, const int* nodeList, int
     for (int r = 0; r < rows; ++r)
         if (g_ground[r] > g_minPressure[r]) {
             Report(report, context, ERR_GROUND_ABOVE_PRESSURE,
-                   qx::FormatC(Text(TXT_GROUND_ABOVE_PRESSURE), index[r], g_minPressure[r],
+                   qx::FormatC(Text(IDS_GROUND_ABOVE_PRESSURE), index[r], g_minPressure[r],
                                g_ground[r]));
             ok = false;
         }

@@ -1,27 +1,46 @@
 #include "text/string_table.h"
 
+#include <cassert>
+
 #include "text/codepage.h"
 
 namespace qx {
 
 StringTable::StringTable(std::initializer_list<StringEntry> entries) {
     for (const StringEntry& e : entries)
-        m_texts.emplace(e.id, Utf8ToCp1253(e.utf8));
+        Add(e);
 }
 
 StringTable::StringTable(std::initializer_list<std::span<const StringEntry>> parts) {
     for (const auto& part : parts)
         for (const StringEntry& e : part)
-            m_texts.emplace(e.id, Utf8ToCp1253(e.utf8));
+            Add(e);
+}
+
+void StringTable::Add(const StringEntry& e) {
+    m_texts.emplace(e.id, Utf8ToCp1253(e.utf8));
+    m_ids.push_back(e.id);
 }
 
 const char* StringTable::Get(int id) const {
+    if (const char* text = Find(id))
+        return text;
+    assert(!"a text id without its text");
+    const std::lock_guard<std::mutex> lock(m_missingLock);
+    return m_missing.try_emplace(id, MissingText(id)).first->second.c_str();
+}
+
+const char* StringTable::Find(int id) const {
     const auto it = m_texts.find(id);
-    return it == m_texts.end() ? "" : it->second.c_str();
+    return it == m_texts.end() ? nullptr : it->second.c_str();
 }
 
 bool StringTable::Has(int id) const {
     return m_texts.count(id) != 0;
+}
+
+std::string MissingText(int id) {
+    return "[text " + std::to_string(id) + "]";
 }
 
 } // namespace qx

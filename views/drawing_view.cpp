@@ -176,27 +176,28 @@ void CDrawingView::Copy() {
 }
 
 bool CDrawingView::HandlesCommand(int id) const {
-    return id == ID_EDIT_COPY || id == ID_VIEW_FIT || IsPrintCommand(id);
+    return id == cmd::ID_EDIT_COPY || id == cmd::ID_VIEW_FIT || IsPrintCommand(id);
 }
 
 bool CDrawingView::IsCommandEnabled(int id) const {
     if (!HandlesCommand(id))
         return false;
-    if (id == ID_VIEW_FIT)
+    if (id == cmd::ID_VIEW_FIT)
         return HasPicture() && CurrentDrawing().hasWorld;
     return HasPicture();
 }
 
 void CDrawingView::RunViewCommand(int id) {
-    if (id == ID_EDIT_COPY)
+    if (id == cmd::ID_EDIT_COPY)
         Copy();
-    else if (id == ID_VIEW_FIT)
+    else if (id == cmd::ID_VIEW_FIT)
         FitToWindow();
 }
 
 QMenu* CDrawingView::CreateContextMenu(QWidget* parent) {
     QMenu* menu = BuildContextMenu(
-        parent, {{IDS_MENU_FIT, ID_VIEW_FIT}, kMenuSeparator, {IDS_MENU_COPY, ID_EDIT_COPY}});
+        parent,
+        {{IDS_MENU_FIT, cmd::ID_VIEW_FIT}, kMenuSeparator, {IDS_MENU_COPY, cmd::ID_EDIT_COPY}});
     QMenu own;
     AddOwnMenuItems(own, m_menuAt);
     if (!own.actions().isEmpty()) {

@@ -115,12 +115,12 @@ void CErrorView::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 QMenu* CErrorView::CreateContextMenu(QWidget* parent) {
-    return BuildContextMenu(parent, {{IDS_MENU_UNDO, ID_EDIT_UNDO},
+    return BuildContextMenu(parent, {{IDS_MENU_UNDO, cmd::ID_EDIT_UNDO},
                                      kMenuSeparator,
-                                     {IDS_MENU_COPY, ID_EDIT_COPY},
+                                     {IDS_MENU_COPY, cmd::ID_EDIT_COPY},
                                      kMenuSeparator,
-                                     {IDS_MENU_SELECT_ALL, ID_EDIT_SELECT_ALL},
-                                     {IDS_MENU_CLEAR_ALL, ID_EDIT_CLEAR_ALL}});
+                                     {IDS_MENU_SELECT_ALL, cmd::ID_EDIT_SELECT_ALL},
+                                     {IDS_MENU_CLEAR_ALL, cmd::ID_EDIT_CLEAR_ALL}});
 }
 
 void CErrorView::keyPressEvent(QKeyEvent* event) {
@@ -130,12 +130,12 @@ void CErrorView::keyPressEvent(QKeyEvent* event) {
 
 bool CErrorView::HandlesCommand(int id) const {
     switch (id) {
-    case ID_EDIT_CLEAR_ALL:
-    case ID_EDIT_COPY:
-    case ID_EDIT_CUT:
-    case ID_EDIT_PASTE:
-    case ID_EDIT_SELECT_ALL:
-    case ID_EDIT_UNDO:
+    case cmd::ID_EDIT_CLEAR_ALL:
+    case cmd::ID_EDIT_COPY:
+    case cmd::ID_EDIT_CUT:
+    case cmd::ID_EDIT_PASTE:
+    case cmd::ID_EDIT_SELECT_ALL:
+    case cmd::ID_EDIT_UNDO:
         return true;
     default:
         return IsPrintCommand(id);
@@ -144,15 +144,15 @@ bool CErrorView::HandlesCommand(int id) const {
 
 bool CErrorView::IsCommandEnabled(int id) const {
     switch (id) {
-    case ID_EDIT_CLEAR_ALL:
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT:
-    case ID_FILE_PRINT_PREVIEW:
-    case ID_EDIT_SELECT_ALL:
+    case cmd::ID_EDIT_CLEAR_ALL:
+    case cmd::ID_FILE_PRINT:
+    case cmd::ID_FILE_PRINT_DIRECT:
+    case cmd::ID_FILE_PRINT_PREVIEW:
+    case cmd::ID_EDIT_SELECT_ALL:
         return !IsEmpty();
-    case ID_EDIT_COPY:
+    case cmd::ID_EDIT_COPY:
         return textCursor().hasSelection();
-    case ID_EDIT_UNDO:
+    case cmd::ID_EDIT_UNDO:
         return document()->isUndoAvailable();
     default:
         return false; // Cut and Paste never
@@ -161,16 +161,16 @@ bool CErrorView::IsCommandEnabled(int id) const {
 
 void CErrorView::RunViewCommand(int id) {
     switch (id) {
-    case ID_EDIT_CLEAR_ALL:
+    case cmd::ID_EDIT_CLEAR_ALL:
         ClearAll();
         break;
-    case ID_EDIT_COPY:
+    case cmd::ID_EDIT_COPY:
         copy();
         break;
-    case ID_EDIT_SELECT_ALL:
+    case cmd::ID_EDIT_SELECT_ALL:
         selectAll();
         break;
-    case ID_EDIT_UNDO:
+    case cmd::ID_EDIT_UNDO:
         undo();
         break;
     }

@@ -333,10 +333,10 @@ void CGraphView::Copy() {
 }
 
 QMenu* CGraphView::CreateContextMenu(QWidget* parent) {
-    return BuildContextMenu(parent, {{IDS_MENU_GRAPH_COST, ID_SHOW_CHARACTERISTIC, true},
-                                     {IDS_MENU_GRAPH_WORTH, ID_SHOW_PRESENT_WORTH, true},
+    return BuildContextMenu(parent, {{IDS_MENU_GRAPH_COST, cmd::ID_SHOW_CHARACTERISTIC, true},
+                                     {IDS_MENU_GRAPH_WORTH, cmd::ID_SHOW_PRESENT_WORTH, true},
                                      kMenuSeparator,
-                                     {IDS_MENU_COPY, ID_EDIT_COPY}});
+                                     {IDS_MENU_COPY, cmd::ID_EDIT_COPY}});
 }
 
 void CGraphView::mousePressEvent(QMouseEvent* event) {
@@ -347,9 +347,9 @@ void CGraphView::mousePressEvent(QMouseEvent* event) {
 
 bool CGraphView::HandlesCommand(int id) const {
     switch (id) {
-    case ID_SHOW_CHARACTERISTIC:
-    case ID_SHOW_PRESENT_WORTH:
-    case ID_EDIT_COPY:
+    case cmd::ID_SHOW_CHARACTERISTIC:
+    case cmd::ID_SHOW_PRESENT_WORTH:
+    case cmd::ID_EDIT_COPY:
         return true;
     default:
         return IsPrintCommand(id);
@@ -358,14 +358,14 @@ bool CGraphView::HandlesCommand(int id) const {
 
 bool CGraphView::IsCommandEnabled(int id) const {
     switch (id) {
-    case ID_SHOW_CHARACTERISTIC:
+    case cmd::ID_SHOW_CHARACTERISTIC:
         return HasGraph(CostGraph);
-    case ID_SHOW_PRESENT_WORTH:
+    case cmd::ID_SHOW_PRESENT_WORTH:
         return HasGraph(PresentWorthGraph);
-    case ID_EDIT_COPY:
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT:
-    case ID_FILE_PRINT_PREVIEW:
+    case cmd::ID_EDIT_COPY:
+    case cmd::ID_FILE_PRINT:
+    case cmd::ID_FILE_PRINT_DIRECT:
+    case cmd::ID_FILE_PRINT_PREVIEW:
         return ShownPicture() != nullptr;
     default:
         return false;
@@ -373,22 +373,22 @@ bool CGraphView::IsCommandEnabled(int id) const {
 }
 
 bool CGraphView::IsCommandChecked(int id) const {
-    if (id == ID_SHOW_CHARACTERISTIC)
+    if (id == cmd::ID_SHOW_CHARACTERISTIC)
         return m_nShown == CostGraph && HasGraph(CostGraph);
-    if (id == ID_SHOW_PRESENT_WORTH)
+    if (id == cmd::ID_SHOW_PRESENT_WORTH)
         return m_nShown == PresentWorthGraph && HasGraph(PresentWorthGraph);
     return false;
 }
 
 void CGraphView::RunViewCommand(int id) {
     switch (id) {
-    case ID_SHOW_CHARACTERISTIC:
+    case cmd::ID_SHOW_CHARACTERISTIC:
         ShowGraph(CostGraph);
         break;
-    case ID_SHOW_PRESENT_WORTH:
+    case cmd::ID_SHOW_PRESENT_WORTH:
         ShowGraph(PresentWorthGraph);
         break;
-    case ID_EDIT_COPY:
+    case cmd::ID_EDIT_COPY:
         Copy();
         break;
     }

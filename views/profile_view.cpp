@@ -54,17 +54,17 @@ void CProfileView::ChooseNode() {
 }
 
 bool CProfileView::HandlesCommand(int id) const {
-    return id == ID_PROFILE_CHOOSE_NODE || CDesignView::HandlesCommand(id);
+    return id == cmd::ID_PROFILE_CHOOSE_NODE || CDesignView::HandlesCommand(id);
 }
 
 bool CProfileView::IsCommandEnabled(int id) const {
-    if (id == ID_PROFILE_CHOOSE_NODE)
+    if (id == cmd::ID_PROFILE_CHOOSE_NODE)
         return Design().nodes.size() > 1;
     return CDesignView::IsCommandEnabled(id);
 }
 
 void CProfileView::RunViewCommand(int id) {
-    if (id == ID_PROFILE_CHOOSE_NODE)
+    if (id == cmd::ID_PROFILE_CHOOSE_NODE)
         ChooseNode();
     else
         CDesignView::RunViewCommand(id);
@@ -72,8 +72,8 @@ void CProfileView::RunViewCommand(int id) {
 
 void CProfileView::AddOwnMenuItems(QMenu& menu, QPoint) {
     QAction* action = menu.addAction(ViewText(IDS_MENU_CHOOSE_NODE));
-    action->setEnabled(IsCommandEnabled(ID_PROFILE_CHOOSE_NODE));
-    connect(action, &QAction::triggered, this, [this] { RunCommand(ID_PROFILE_CHOOSE_NODE); });
+    action->setEnabled(IsCommandEnabled(cmd::ID_PROFILE_CHOOSE_NODE));
+    connect(action, &QAction::triggered, this, [this] { RunCommand(cmd::ID_PROFILE_CHOOSE_NODE); });
 }
 
 drawing::Drawing CProfileView::MakeDrawing(double width, double height) const {

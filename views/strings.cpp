@@ -1,12 +1,10 @@
 #include "views/strings.h"
 
 #include "text/codepage.h"
-#include "text/string_table.h"
 
 namespace qx {
-namespace {
 
-const StringTable& Table() {
+const StringTable& ViewStrings() {
     static const StringTable table{
         {IDS_ERROR_HELP_HINT, "Διπλό click επάνω στο λάθος γιά βοήθεια"},
         {IDS_SHOW_CHARACTERISTIC, "Παρουσίαση χαρακτηριστικής\nΧαρακτηριστική"},
@@ -42,10 +40,8 @@ const StringTable& Table() {
     return table;
 }
 
-} // namespace
-
-QString ViewText(int id) {
-    return QString::fromUtf8(Cp1253ToUtf8(Table().Get(id)));
+QString ViewText(ViewStringId id) {
+    return QString::fromUtf8(Cp1253ToUtf8(ViewStrings().Get(id)));
 }
 
 } // namespace qx

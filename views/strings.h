@@ -3,42 +3,47 @@
 
 #include <QString>
 
+#include "study/commands.h"
+#include "text/string_table.h"
+
 namespace qx {
 
-enum ViewStringId {
-    IDS_ERROR_HELP_HINT = 2151,     // the error view's tool tip
-    IDS_SHOW_CHARACTERISTIC = 2133, // "status\ntool tip"
-    IDS_SHOW_PRESENT_WORTH = 2135,
-    IDS_PAGE_DESCRIPTION = 61508, // "one page\ntwo pages\n"
-    IDS_GRAPH_X_TITLE = 2170,
-    IDS_COST_Y_TITLE = 2171,
-    IDS_COST_TITLE = 2172,
-    IDS_WORTH_Y_TITLE = 2173,
-    IDS_WORTH_TITLE = 2174,
-    IDS_MENU_COPY = 2175,
-    IDS_MENU_SELECT_ALL = 2176,
-    IDS_MENU_CLEAR_ALL = 2177,
-    IDS_MENU_UNDO = 2178,
-    IDS_MENU_FONT = 2179,
-    IDS_MENU_FONT1 = 2180,
-    IDS_HELP_TITLE = 2181,
-    IDS_HELP_MISSING = 2182, // %1 the context number, %2 the folder
-    IDS_PREVIEW_TITLE = 2183,
-    IDS_PDF_FAILED = 2184,
-    IDS_HELP_CONTENTS = 2185,
-    IDS_HELP_BACK = 2186,
-    IDS_HELP_FORWARD = 2187,
-    IDS_MENU_GRAPH_COST = 2188,
-    IDS_MENU_GRAPH_WORTH = 2189,
-    IDS_MENU_FIT = 2860,
-    IDS_MENU_PROFILE_OF_NODE = 2861, // %1 the node
-    IDS_MENU_CHOOSE_NODE = 2862,
-    IDS_CHOOSE_NODE_TITLE = 2863,
-    IDS_CHOOSE_NODE_PROMPT = 2864,
-    IDS_NOT_A_NODE = 2865, // %1 the node
-};
+#define QX_VIEW_TEXT_IDS(X)                                                                        \
+    X(IDS_ERROR_HELP_HINT, 2151)                            /* the error view's tool tip */        \
+    X(IDS_SHOW_CHARACTERISTIC, cmd::ID_SHOW_CHARACTERISTIC) /* the command's "status\ntool tip" */ \
+    X(IDS_SHOW_PRESENT_WORTH, cmd::ID_SHOW_PRESENT_WORTH)                                          \
+    X(IDS_PAGE_DESCRIPTION, 61508) /* "one page\ntwo pages\n" */                                   \
+    X(IDS_GRAPH_X_TITLE, 2170)                                                                     \
+    X(IDS_COST_Y_TITLE, 2171)                                                                      \
+    X(IDS_COST_TITLE, 2172)                                                                        \
+    X(IDS_WORTH_Y_TITLE, 2173)                                                                     \
+    X(IDS_WORTH_TITLE, 2174)                                                                       \
+    X(IDS_MENU_COPY, 2175)                                                                         \
+    X(IDS_MENU_SELECT_ALL, 2176)                                                                   \
+    X(IDS_MENU_CLEAR_ALL, 2177)                                                                    \
+    X(IDS_MENU_UNDO, 2178)                                                                         \
+    X(IDS_MENU_FONT, 2179)                                                                         \
+    X(IDS_MENU_FONT1, 2180)                                                                        \
+    X(IDS_HELP_TITLE, 2181)                                                                        \
+    X(IDS_HELP_MISSING, 2182) /* %1 the context number, %2 the folder */                           \
+    X(IDS_PREVIEW_TITLE, 2183)                                                                     \
+    X(IDS_PDF_FAILED, 2184)                                                                        \
+    X(IDS_HELP_CONTENTS, 2185)                                                                     \
+    X(IDS_HELP_BACK, 2186)                                                                         \
+    X(IDS_HELP_FORWARD, 2187)                                                                      \
+    X(IDS_MENU_GRAPH_COST, 2188)                                                                   \
+    X(IDS_MENU_GRAPH_WORTH, 2189)                                                                  \
+    X(IDS_MENU_FIT, 2860)                                                                          \
+    X(IDS_MENU_PROFILE_OF_NODE, 2861) /* %1 the node */                                            \
+    X(IDS_MENU_CHOOSE_NODE, 2862)                                                                  \
+    X(IDS_CHOOSE_NODE_TITLE, 2863)                                                                 \
+    X(IDS_CHOOSE_NODE_PROMPT, 2864)                                                                \
+    X(IDS_NOT_A_NODE, 2865) /* %1 the node */
+QX_TEXT_IDS(ViewStringId, QX_VIEW_TEXT_IDS);
 
-// The text of id as a widget shows it; an empty text for an unknown id.
-QString ViewText(int id);
+const StringTable& ViewStrings();
+
+// The text of id as a widget shows it.
+QString ViewText(ViewStringId id);
 
 } // namespace qx

@@ -227,7 +227,7 @@ void CTextFileView::keyPressEvent(QKeyEvent* event) {
         break;
     default:
         if (event->matches(QKeySequence::Copy)) {
-            RunCommand(ID_EDIT_COPY);
+            RunCommand(cmd::ID_EDIT_COPY);
             return;
         }
         QAbstractScrollArea::keyPressEvent(event);
@@ -268,7 +268,8 @@ void CTextFileView::mousePressEvent(QMouseEvent* event) {
 }
 
 QMenu* CTextFileView::CreateContextMenu(QWidget* parent) {
-    return BuildContextMenu(parent, {{IDS_MENU_COPY, ID_EDIT_COPY}, {IDS_MENU_FONT, ID_TEXT_FONT}});
+    return BuildContextMenu(
+        parent, {{IDS_MENU_COPY, cmd::ID_EDIT_COPY}, {IDS_MENU_FONT, cmd::ID_TEXT_FONT}});
 }
 
 void CTextFileView::OnActivationChanged() {
@@ -331,8 +332,8 @@ void CTextFileView::PrintPage(QPainter& painter, QPrinter& printer, int page) {
 
 bool CTextFileView::HandlesCommand(int id) const {
     switch (id) {
-    case ID_EDIT_COPY:
-    case ID_TEXT_FONT:
+    case cmd::ID_EDIT_COPY:
+    case cmd::ID_TEXT_FONT:
         return true;
     default:
         return IsPrintCommand(id);
@@ -341,12 +342,12 @@ bool CTextFileView::HandlesCommand(int id) const {
 
 bool CTextFileView::IsCommandEnabled(int id) const {
     switch (id) {
-    case ID_EDIT_COPY:
+    case cmd::ID_EDIT_COPY:
         return HasText();
-    case ID_TEXT_FONT:
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT:
-    case ID_FILE_PRINT_PREVIEW:
+    case cmd::ID_TEXT_FONT:
+    case cmd::ID_FILE_PRINT:
+    case cmd::ID_FILE_PRINT_DIRECT:
+    case cmd::ID_FILE_PRINT_PREVIEW:
         return true;
     default:
         return false;
@@ -355,10 +356,10 @@ bool CTextFileView::IsCommandEnabled(int id) const {
 
 void CTextFileView::RunViewCommand(int id) {
     switch (id) {
-    case ID_EDIT_COPY:
+    case cmd::ID_EDIT_COPY:
         Copy();
         break;
-    case ID_TEXT_FONT:
+    case cmd::ID_TEXT_FONT:
         ChooseFont();
         break;
     }
@@ -423,10 +424,10 @@ void CTextFileView1::ChooseFont() {
 }
 
 QMenu* CTextFileView1::CreateContextMenu(QWidget* parent) {
-    return BuildContextMenu(parent, {{IDS_MENU_COPY, ID_EDIT_COPY},
-                                     {IDS_MENU_SELECT_ALL, ID_EDIT_SELECT_ALL},
+    return BuildContextMenu(parent, {{IDS_MENU_COPY, cmd::ID_EDIT_COPY},
+                                     {IDS_MENU_SELECT_ALL, cmd::ID_EDIT_SELECT_ALL},
                                      kMenuSeparator,
-                                     {IDS_MENU_FONT1, ID_TEXT_FONT1}});
+                                     {IDS_MENU_FONT1, cmd::ID_TEXT_FONT1}});
 }
 
 void CTextFileView1::keyPressEvent(QKeyEvent* event) {
@@ -439,11 +440,11 @@ void CTextFileView1::OnActivationChanged() {
 
 bool CTextFileView1::HandlesCommand(int id) const {
     switch (id) {
-    case ID_EDIT_COPY:
-    case ID_EDIT_CUT:
-    case ID_EDIT_PASTE:
-    case ID_EDIT_SELECT_ALL:
-    case ID_TEXT_FONT1:
+    case cmd::ID_EDIT_COPY:
+    case cmd::ID_EDIT_CUT:
+    case cmd::ID_EDIT_PASTE:
+    case cmd::ID_EDIT_SELECT_ALL:
+    case cmd::ID_TEXT_FONT1:
         return true;
     default:
         return IsPrintCommand(id);
@@ -452,14 +453,14 @@ bool CTextFileView1::HandlesCommand(int id) const {
 
 bool CTextFileView1::IsCommandEnabled(int id) const {
     switch (id) {
-    case ID_EDIT_COPY:
+    case cmd::ID_EDIT_COPY:
         return textCursor().hasSelection();
-    case ID_EDIT_SELECT_ALL:
+    case cmd::ID_EDIT_SELECT_ALL:
         return !document()->isEmpty();
-    case ID_TEXT_FONT1:
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT:
-    case ID_FILE_PRINT_PREVIEW:
+    case cmd::ID_TEXT_FONT1:
+    case cmd::ID_FILE_PRINT:
+    case cmd::ID_FILE_PRINT_DIRECT:
+    case cmd::ID_FILE_PRINT_PREVIEW:
         return true;
     default:
         return false; // Cut and Paste never
@@ -468,13 +469,13 @@ bool CTextFileView1::IsCommandEnabled(int id) const {
 
 void CTextFileView1::RunViewCommand(int id) {
     switch (id) {
-    case ID_EDIT_COPY:
+    case cmd::ID_EDIT_COPY:
         copy();
         break;
-    case ID_EDIT_SELECT_ALL:
+    case cmd::ID_EDIT_SELECT_ALL:
         selectAll();
         break;
-    case ID_TEXT_FONT1:
+    case cmd::ID_TEXT_FONT1:
         ChooseFont();
         break;
     }

@@ -10,17 +10,18 @@
 namespace qx {
 
 bool CQxViewBase::IsPrintCommand(int id) {
-    return id == ID_FILE_PRINT || id == ID_FILE_PRINT_DIRECT || id == ID_FILE_PRINT_PREVIEW;
+    return id == cmd::ID_FILE_PRINT || id == cmd::ID_FILE_PRINT_DIRECT ||
+           id == cmd::ID_FILE_PRINT_PREVIEW;
 }
 
 bool CQxViewBase::RunCommand(int id) {
     if (!HandlesCommand(id) || !IsCommandEnabled(id))
         return false;
     switch (id) {
-    case ID_FILE_PRINT:
-    case ID_FILE_PRINT_DIRECT:
-        return PrintView(*this, Widget()->window(), id == ID_FILE_PRINT_DIRECT);
-    case ID_FILE_PRINT_PREVIEW:
+    case cmd::ID_FILE_PRINT:
+    case cmd::ID_FILE_PRINT_DIRECT:
+        return PrintView(*this, Widget()->window(), id == cmd::ID_FILE_PRINT_DIRECT);
+    case cmd::ID_FILE_PRINT_PREVIEW:
         PrintPreviewView(*this, Widget()->window());
         return true;
     default:

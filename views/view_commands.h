@@ -9,6 +9,8 @@
 #include <QString>
 #include <initializer_list>
 
+#include "study/commands.h"
+#include "views/strings.h"
 #include "views/view_support.h"
 
 class QMenu;
@@ -17,26 +19,6 @@ class QPrinter;
 class QWidget;
 
 namespace qx {
-
-// Command numbers shared by the frame and the views.
-enum ViewCommand : int {
-    ID_FILE_PRINT = 57607,
-    ID_FILE_PRINT_DIRECT = 57608,
-    ID_FILE_PRINT_PREVIEW = 57609,
-    ID_EDIT_CLEAR_ALL = 57633,
-    ID_EDIT_COPY = 57634,
-    ID_EDIT_CUT = 57635,
-    ID_EDIT_PASTE = 57637,
-    ID_EDIT_SELECT_ALL = 57642,
-    ID_EDIT_UNDO = 57643,
-    ID_TEXT_FONT = 2044,  // font of the own-painted text view
-    ID_TEXT_FONT1 = 2108, // font of the edit-control text view
-    ID_SHOW_CHARACTERISTIC = 2133,
-    ID_SHOW_PRESENT_WORTH = 2135,
-    ID_VIEW_FIT = 2860,            // the plan: fit to window
-    ID_PROFILE_OF_NODE = 2861,     // the plan: the profile to the node under the pointer
-    ID_PROFILE_CHOOSE_NODE = 2862, // the profile: its node by number
-};
 
 // The program's message after Print Setup, sent to every view.
 constexpr int WM_PRINTER_CHANGED = 0x408;
@@ -80,11 +62,11 @@ public:
 // One entry of a view's context menu: its text, its command and whether it shows a check
 // mark; kMenuSeparator stands for a separator.
 struct ViewMenuItem {
-    int textId;
+    ViewStringId textId;
     int command;
     bool checkable = false;
 };
-constexpr ViewMenuItem kMenuSeparator{0, 0};
+constexpr ViewMenuItem kMenuSeparator{ViewStringId{}, 0};
 
 // What the panes share around CQxView: the activation flag and its two signals, the print
 // commands, and the context menu built from a table. The signals are emitted through the

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/sizing/texts.h"
 #include "study/strings.h"
 #include "support/support.h"
 #include "tests/study/study_fixture.h"
@@ -252,7 +253,8 @@ TEST_F(CommandsTest, SizingOffersTheElevationAndAppliesTheOutcome) {
     s.doc.OnCommand(cmd::ID_SIZING);
     ASSERT_EQ(s.ui.runs.size(), runs + 1);
     EXPECT_EQ(s.ui.runs.back().kind, ProcessKind::Sizing);
-    EXPECT_EQ(s.ui.runs.back().caption, Cp1253ToUtf8(FormatC(Text(2052), lowest + 7.5)));
+    EXPECT_EQ(s.ui.runs.back().caption,
+              Cp1253ToUtf8(FormatC(Text(IDS_SIZING_CAPTION), lowest + 7.5)));
     EXPECT_TRUE(s.ui.runs.back().result);
     EXPECT_GT(ResultsLength(), 0);
     EXPECT_EQ(s.text.shown.back(), s.doc.m_strResultsFile);

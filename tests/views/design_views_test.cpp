@@ -176,15 +176,15 @@ void DesignViewsTest::zoomPanAndFit() {
     QCOMPARE(plan.CurrentView().offsetX, zoomed.offsetX + 30);
     QCOMPARE(plan.CurrentView().offsetY, zoomed.offsetY - 10);
     // Fit to window, from the command, brings the whole network back.
-    QVERIFY(plan.IsCommandEnabled(qx::ID_VIEW_FIT));
-    QVERIFY(plan.RunCommand(qx::ID_VIEW_FIT));
+    QVERIFY(plan.IsCommandEnabled(qx::cmd::ID_VIEW_FIT));
+    QVERIFY(plan.RunCommand(qx::cmd::ID_VIEW_FIT));
     QVERIFY(plan.IsFitted());
     QCOMPARE(plan.CurrentView().scale, fitted.scale);
     // A resized pane fits again while it was fitted.
     plan.resize(500, 400);
     QCOMPARE(plan.CurrentView().scale, dr::FitView(plan.CurrentDrawing(), 500, 400).scale);
     // The profile has no world to zoom: the wheel leaves it as it is.
-    QVERIFY(!s.profile.IsCommandEnabled(qx::ID_VIEW_FIT));
+    QVERIFY(!s.profile.IsCommandEnabled(qx::cmd::ID_VIEW_FIT));
 }
 
 void DesignViewsTest::thePointerShowsDataAndAClickChoosesTheProfile() {
@@ -285,7 +285,7 @@ void DesignViewsTest::copyPutsSvgPngAndTheData() {
     for (qx::CDrawingView* view :
          {static_cast<qx::CDrawingView*>(&s.plan), static_cast<qx::CDrawingView*>(&s.profile)}) {
         QApplication::clipboard()->clear();
-        QVERIFY(view->RunCommand(qx::ID_EDIT_COPY));
+        QVERIFY(view->RunCommand(qx::cmd::ID_EDIT_COPY));
         const QMimeData* data = QApplication::clipboard()->mimeData();
         QVERIFY(data);
         const QByteArray svg = data->data(QStringLiteral("image/svg+xml"));
@@ -307,8 +307,8 @@ void DesignViewsTest::copyPutsSvgPngAndTheData() {
              QString::fromStdString(dr::ProfileTable(s.profile.CurrentProfile())));
     // Nothing to copy without a network.
     qx::CPlanView empty;
-    QVERIFY(!empty.IsCommandEnabled(qx::ID_EDIT_COPY));
-    QVERIFY(!empty.RunCommand(qx::ID_EDIT_COPY));
+    QVERIFY(!empty.IsCommandEnabled(qx::cmd::ID_EDIT_COPY));
+    QVERIFY(!empty.RunCommand(qx::cmd::ID_EDIT_COPY));
 }
 
 void DesignViewsTest::coordinatesFromAnImportedNetwork() {

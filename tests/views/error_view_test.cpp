@@ -118,18 +118,18 @@ void ErrorViewTest::doubleClickOnTheEmptyLastLineDoesNothing() {
 
 void ErrorViewTest::clearAll() {
     CErrorView view;
-    QVERIFY(!view.IsCommandEnabled(qx::ID_EDIT_CLEAR_ALL));
-    QVERIFY(!view.IsCommandEnabled(qx::ID_FILE_PRINT));
-    QVERIFY(!view.IsCommandEnabled(qx::ID_FILE_PRINT_PREVIEW));
-    QVERIFY(!view.RunCommand(qx::ID_EDIT_CLEAR_ALL));
+    QVERIFY(!view.IsCommandEnabled(qx::cmd::ID_EDIT_CLEAR_ALL));
+    QVERIFY(!view.IsCommandEnabled(qx::cmd::ID_FILE_PRINT));
+    QVERIFY(!view.IsCommandEnabled(qx::cmd::ID_FILE_PRINT_PREVIEW));
+    QVERIFY(!view.RunCommand(qx::cmd::ID_EDIT_CLEAR_ALL));
     QVERIFY(view.IsEmpty());
     view.AddErrorLine(QStringLiteral("301: x"));
-    QVERIFY(view.IsCommandEnabled(qx::ID_EDIT_CLEAR_ALL));
-    QVERIFY(view.IsCommandEnabled(qx::ID_FILE_PRINT));
-    QVERIFY(view.RunCommand(qx::ID_EDIT_CLEAR_ALL));
+    QVERIFY(view.IsCommandEnabled(qx::cmd::ID_EDIT_CLEAR_ALL));
+    QVERIFY(view.IsCommandEnabled(qx::cmd::ID_FILE_PRINT));
+    QVERIFY(view.RunCommand(qx::cmd::ID_EDIT_CLEAR_ALL));
     QVERIFY(view.IsEmpty());
     QVERIFY(view.toolTip().isEmpty());
-    QVERIFY(!view.IsCommandEnabled(qx::ID_EDIT_CLEAR_ALL));
+    QVERIFY(!view.IsCommandEnabled(qx::cmd::ID_EDIT_CLEAR_ALL));
     // Through the document's link as well.
     view.AddLine("1: y");
     static_cast<qx::CErrorViewLink&>(view).Clear();
@@ -152,11 +152,11 @@ void ErrorViewTest::typingPastingAndCuttingChangeNothing() {
     QTest::keySequence(&view, QKeySequence::Cut);
     QTest::keyClick(&view, Qt::Key_Delete);
     QCOMPARE(view.toPlainText(), before);
-    QVERIFY(!view.IsCommandEnabled(qx::ID_EDIT_PASTE));
-    QVERIFY(!view.IsCommandEnabled(qx::ID_EDIT_CUT));
-    QVERIFY(!view.RunCommand(qx::ID_EDIT_PASTE));
+    QVERIFY(!view.IsCommandEnabled(qx::cmd::ID_EDIT_PASTE));
+    QVERIFY(!view.IsCommandEnabled(qx::cmd::ID_EDIT_CUT));
+    QVERIFY(!view.RunCommand(qx::cmd::ID_EDIT_PASTE));
     // Copy takes the selection.
-    QVERIFY(view.RunCommand(qx::ID_EDIT_COPY));
+    QVERIFY(view.RunCommand(qx::cmd::ID_EDIT_COPY));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("205: x\n"));
 }
 

@@ -79,10 +79,10 @@ void GraphViewTest::whichGraphsExist() {
     view.SetGraphData(economic, points);
     QCOMPARE(view.HasGraph(CGraphView::CostGraph), cost);
     QCOMPARE(view.HasGraph(CGraphView::PresentWorthGraph), worth);
-    QCOMPARE(view.IsCommandEnabled(qx::ID_SHOW_CHARACTERISTIC), cost);
-    QCOMPARE(view.IsCommandEnabled(qx::ID_SHOW_PRESENT_WORTH), worth);
-    QCOMPARE(view.IsCommandEnabled(qx::ID_EDIT_COPY), cost);
-    QCOMPARE(view.IsCommandEnabled(qx::ID_FILE_PRINT), cost);
+    QCOMPARE(view.IsCommandEnabled(qx::cmd::ID_SHOW_CHARACTERISTIC), cost);
+    QCOMPARE(view.IsCommandEnabled(qx::cmd::ID_SHOW_PRESENT_WORTH), worth);
+    QCOMPARE(view.IsCommandEnabled(qx::cmd::ID_EDIT_COPY), cost);
+    QCOMPARE(view.IsCommandEnabled(qx::cmd::ID_FILE_PRINT), cost);
     QCOMPARE(view.ShownGraph(), static_cast<int>(CGraphView::CostGraph));
 }
 
@@ -167,15 +167,15 @@ void GraphViewTest::yLabels() {
 void GraphViewTest::theContextCommandsSwitchGraphs() {
     CGraphView view;
     view.SetGraphData(true, Points({{100, 3000, 9000}, {105, 2000, 8000}, {110, 1000, 8500}}));
-    QVERIFY(view.IsCommandChecked(qx::ID_SHOW_CHARACTERISTIC));
-    QVERIFY(!view.IsCommandChecked(qx::ID_SHOW_PRESENT_WORTH));
+    QVERIFY(view.IsCommandChecked(qx::cmd::ID_SHOW_CHARACTERISTIC));
+    QVERIFY(!view.IsCommandChecked(qx::cmd::ID_SHOW_PRESENT_WORTH));
     const QImage cost = view.RenderImage(1.0);
-    QVERIFY(view.RunCommand(qx::ID_SHOW_PRESENT_WORTH));
+    QVERIFY(view.RunCommand(qx::cmd::ID_SHOW_PRESENT_WORTH));
     QCOMPARE(view.ShownGraph(), static_cast<int>(CGraphView::PresentWorthGraph));
-    QVERIFY(view.IsCommandChecked(qx::ID_SHOW_PRESENT_WORTH));
-    QVERIFY(!view.IsCommandChecked(qx::ID_SHOW_CHARACTERISTIC));
+    QVERIFY(view.IsCommandChecked(qx::cmd::ID_SHOW_PRESENT_WORTH));
+    QVERIFY(!view.IsCommandChecked(qx::cmd::ID_SHOW_CHARACTERISTIC));
     QVERIFY(view.RenderImage(1.0) != cost);
-    QVERIFY(view.RunCommand(qx::ID_SHOW_CHARACTERISTIC));
+    QVERIFY(view.RunCommand(qx::cmd::ID_SHOW_CHARACTERISTIC));
     QCOMPARE(view.RenderImage(1.0), cost);
     // The menu holds the two graphs, a separator and Copy.
     std::unique_ptr<QMenu> menu(view.CreateContextMenu(nullptr));
@@ -201,7 +201,7 @@ void GraphViewTest::aClearedViewIsBlankWithTheCostGraphSelected() {
     QVERIFY(!view.HasGraph(CGraphView::CostGraph));
     QVERIFY(!view.HasGraph(CGraphView::PresentWorthGraph));
     QVERIFY(view.Points().empty());
-    QVERIFY(!view.IsCommandEnabled(qx::ID_EDIT_COPY));
+    QVERIFY(!view.IsCommandEnabled(qx::cmd::ID_EDIT_COPY));
     QImage blank(640, 480, QImage::Format_RGB32);
     blank.fill(Qt::white);
     QCOMPARE(view.RenderImage(1.0), blank);
@@ -220,7 +220,7 @@ void GraphViewTest::copyPutsSvgPngAndThePointsOnTheClipboard() {
     CGraphView view;
     view.SetGraphData(false, Points({{100.5, 3000.25, 0}, {110, 1000, 0}}));
     QApplication::clipboard()->clear();
-    QVERIFY(view.RunCommand(qx::ID_EDIT_COPY));
+    QVERIFY(view.RunCommand(qx::cmd::ID_EDIT_COPY));
     const QMimeData* data = QApplication::clipboard()->mimeData();
     QVERIFY(data);
     QVERIFY(data->hasFormat(QStringLiteral("image/svg+xml")));

@@ -22,14 +22,16 @@ public:
         setFocusPolicy(Qt::StrongFocus);
     }
 
-    bool HandlesCommand(int id) const override { return id == ID_EDIT_COPY || IsPrintCommand(id); }
+    bool HandlesCommand(int id) const override {
+        return id == cmd::ID_EDIT_COPY || IsPrintCommand(id);
+    }
     bool IsCommandEnabled(int id) const override { return HandlesCommand(id); }
     int PrintPageCount(QPrinter&) override { return 1; }
     void PrintPage(QPainter& painter, QPrinter&, int) override {
         painter.fillRect(QRect(0, 0, 100, 100), m_colour);
     }
     QMenu* CreateContextMenu(QWidget* parent) override {
-        return BuildContextMenu(parent, {{IDS_MENU_COPY, ID_EDIT_COPY}});
+        return BuildContextMenu(parent, {{IDS_MENU_COPY, cmd::ID_EDIT_COPY}});
     }
 
     std::vector<int> commands; // what RunCommand ran, in order

@@ -88,7 +88,7 @@ void TextViewsTest::anEmptyFileHidesBothBarsAndDisablesCopy() {
     QApplication::processEvents(); // the bars are laid out
     QVERIFY(view.horizontalScrollBar()->isVisible());
     QVERIFY(view.verticalScrollBar()->isVisible());
-    QVERIFY(view.IsCommandEnabled(qx::ID_EDIT_COPY));
+    QVERIFY(view.IsCommandEnabled(qx::cmd::ID_EDIT_COPY));
     view.LoadFile(File("empty.TXT"));
     QApplication::processEvents();
     QVERIFY(!view.HasText());
@@ -96,8 +96,8 @@ void TextViewsTest::anEmptyFileHidesBothBarsAndDisablesCopy() {
     QCOMPARE(view.TotalSize(), QSize(0, 0));
     QVERIFY(!view.horizontalScrollBar()->isVisible());
     QVERIFY(!view.verticalScrollBar()->isVisible());
-    QVERIFY(!view.IsCommandEnabled(qx::ID_EDIT_COPY));
-    QVERIFY(!view.RunCommand(qx::ID_EDIT_COPY));
+    QVERIFY(!view.IsCommandEnabled(qx::cmd::ID_EDIT_COPY));
+    QVERIFY(!view.RunCommand(qx::cmd::ID_EDIT_COPY));
 }
 
 void TextViewsTest::aMissingFileShowsNothing() {
@@ -142,7 +142,7 @@ void TextViewsTest::copyTakesTheWholeText() {
     CTextFileView view;
     view.LoadFile(File("copy.TXT"));
     QApplication::clipboard()->clear();
-    QVERIFY(view.RunCommand(qx::ID_EDIT_COPY));
+    QVERIFY(view.RunCommand(qx::cmd::ID_EDIT_COPY));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("one\ntwo\n"));
 }
 
@@ -298,11 +298,11 @@ void TextViewsTest::editViewIsReadOnly() {
     QTest::keyClicks(&edit, QStringLiteral("abc"));
     QTest::keySequence(&edit, QKeySequence::Paste);
     QCOMPARE(edit.toPlainText(), QStringLiteral("fixed\n"));
-    QVERIFY(!edit.IsCommandEnabled(qx::ID_EDIT_PASTE));
-    QVERIFY(!edit.IsCommandEnabled(qx::ID_EDIT_CUT));
-    QVERIFY(!edit.IsCommandEnabled(qx::ID_EDIT_COPY)); // nothing selected
-    QVERIFY(edit.RunCommand(qx::ID_EDIT_SELECT_ALL));
-    QVERIFY(edit.RunCommand(qx::ID_EDIT_COPY));
+    QVERIFY(!edit.IsCommandEnabled(qx::cmd::ID_EDIT_PASTE));
+    QVERIFY(!edit.IsCommandEnabled(qx::cmd::ID_EDIT_CUT));
+    QVERIFY(!edit.IsCommandEnabled(qx::cmd::ID_EDIT_COPY)); // nothing selected
+    QVERIFY(edit.RunCommand(qx::cmd::ID_EDIT_SELECT_ALL));
+    QVERIFY(edit.RunCommand(qx::cmd::ID_EDIT_COPY));
     QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("fixed\n"));
 }
 
