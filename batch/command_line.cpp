@@ -49,7 +49,7 @@ std::string Usage(const Command& c) {
     for (const ArgumentSpec& a : c.arguments)
         usage += a.required ? Cat(" ", a.name) : Cat(" [", a.name, "]");
     for (const OptionSpec& o : c.options)
-        usage += Cat(" [", OptionUsage(o), "]");
+        usage += o.required ? Cat(" ", OptionUsage(o)) : Cat(" [", OptionUsage(o), "]");
     return usage + "\n";
 }
 
@@ -234,6 +234,8 @@ private:
 
     static void ReadOption(const QCommandLineParser& parser, const OptionSpec& o, Arguments& args) {
         const QString name = FromBytes(o.name);
+        if (!parser.isSet(name) && o.required)
+            throw ArgumentError{Cat("missing ", OptionUsage(o), ": ", o.help)};
         if (!parser.isSet(name))
             return;
         const std::string where = Cat("--", o.name);

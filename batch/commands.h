@@ -54,6 +54,7 @@ struct OptionSpec {
     std::string_view expected = {};
     double low = -HUGE_VAL;
     double high = HUGE_VAL;
+    bool required = false; // the command cannot do without it
 };
 
 struct ExitSpec {

@@ -123,9 +123,15 @@ const std::vector<Command> kCommands = {
      "size an EPANET network of any size straight from its file, without a study: the "
      "report, and the design as an EPANET network",
      {{"NETWORK.inp", ValueKind::InputFile, "the EPANET network to design"}},
-     {{"catalogue", "FILE", ValueKind::InputFile,
-       "the diameter catalogue (required), a CSV file with the header "
-       "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm"},
+     {{"catalogue",
+       "FILE",
+       ValueKind::InputFile,
+       "the diameter catalogue, a CSV file with the header "
+       "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm",
+       {},
+       -HUGE_VAL,
+       HUGE_VAL,
+       true},
       kMinPressure,
       {"elevation", "Z", ValueKind::Number,
        "the tank elevation in metres; default: the lowest feasible elevation",

@@ -38,6 +38,7 @@ TEST(QxbatchCommandLine, WhatIsWrongIsNamedWithWhatWasExpected) {
          "--min-pressure: \"2O\" is not a pressure in metres"},
         {"tables extra", "unexpected argument \"extra\""},
         {"sise S.qx", "unknown command \"sise\""},
+        {"design " + inp, "missing --catalogue FILE: the diameter catalogue"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -67,8 +68,8 @@ TEST(QxbatchCommandLine, EveryCommandHasItsHelpWithItsExitStatuses) {
     BatchFolder f;
     const ProgramOutput all = f.Run("--help");
     ASSERT_EQ(all.status, 0);
-    for (const char* command :
-         {"characteristic", "check", "export", "import", "info", "size", "tables"}) {
+    for (const char* command : {"characteristic", "check", "design", "export", "import", "info",
+                                "plan", "profile", "size", "tables"}) {
         SCOPED_TRACE(command);
         EXPECT_NE(all.out.find(std::string("  qxbatch ") + command), std::string::npos);
         for (const std::string& asked :

@@ -168,7 +168,7 @@ TEST(QxbatchDesignTest, BadInputIsRefusedWithStatus2AndNothingWritten) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"no catalogue", branch + " --min-pressure 25", "needs the diameter catalogue"},
+        {"no catalogue", branch + " --min-pressure 25", "missing --catalogue FILE"},
         {"no pressure", branch + catalogue, "--min-pressure M"},
         {"no demands", Q(DataFile("no-demands.inp")) + catalogue + " --min-pressure 20",
          "draw no water"},
