@@ -191,15 +191,20 @@ void AddNodes(const NetworkDesign& d, const Profile& p, const Frame& f, std::vec
 // The caption and the key under it, in rows as wide as the page allows; the key's bottom.
 double AddCaption(const NetworkDesign& d, const Profile& p, double width,
                   std::vector<Item>& items) {
-    Label title =
-        Text({kPad, kPad}, SayF(IDS_PROFILE_TITLE, p.node), 16, HAlign::Left, VAlign::Top);
+    // Each line of the caption in a smaller type where the page is too narrow for it.
+    const double room = width - 2 * kPad;
+    const auto fitted = [room](const std::string& text, double size, bool bold) {
+        return std::clamp(size * room / TextWidth(text, size, bold), 8.0, size);
+    };
+    const std::string heading = SayF(IDS_PROFILE_TITLE, p.node);
+    Label title = Text({kPad, kPad}, heading, fitted(heading, 16, true), HAlign::Left, VAlign::Top);
     title.bold = true;
     items.emplace_back(title);
-    items.emplace_back(
-        Text({kPad, kPad + 22},
-             p.sized ? SayF(IDS_PLAN_SIZED, p.elevation, Cp1253ToUtf8(Commas(d.cost)).c_str())
-                     : Say(IDS_PROFILE_UNSIZED),
-             11, HAlign::Left, VAlign::Top, kFaintText));
+    const std::string subtitle =
+        p.sized ? SayF(IDS_PLAN_SIZED, p.elevation, Cp1253ToUtf8(Commas(d.cost)).c_str())
+                : Say(IDS_PROFILE_UNSIZED);
+    items.emplace_back(Text({kPad, kPad + 22}, subtitle, fitted(subtitle, 11, false), HAlign::Left,
+                            VAlign::Top, kFaintText));
     // The key under the caption, a new row where the next entry would pass the page's edge.
     double x = kPad;
     double y = kPad + 46;

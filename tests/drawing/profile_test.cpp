@@ -207,5 +207,14 @@ TEST(Profile, ASizedStudyAgainstItsReport) {
         }
         EXPECT_EQ(keys, 4);
         EXPECT_LT(lowestKey + 10, highestLine);
+        // The caption's two lines fit too, in a smaller type where they must.
+        int captions = 0;
+        for (const Item& item : narrow.items)
+            if (const Label* l = std::get_if<Label>(&item);
+                l && l->halign == HAlign::Left && l->valign == VAlign::Top) {
+                ++captions;
+                EXPECT_LE(l->at.x + TextWidth(l->text, l->size, l->bold), width + 1e-9) << l->text;
+            }
+        EXPECT_EQ(captions, 2);
     }
 }
