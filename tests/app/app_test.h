@@ -65,6 +65,28 @@ inline void OnModalDialog(std::function<void(QWidget*)> act, QWidget* not_this =
     QTimer::singleShot(0, *poll);
 }
 
+// Runs work, answering every modal dialog that is up while it runs with answer (polling;
+// the next look is booked before answer runs, since an answer may open a dialog of its own
+// that must be answered while the answer is still going on).
+inline void AnswerDialogsWhile(std::function<void(QWidget*)> answer,
+                               const std::function<void()>& work) {
+    auto finished = std::make_shared<bool>(false);
+    auto poll = std::make_shared<std::function<void()>>();
+    const std::weak_ptr<std::function<void()>> self = poll;
+    *poll = [finished, self, answer = std::move(answer)] {
+        const std::shared_ptr<std::function<void()>> again = self.lock();
+        if (*finished || !again)
+            return;
+        QTimer::singleShot(10, *again);
+        QWidget* w = QApplication::activeModalWidget();
+        if (w && w->isVisible())
+            answer(w);
+    };
+    QTimer::singleShot(0, *poll);
+    work();
+    *finished = true;
+}
+
 inline QString Utf(const char* utf8) {
     return QString::fromUtf8(utf8);
 }

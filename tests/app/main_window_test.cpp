@@ -416,47 +416,35 @@ void MainWindowTest::theDesignGoesToEpanetAndComesBackAsAStudy() {
     const QString imported = m_root + QStringLiteral("/work/drip-imported.qx");
     // A study left by an earlier run would make the file dialog ask to replace it.
     QFile::remove(imported);
-    auto finished = std::make_shared<bool>(false);
     auto seen = std::make_shared<QStringList>();
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [=] {
-        if (*finished)
-            return;
-        // The next look is booked first: an answer may open a dialog of its own (a file
-        // dialog's question), which must be answered while the answer is still running.
-        QTimer::singleShot(10, *poll);
-        QWidget* w = QApplication::activeModalWidget();
-        if (w && w->isVisible()) {
-            if (w->objectName() == QStringLiteral("importEpanetDialog")) {
-                seen->append(w->objectName());
-                Screenshot(w, QStringLiteral("17a-import-epanet"));
-                w->findChildren<QLineEdit*>().value(0)->setText(inp);
-                static_cast<QDialog*>(w)->accept();
-            } else if (auto* files = qobject_cast<QFileDialog*>(w)) {
-                // Only the new study's name is asked for; any further file dialog is
-                // recorded and cancelled rather than answered with the same name again.
-                if (seen->contains(QStringLiteral("file"))) {
-                    seen->append(QStringLiteral("another file dialog"));
-                    static_cast<QDialog*>(files)->reject();
-                } else {
-                    seen->append(QStringLiteral("file"));
-                    files->selectFile(imported);
-                    static_cast<QDialog*>(files)->accept();
-                }
-            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                seen->append(QStringLiteral("message: ") + box->text());
-                QAbstractButton* no = box->button(QMessageBox::No);
-                (no ? no : box->buttons().value(0))->click();
-            } else if (auto* log = qobject_cast<CLogDlg*>(w);
-                       log && !CAbortDlg::Running() && ShowsOk(log)) {
-                seen->append(QStringLiteral("run"));
-                QTest::mouseClick(log->Button(), Qt::LeftButton);
+    const auto answer = [=](QWidget* w) {
+        if (w->objectName() == QStringLiteral("importEpanetDialog")) {
+            seen->append(w->objectName());
+            Screenshot(w, QStringLiteral("17a-import-epanet"));
+            w->findChildren<QLineEdit*>().value(0)->setText(inp);
+            static_cast<QDialog*>(w)->accept();
+        } else if (auto* files = qobject_cast<QFileDialog*>(w)) {
+            // Only the new study's name is asked for; any further file dialog is
+            // recorded and cancelled rather than answered with the same name again.
+            if (seen->contains(QStringLiteral("file"))) {
+                seen->append(QStringLiteral("another file dialog"));
+                static_cast<QDialog*>(files)->reject();
+            } else {
+                seen->append(QStringLiteral("file"));
+                files->selectFile(imported);
+                static_cast<QDialog*>(files)->accept();
             }
+        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            seen->append(QStringLiteral("message: ") + box->text());
+            QAbstractButton* no = box->button(QMessageBox::No);
+            (no ? no : box->buttons().value(0))->click();
+        } else if (auto* log = qobject_cast<CLogDlg*>(w);
+                   log && !CAbortDlg::Running() && ShowsOk(log)) {
+            seen->append(QStringLiteral("run"));
+            QTest::mouseClick(log->Button(), Qt::LeftButton);
         }
     };
-    QTimer::singleShot(0, *poll);
-    Frame().Action(cmd::ID_FILE_IMPORT_EPANET)->trigger();
-    *finished = true;
+    test::AnswerDialogsWhile(answer, [] { Frame().Action(cmd::ID_FILE_IMPORT_EPANET)->trigger(); });
     QVERIFY2(seen->contains(QStringLiteral("importEpanetDialog")), qPrintable(seen->join(u',')));
     QVERIFY(QFileInfo::exists(imported));
     QCOMPARE(QString::fromLocal8Bit(doc.GetPathName().c_str()),
@@ -493,16 +481,8 @@ void MainWindowTest::aLargeNetworkIsDesignedWithoutAStudy() {
     file.write(CombNetwork());
     file.close();
 
-    auto finished = std::make_shared<bool>(false);
     auto seen = std::make_shared<QStringList>();
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [=] {
-        if (*finished)
-            return;
-        QTimer::singleShot(10, *poll);
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || !w->isVisible())
-            return;
+    const auto answer = [=](QWidget* w) {
         if (w->objectName() == QStringLiteral("importEpanetDialog")) {
             seen->append(w->objectName());
             w->findChild<QLineEdit*>(QStringLiteral("network"))->setText(network);
@@ -528,9 +508,7 @@ void MainWindowTest::aLargeNetworkIsDesignedWithoutAStudy() {
             box->buttons().value(0)->click();
         }
     };
-    QTimer::singleShot(0, *poll);
-    Frame().Action(cmd::ID_FILE_IMPORT_EPANET)->trigger();
-    *finished = true;
+    test::AnswerDialogsWhile(answer, [] { Frame().Action(cmd::ID_FILE_IMPORT_EPANET)->trigger(); });
     const QString said = seen->join(u',');
     QVERIFY2(said.contains(QStringLiteral("message: 2000 pipes sized for a tank elevation of")),
              qPrintable(said));
