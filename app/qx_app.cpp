@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QSessionManager>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include <unistd.h>
 
 #include "app/epanet_commands.h"
+#include "app/example_copy.h"
 #include "app/strings.h"
 #include "framework/study_messages.h"
 #include "study/commands.h"
@@ -53,6 +55,9 @@ CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
             info.m_strPdfFile = arguments[++i];
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             info.m_nShellCommand = Usage;
+            return info;
+        } else if (a == QLatin1String("--version")) {
+            info.m_nShellCommand = Version;
             return info;
         } else if (a.startsWith(QLatin1Char('-')) || !info.m_strFileName.isEmpty()) {
             info.m_bError = true;
@@ -240,7 +245,14 @@ void CQxApp::OnFileOpen() {
 }
 
 bool CQxApp::OpenDocumentFile(const QString& path) {
-    const QString full = QFileInfo(path).absoluteFilePath();
+    const StudyToOpen study = StudyOrExampleCopy(QFileInfo(path).absoluteFilePath(),
+                                                 ExamplesFolder(), ExampleCopiesFolder());
+    if (study.path.isEmpty()) {
+        QMessageBox::warning(m_pMainWnd.get(), ShellText(IDS_APP_TITLE),
+                             ShellText(IDS_EXAMPLE_NOT_COPIED).arg(path, study.reason));
+        return false;
+    }
+    const QString full = study.path;
     const QFileInfo file(full);
     // A file we cannot even read leaves the study in memory as it is.
     const bool touchesStudy = !file.exists() || file.isReadable();
@@ -254,8 +266,11 @@ bool CQxApp::OpenDocumentFile(const QString& path) {
         return false;
     }
     AddToRecentFileList(full);
-    if (m_pMainWnd)
+    if (m_pMainWnd) {
         m_pMainWnd->UpdateCommandUI();
+        if (study.copied)
+            m_pMainWnd->StatusBar()->showMessage(ShellText(IDS_EXAMPLE_COPIED).arg(full));
+    }
     return true;
 }
 

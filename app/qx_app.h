@@ -20,13 +20,13 @@ class CHelpWindow;
 
 // What the command line asks for.
 struct CCommandLineInfo {
-    enum Shell { FileNew, FileOpen, FilePrint, Usage };
+    enum Shell { FileNew, FileOpen, FilePrint, Usage, Version };
     Shell m_nShellCommand = FileNew;
     QString m_strFileName;
     QString m_strPdfFile; // --print into this PDF file instead of the printer
     bool m_bError = false;
 
-    // qx [STUDY] | qx --print STUDY [--pdf FILE]
+    // qx [STUDY] | qx --print STUDY [--pdf FILE] | qx --help | qx --version
     static CCommandLineInfo Parse(const QStringList& arguments);
 };
 

@@ -25,10 +25,15 @@ const StringTable& ShellStrings() {
         {IDS_READY, "Έτοιμο"},
         {IDS_PRINT_NOTHING, "Η μελέτη %1 δεν έχει αποτελέσματα για εκτύπωση."},
         {IDS_PRINT_FAILED, "Η εκτύπωση των αποτελεσμάτων της μελέτης %1 απέτυχε."},
-        {IDS_USAGE, "usage: qx [STUDY.qx]\n       qx --print STUDY.qx [--pdf FILE.pdf]\n"},
+        {IDS_USAGE, "usage: qx [STUDY.qx]\n       qx --print STUDY.qx [--pdf FILE.pdf]\n"
+                    "       qx --help | --version\n"},
         {IDS_CHARACTERISTIC_TAB, "Χαρακτηριστική"},
         {IDS_PLAN_TAB, "Κάτοψη"},
         {IDS_PROFILE_TAB, "Μηκοτομή"},
+        {IDS_EXAMPLE_COPIED, "Το παράδειγμα ανοίχθηκε ως αντίγραφο: %1"},
+        {IDS_EXAMPLE_NOT_COPIED,
+         "Το παράδειγμα %1 ανοίγει ως αντίγραφο στα έγγραφά σας, αλλά το αντίγραφο δεν ήταν "
+         "δυνατό να δημιουργηθεί:\n%2"},
 
         {IDS_PROMPT_DIAMETERS, "Εισαγωγή διαμέτρων εμπορίου\nΔιάμετροι"},
         {IDS_PROMPT_DESCRIPTION, "Αλλαγή περιγραφής μελέτης\nΑλλαγή περιγραφής"},

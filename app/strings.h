@@ -31,6 +31,8 @@ namespace qx {
     X(IDS_CHARACTERISTIC_TAB, 2534) /* the tab of the characteristic's graph */                    \
     X(IDS_PLAN_TAB, 2535)           /* the tab of the network plan */                              \
     X(IDS_PROFILE_TAB, 2536)        /* the tab of the longitudinal profile */                      \
+    X(IDS_EXAMPLE_COPIED, 2537)     /* %1 the copy opened */                                       \
+    X(IDS_EXAMPLE_NOT_COPIED, 2538) /* %1 the example, %2 the reason */                            \
     X(IDS_PROMPT_DIAMETERS, cmd::ID_DIAMETERS)                                                     \
     X(IDS_PROMPT_DESCRIPTION, cmd::ID_DESCRIPTION)                                                 \
     X(IDS_PROMPT_PIPES, cmd::ID_PIPES)                                                             \

@@ -97,7 +97,8 @@ void PrintCommandHelp(std::FILE* out, const Command& c) {
 }
 
 void PrintHelp(std::FILE* out, std::span<const Command> commands) {
-    std::fprintf(out, "usage: qxbatch COMMAND [ARGUMENTS] [OPTIONS]\n\ncommands:\n");
+    std::fprintf(out, "usage: qxbatch COMMAND [ARGUMENTS] [OPTIONS]\n"
+                      "       qxbatch --help | --version\n\ncommands:\n");
     // Each command with its arguments, then what it does on the line below.
     for (const Command& c : commands) {
         const std::string usage = Usage(c);
@@ -108,10 +109,10 @@ void PrintHelp(std::FILE* out, std::span<const Command> commands) {
                       "statuses.\n"
                       "An option takes its value as --option VALUE or --option=VALUE; a FILE "
                       "written may be -,\nstandard output.\n\n"
-                      "Exit status, in every command:\n"
-                      "  0  success\n"
-                      "  1  the study has errors, or the run failed or was aborted\n"
-                      "  2  wrong arguments, or a file that cannot be used or written\n");
+                      "Exit status, in every command:\n");
+    for (const ExitSpec& e : kExitMeanings)
+        std::fprintf(out, "  %d  %.*s\n", static_cast<int>(e.status),
+                     static_cast<int>(e.meaning.size()), e.meaning.data());
 }
 
 // The number text of a Number or Integer value, checked.
@@ -345,12 +346,21 @@ std::optional<double> Arguments::Number(std::string_view name) const {
     return v ? std::optional<double>(v->number) : std::nullopt;
 }
 
-int RunCommandLine(std::span<const Command> commands, int argc, char** argv) {
+int RunCommandLine(std::span<const Command> commands, std::string_view version, int argc,
+                   char** argv) {
     if (argc < 2) {
         PrintHelp(stderr, commands);
         return kExitUnusable;
     }
     const std::string_view first = argv[1];
+    if (first == "--version") {
+        if (argc > 2) {
+            std::fprintf(stderr, "qxbatch: unexpected argument \"%s\" after --version\n", argv[2]);
+            return kExitUnusable;
+        }
+        std::printf("%.*s\n", static_cast<int>(version.size()), version.data());
+        return kExitSuccess;
+    }
     const bool helpAsked = first == "--help" || first == "-h" || first == "help";
     if (helpAsked && argc == 2) {
         PrintHelp(stdout, commands);

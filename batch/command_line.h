@@ -4,12 +4,15 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "batch/commands.h"
 
 namespace qx::batch {
 
-// Runs the command that argv names and returns the process's exit status.
-int RunCommandLine(std::span<const Command> commands, int argc, char** argv);
+// Runs the command that argv names and returns the process's exit status; --version prints
+// the version line given.
+int RunCommandLine(std::span<const Command> commands, std::string_view version, int argc,
+                   char** argv);
 
 } // namespace qx::batch

@@ -1,8 +1,8 @@
-// The commands of the console front end, declared as one table (main.cpp) that the command
-// line parser reads: each command's name, its arguments and options with the kind of value
-// each takes, its exit statuses and the function that runs it. The parser checks every value
-// against its kind before the command runs, so a run function reads checked values only:
-// among them, no file written is one that is read (through whatever path or link), and
+// The commands of the console front end, declared as one table (command_table.cpp) that the
+// command line parser reads: each command's name, its arguments and options with the kind of
+// value each takes, its exit statuses and the function that runs it. The parser checks every
+// value against its kind before the command runs, so a run function reads checked values
+// only: among them, no file written is one that is read (through whatever path or link), and
 // every file written can be written where it goes.
 #pragma once
 
@@ -62,6 +62,13 @@ struct ExitSpec {
     std::string_view meaning;
 };
 
+// What each status means in every command.
+inline constexpr ExitSpec kExitMeanings[] = {
+    {kExitSuccess, "success"},
+    {kExitFailed, "the study has errors, or the run failed or was aborted"},
+    {kExitUnusable, "wrong arguments, or a file that cannot be used or written"},
+};
+
 class Arguments;
 
 struct Command {
@@ -98,6 +105,9 @@ private:
     std::vector<Value> m_positional;
     std::vector<Value> m_options;
 };
+
+// The commands, in the order --help lists them.
+const std::vector<Command>& CommandTable();
 
 int RunTables(const Arguments& args);
 int RunInfo(const Arguments& args);

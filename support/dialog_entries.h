@@ -11,9 +11,7 @@
 
 namespace qx::support {
 
-// The dialogs library's file name, looked for beside the support library first.
-inline constexpr char kDialogsLibrary[] = "libsupportdialogs.so";
-// Its one lookup: the function that returns its DialogEntries.
+// The dialogs library's one lookup: the function that returns its DialogEntries.
 inline constexpr char kDialogEntriesSymbol[] = "QxSupportDialogEntries";
 
 // The dialogs themselves, inside the dialogs library, each with the type of its export.

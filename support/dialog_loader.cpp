@@ -10,6 +10,9 @@
 namespace qx::support {
 namespace {
 
+// The dialogs library's file name (its soname), looked for beside the support library first.
+constexpr char kDialogsLibrary[] = QX_DIALOGS_LIBRARY;
+
 // The folder of this library, with its closing '/', or "" when it cannot be told.
 std::string ThisLibraryFolder() {
     Dl_info info{};

@@ -1,10 +1,16 @@
 // Starting the program: a study named on the command line opens without the basic-parameters
 // question and is checked at once; only the first instance removes stale temporary files;
-// the desktop's print action prints the result text kept beside a study.
+// the desktop's print action prints the result text kept beside a study; --version and
+// --help need no display, and the manual page has every option of the usage; an installed
+// example opens as a copy in the user's documents.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStatusBar>
 
+#include "app/example_copy.h"
 #include "app/process_dialogs.h"
 #include "app/qx_app.h"
 #include "support/bitmap_button.h"
@@ -17,19 +23,33 @@ using qx::test::Utf;
 namespace {
 
 // Runs the program with arguments and $TMPDIR set to tmp; its exit status (-1 when it did
-// not finish).
-int RunProgram(const QStringList& arguments, const QString& tmp, QString* errors = nullptr) {
-    QProcess program;
+// not finish). Without a display, it has neither the offscreen platform nor an X display.
+int RunProgram(const QStringList& arguments, const QString& tmp, QString* errors = nullptr,
+               QString* output = nullptr, bool display = true,
+               const QString& program = QStringLiteral(QX_PROGRAM)) {
+    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), tmp);
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(QX_PROGRAM), arguments);
-    if (!program.waitForFinished(120000))
+    if (display) {
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    } else {
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+            env.remove(QString::fromLatin1(name));
+    }
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    if (!process.waitForFinished(120000))
         return -1;
     if (errors)
-        *errors = QString::fromLocal8Bit(program.readAllStandardError());
-    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+        *errors = QString::fromLocal8Bit(process.readAllStandardError());
+    if (output)
+        *output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+}
+
+QByteArray Contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 QString MakeFolder(const QString& path) {
@@ -52,6 +72,10 @@ private slots:
     void onlyTheFirstInstanceRemovesStaleTemporaryFiles();
     void printActionPrintsTheResultTextBesideTheStudy();
     void wrongArgumentsAreRefused();
+    void versionAndHelpNeedNoDisplay();
+    void theManualPageHasEveryOptionOfTheUsage();
+    void anExampleOpensAsACopyInTheDocuments();
+    void anExampleCopyIsNeverOverwritten();
 
 private:
     QString m_root;
@@ -172,6 +196,8 @@ void StartTest::wrongArgumentsAreRefused() {
          CCommandLineInfo::FileOpen,
          true},
         {{QStringLiteral("--bogus")}, CCommandLineInfo::FileNew, true},
+        {{QStringLiteral("--version")}, CCommandLineInfo::Version, false},
+        {{QStringLiteral("a.qx"), QStringLiteral("--help")}, CCommandLineInfo::Usage, false},
     };
     for (const Case& c : cases) {
         const CCommandLineInfo info =
@@ -180,6 +206,103 @@ void StartTest::wrongArgumentsAreRefused() {
         QCOMPARE(info.m_bError, c.error);
     }
     QCOMPARE(RunProgram({QStringLiteral("--bogus")}, m_root), 2);
+}
+
+void StartTest::versionAndHelpNeedNoDisplay() {
+    QString qx, qxbatch, errors;
+    QCOMPARE(RunProgram({QStringLiteral("--version")}, m_root, &errors, &qx, false), 0);
+    QVERIFY2(errors.isEmpty(), qPrintable(errors));
+    QCOMPARE(RunProgram({QStringLiteral("--version")}, m_root, nullptr, &qxbatch, false,
+                        QStringLiteral(QXBATCH)),
+             0);
+    // "qx 0.1 (commit 0123456789ab)", the same after the program's name as qxbatch's.
+    static const QRegularExpression line(
+        QStringLiteral("^qx ([0-9.]+ \\(commit ([0-9a-f]{12}(-dirty)?|unknown)\\))\n$"));
+    const QRegularExpressionMatch match = line.match(qx);
+    QVERIFY2(match.hasMatch(), qPrintable(qx));
+    QCOMPARE(qxbatch, QStringLiteral("qxbatch ") + match.captured(1) + u'\n');
+
+    QString usage;
+    QCOMPARE(RunProgram({QStringLiteral("--help")}, m_root, &errors, &usage, false), 0);
+    QVERIFY(usage.startsWith(QStringLiteral("usage: qx [STUDY.qx]\n")));
+    QVERIFY(usage.contains(QStringLiteral("qx --help | --version")));
+}
+
+void StartTest::theManualPageHasEveryOptionOfTheUsage() {
+    QString usage;
+    QCOMPARE(RunProgram({QStringLiteral("--help")}, m_root, nullptr, &usage, false), 0);
+    const QString page = QString::fromUtf8(Contents(QStringLiteral(QX_MANUAL_DIR "/qx.1")))
+                             .remove(QStringLiteral("\\f"))
+                             .replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    QVERIFY(!page.isEmpty());
+    static const QRegularExpression word(QStringLiteral("(--?[a-z]+|[A-Z]+\\.[a-z]+)"));
+    QStringList words;
+    for (const QRegularExpressionMatch& m : word.globalMatch(usage))
+        words << m.captured(1);
+    QVERIFY(words.contains(QStringLiteral("--pdf")));
+    for (const QString& w : words)
+        QVERIFY2(page.contains(w), qPrintable(w));
+}
+
+void StartTest::anExampleOpensAsACopyInTheDocuments() {
+    // The documents folder of this test's private environment.
+    const QString copies = ExampleCopiesFolder();
+    QVERIFY2(copies.startsWith(m_root), qPrintable(copies));
+    const QString example = ExamplesFolder() + QStringLiteral("/small-cumulative.qx");
+    QVERIFY(QFileInfo::exists(example));
+    const QByteArray bytes = Contents(example);
+    for (int time = 0; time < 2; ++time) {
+        const auto run = test::AnswerRun(QStringLiteral("example-copy-check"));
+        QVERIFY(CQxApp::Instance()->OpenDocumentFile(example));
+        QTRY_VERIFY(run->done);
+        // Opened again while unchanged, the copy made the first time is opened.
+        const QString copy = copies + QStringLiteral("/small-cumulative.qx");
+        QCOMPARE(QString::fromStdString(CQxApp::Instance()->Document().GetPathName()), copy);
+        QCOMPARE(Contents(copy), bytes);
+        QVERIFY(CQxApp::Instance()->MainFrame()->StatusBar()->currentMessage().contains(copy));
+        QCOMPARE(QDir(copies).entryList({QStringLiteral("*.qx")}, QDir::Files),
+                 QStringList{QStringLiteral("small-cumulative.qx")});
+    }
+    QCOMPARE(Contents(example), bytes);
+}
+
+void StartTest::anExampleCopyIsNeverOverwritten() {
+    const QString examples = MakeFolder(m_root + QStringLiteral("/examples"));
+    const QString copies = m_root + QStringLiteral("/copies");
+    const QString example = examples + QStringLiteral("/net.qx");
+    QFile::copy(QStringLiteral(QX_EXAMPLES "/small-cumulative.qx"), example);
+    QFile::copy(QStringLiteral(QX_EXAMPLES "/small-cumulative.qx"),
+                examples + QStringLiteral("/net.TXT"));
+
+    // A study elsewhere is itself.
+    const QString other = m_root + QStringLiteral("/open/s.qx");
+    StudyToOpen open = StudyOrExampleCopy(other, examples, copies);
+    QCOMPARE(open.path, other);
+    QVERIFY(!open.copied);
+
+    // The first copy takes the example's name, with the files beside it.
+    open = StudyOrExampleCopy(example, examples, copies);
+    QCOMPARE(open.path, copies + QStringLiteral("/net.qx"));
+    QVERIFY(open.copied);
+    QCOMPARE(Contents(copies + QStringLiteral("/net.TXT")), Contents(example));
+
+    // Changed, it is left alone: the next copy takes the next free name.
+    QFile changed(copies + QStringLiteral("/net.qx"));
+    QVERIFY(changed.open(QIODevice::Append));
+    changed.write("changed");
+    changed.close();
+    const QByteArray kept = Contents(copies + QStringLiteral("/net.qx"));
+    open = StudyOrExampleCopy(example, examples, copies);
+    QCOMPARE(open.path, copies + QStringLiteral("/net (2).qx"));
+    QCOMPARE(Contents(copies + QStringLiteral("/net.qx")), kept);
+    QCOMPARE(Contents(open.path), Contents(example));
+
+    // Where no copy can be made, nothing is opened and the reason is given.
+    QFile blocker(m_root + QStringLiteral("/blocked"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    open = StudyOrExampleCopy(example, examples, blocker.fileName() + QStringLiteral("/copies"));
+    QVERIFY(open.path.isEmpty());
+    QVERIFY(open.reason.contains(blocker.fileName()));
 }
 
 int main(int argc, char** argv) {

@@ -1,0 +1,252 @@
+// qxbatch's commands, as one table.
+//
+// Adding a command: one entry in kCommands below (name, summary, arguments, options, exit
+// statuses, run function) and the run function itself, int RunNAME(const Arguments& args),
+// declared in commands.h and defined in NAME_command.cpp (one more line in CMakeLists.txt).
+// The parser reads the table: it checks every value against its kind before the run
+// function is called, and gives usage, per-command --help and the messages; the manual page
+// and the bash completion are written from it too (manual.cpp). The run
+// function reads its values by the names the entry gives them: args["STUDY"],
+// args.Has("candidates"), args.Text("output"), args.Number("elevation"); it returns one of
+// the ExitStatus values with the meanings its entry lists.
+#include <vector>
+
+#include "batch/commands.h"
+
+namespace {
+
+using namespace qx::batch;
+
+constexpr ArgumentSpec kStudy = {"STUDY", ValueKind::Study, "the study file (.qx)"};
+constexpr OptionSpec kElevation = {
+    "elevation", "Z", ValueKind::Number,
+    "the tank elevation in metres; default: the least present-worth point of the "
+    "characteristic with economic data in use, else the lowest feasible elevation",
+    "an elevation in metres"};
+constexpr ExitSpec kUnusable = {kExitUnusable,
+                                "wrong arguments, a study that cannot be used or an output "
+                                "that cannot be written"};
+
+// The options of the commands that read an EPANET network.
+constexpr OptionSpec kMinPressure = {
+    "min-pressure",
+    "M",
+    ValueKind::Number,
+    "metres above ground for every node's minimum pressure level, where the network gives no "
+    "required pressure",
+    "a pressure in metres",
+    0,
+    10000};
+constexpr OptionSpec kProbabilistic = {
+    "probabilistic", "", ValueKind::Flag,
+    "the probabilistic flow mode: each pipe's design flow is the demand beyond it, or "
+    "Clement's flow with --operating-probability"};
+constexpr OptionSpec kDemands = {
+    "demands", "FILE", ValueKind::InputFile,
+    "a CSV file with the header node_id,demand_l_s: the demands in l/s of the junctions it "
+    "names (IDs as in the network file), in place of the network's"};
+constexpr OptionSpec kDefaultDemand = {
+    "default-demand",
+    "Q",
+    ValueKind::Number,
+    "the demand in l/s of every junction that has none of its own (nor in --demands)",
+    "a demand in l/s",
+    0,
+    10000};
+constexpr OptionSpec kProbability = {
+    "operating-probability",
+    "P",
+    ValueKind::Number,
+    "with --probabilistic: each junction with a demand is a hydrant of that discharge, open "
+    "with the probability P; each pipe's design flow is Clement's first formula over the "
+    "hydrants below it",
+    "a probability above 0 and at most 1",
+    0,
+    1};
+constexpr OptionSpec kQuality = {"quality",
+                                 "U",
+                                 ValueKind::Number,
+                                 "Clement's quality of operation, default 1.645 (95 %)",
+                                 "a quality of operation",
+                                 0,
+                                 10};
+constexpr OptionSpec kEncoding = {
+    "encoding", "E", ValueKind::Text,
+    "how the network and demand files are read: utf-8, or windows-1253 (Greek Windows); "
+    "default: UTF-8 unless the bytes are not UTF-8"};
+constexpr OptionSpec kLocalLosses = {
+    "local-losses",
+    "PCT",
+    ValueKind::Number,
+    "the local losses as a percentage of the friction losses (default 10)",
+    "a percentage from 0 to 30",
+    0,
+    30};
+constexpr OptionSpec kMinLength = {
+    "min-length",
+    "M",
+    ValueKind::Number,
+    "the shortest segment of a pipe, in metres (default 2): a shorter one joins the rest of "
+    "its pipe after the sizing",
+    "a length from 0 to 10 metres",
+    0,
+    10};
+constexpr OptionSpec kDescription = {
+    "description", "TEXT", ValueKind::Text,
+    "the study's description; default: the network's title, else its file name"};
+constexpr OptionSpec kReport = {
+    "output", "FILE", ValueKind::OutputFile,
+    "the report as the program writes it (Greek code page, CR LF); default or -: standard "
+    "output in UTF-8"};
+
+const std::vector<Command> kCommands = {
+    {"characteristic",
+     "the least network cost as the tank rises; report and points",
+     {kStudy},
+     {kReport,
+      {"csv", "FILE", ValueKind::OutputFile,
+       "also the points for plotting, as CSV in the C locale; - for standard output"}},
+     {{kExitSuccess, "computed"}, {kExitFailed, "the network check or the run failed"}, kUnusable},
+     RunCharacteristic},
+    {"check",
+     "run the network check; with its candidate diameters",
+     {kStudy},
+     {{"candidates", "", ValueKind::Flag,
+       "also list every pipe's usable commercial diameters, most expensive first"}},
+     {{kExitSuccess, "the check passed"},
+      {kExitFailed, "the check failed, or could not run because a table is missing or has "
+                    "errors"},
+      {kExitUnusable, "wrong arguments or a study that cannot be opened"}},
+     RunCheck},
+    {"design",
+     "size an EPANET network of any size straight from its file, without a study: the "
+     "report, and the design as an EPANET network",
+     {{"NETWORK.inp", ValueKind::InputFile, "the EPANET network to design"}},
+     {{"catalogue",
+       "FILE",
+       ValueKind::InputFile,
+       "the diameter catalogue, a CSV file with the header "
+       "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm",
+       {},
+       -HUGE_VAL,
+       HUGE_VAL,
+       true},
+      kMinPressure,
+      {"elevation", "Z", ValueKind::Number,
+       "the tank elevation in metres; default: the lowest feasible elevation",
+       "an elevation in metres"},
+      kReport,
+      {"inp", "DESIGN.inp", ValueKind::OutputFile,
+       "also the sized design as an EPANET network, as qxbatch export writes it"},
+      kProbabilistic,
+      kDemands,
+      kDefaultDemand,
+      kProbability,
+      kQuality,
+      kEncoding,
+      kLocalLosses,
+      kMinLength,
+      kDescription},
+     {{kExitSuccess, "sized"},
+      {kExitFailed, "the network check or the sizing failed"},
+      {kExitUnusable, "wrong arguments, a network, catalogue or demand file that cannot be used, "
+                      "a refused elevation or an output that cannot be written"}},
+     RunDesign},
+    {"export",
+     "size at Z (default the proposed elevation); the design as an EPANET network",
+     {kStudy, {"NETWORK.inp", ValueKind::OutputFile, "the EPANET network to write"}},
+     {kElevation},
+     {{kExitSuccess, "written"},
+      {kExitFailed, "the network check or the sizing failed"},
+      {kExitUnusable, "wrong arguments, a refused elevation, a study that cannot be used or a "
+                      "file that cannot be written (an existing file is then left whole)"}},
+     RunExport},
+    {"import",
+     "a branched EPANET network as a new study",
+     {{"NETWORK.inp", ValueKind::InputFile, "the EPANET network to read"},
+      {"STUDY.qx", ValueKind::NewFile, "the new study; it must not exist yet"}},
+     {{"catalogue", "FILE", ValueKind::InputFile,
+       "the diameter catalogue, a CSV file with the header "
+       "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm"},
+      kMinPressure,
+      kProbabilistic,
+      kDemands,
+      kDefaultDemand,
+      kProbability,
+      kQuality,
+      kEncoding,
+      kLocalLosses,
+      kMinLength,
+      kDescription},
+     {{kExitSuccess, "the study was made"},
+      {kExitUnusable, "wrong arguments, a network, catalogue or demand file that cannot be used "
+                      "(nothing is written), or a study that exists already or cannot be "
+                      "written"}},
+     RunImport},
+    {"info",
+     "open a study and list what it holds, with every error line",
+     {kStudy},
+     {},
+     {{kExitSuccess, "no error line"},
+      {kExitFailed, "error lines were reported"},
+      {kExitUnusable, "wrong arguments or a study that cannot be opened"}},
+     RunInfo},
+    {"plan",
+     "size at Z (default the proposed elevation); the network plan of the design as SVG",
+     {kStudy,
+      {"OUT.svg", ValueKind::OutputFile, "the picture to write (SVG); - for standard output"}},
+     {kElevation,
+      {"no-size", "", ValueKind::Flag, "draw the checked network alone, without sizing it"}},
+     {{kExitSuccess, "written"},
+      {kExitFailed, "the network check or the sizing failed"},
+      {kExitUnusable, "wrong arguments, a refused elevation, a study that cannot be used or a "
+                      "file that cannot be written (nothing is written)"}},
+     RunPlan},
+    {"profile",
+     "size at Z (default the proposed elevation); the longitudinal profile from the tank to "
+     "NODE",
+     {kStudy,
+      {"NODE", ValueKind::Integer, "the node the profile runs to from the tank", true,
+       "a node number", 2, 9999}},
+     {kElevation,
+      {"svg", "FILE", ValueKind::OutputFile, "the picture (SVG); - for standard output"},
+      {"csv", "FILE", ValueKind::OutputFile,
+       "the points (distance_m,node,ground_m,min_level_m,grade_line_m); - for standard "
+       "output, where they go when neither --svg nor --csv is given"}},
+     {{kExitSuccess, "written"},
+      {kExitFailed, "the network check or the sizing failed"},
+      {kExitUnusable, "wrong arguments, a node the network does not have, a refused "
+                      "elevation, a study that cannot be used or a file that cannot be "
+                      "written (nothing is written)"}},
+     RunProfile},
+    {"size",
+     "check, then size at Z (default the proposed elevation); the report",
+     {kStudy},
+     {kElevation,
+      kReport,
+      {"constrain-offending", "", ValueKind::Flag,
+       "make every intermediate node below its minimum pressure a design constraint and save "
+       "the study"}},
+     {{kExitSuccess, "sized"},
+      {kExitFailed, "the network check or the run failed, or nodes were made constraints (the "
+                    "study is saved with them: size it again)"},
+      {kExitUnusable, "wrong arguments, a refused elevation, a study that cannot be used or an "
+                      "output that cannot be written"}},
+     RunSize},
+    {"tables",
+     "print the geometry of the five study tables",
+     {},
+     {},
+     {{kExitSuccess, "printed"}, {kExitUnusable, "wrong arguments"}},
+     RunTables},
+};
+
+} // namespace
+
+namespace qx::batch {
+
+const std::vector<Command>& CommandTable() {
+    return kCommands;
+}
+
+} // namespace qx::batch
