@@ -27,28 +27,40 @@ std::string Roff(std::string_view text) {
     return out;
 }
 
+// Text in a font: B bold, I italic. (Built by appending: GCC 12 at -O3 warns, -Wrestrict, on
+// "literal" + std::string&&.)
+std::string InFont(char font, std::string_view text) {
+    std::string out = "\\f";
+    out += font;
+    out += Roff(text);
+    out += "\\fR";
+    return out;
+}
 std::string Bold(std::string_view text) {
-    return "\\fB" + Roff(text) + "\\fR";
+    return InFont('B', text);
 }
 std::string Italic(std::string_view text) {
-    return "\\fI" + Roff(text) + "\\fR";
+    return InFont('I', text);
 }
 
 // --name VALUE, the value kept on the option's line.
 std::string OptionTerm(const OptionSpec& o) {
-    std::string term = Bold("--" + std::string(o.name));
+    std::string term = Bold(std::string("--").append(o.name));
     if (!o.valueName.empty())
-        term += "\\ " + Italic(o.valueName);
+        term.append("\\ ").append(Italic(o.valueName));
     return term;
 }
 
 // The command's usage, as --help gives it.
 std::string Synopsis(const Command& c) {
-    std::string line = Bold("qxbatch " + std::string(c.name));
+    std::string line = Bold(std::string("qxbatch ").append(c.name));
+    const auto add = [&line](const std::string& term, bool required) {
+        line.append(required ? " " : " [").append(term).append(required ? "" : "]");
+    };
     for (const ArgumentSpec& a : c.arguments)
-        line += a.required ? " " + Italic(a.name) : " [" + Italic(a.name) + "]";
+        add(Italic(a.name), a.required);
     for (const OptionSpec& o : c.options)
-        line += o.required ? " " + OptionTerm(o) : " [" + OptionTerm(o) + "]";
+        add(OptionTerm(o), o.required);
     return line;
 }
 
@@ -153,8 +165,9 @@ std::string FileCompletion(ValueKind kind, std::string_view valueName) {
     if (kind == ValueKind::Study)
         return "_filedir qx";
     const size_t dot = valueName.rfind('.');
-    return dot == std::string_view::npos ? "_filedir"
-                                         : "_filedir " + std::string(valueName.substr(dot + 1));
+    return dot == std::string_view::npos
+               ? "_filedir"
+               : std::string("_filedir ").append(valueName.substr(dot + 1));
 }
 
 bool TakesFile(ValueKind kind) {
@@ -194,8 +207,10 @@ void WriteCompletionCase(std::ostream& out, const Command& c) {
         std::string pattern;
         for (const std::string& e : endings)
             pattern += (pattern.empty() ? "" : "|") + e;
-        out << (endings.size() == 1 ? "'_filedir " + pattern + "'"
-                                    : "'_filedir \"@(" + pattern + ")\"'");
+        if (endings.size() == 1)
+            out << "'_filedir " << pattern << "'";
+        else
+            out << "'_filedir \"@(" << pattern << ")\"'";
     } else {
         out << "''";
     }
@@ -208,6 +223,7 @@ void WriteManualPage(std::ostream& out, std::span<const Command> commands,
                      std::string_view version) {
     out << ".\\\" Written from qxbatch's command table (batch/manual.cpp).\n"
         << ".TH QXBATCH 1 \"\" \"Qx " << Roff(version) << "\" \"User Commands\"\n"
+        << ".\\\" Left-aligned, unhyphenated: the options' names stay whole.\n.ad l\n.nh\n"
         << kManualHead << ".SH COMMANDS\n";
     for (const Command& c : commands)
         WriteCommand(out, c);

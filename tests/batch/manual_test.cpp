@@ -45,9 +45,21 @@ std::string Plain(const std::string& roff) {
     return out;
 }
 
+// Text joined by appending (GCC 12 at -O3 warns, -Wrestrict, on "literal" + std::string&&).
+template <typename... Parts> std::string Cat(const Parts&... parts) {
+    std::string text;
+    (text.append(std::string_view(parts)), ...);
+    return text;
+}
+
+// A term on its line and its text on the next, as the page gives each of them.
+std::string Entry(std::string_view term, std::string_view text) {
+    return Cat("\n", term, "\n", text, "\n");
+}
+
 // One command's section of the page, from its heading to the next one.
 std::string Section(const std::string& page, std::string_view command) {
-    const std::string heading = ".SS " + std::string(command) + "\n";
+    const std::string heading = Cat(".SS ", command, "\n");
     const size_t at = page.find(heading);
     if (at == std::string::npos)
         return {};
@@ -55,7 +67,7 @@ std::string Section(const std::string& page, std::string_view command) {
 }
 
 std::string Manual(const char* name) {
-    return ReadBytes(std::string(QX_MANUAL_DIR "/") + name);
+    return ReadBytes(Cat(QX_MANUAL_DIR "/", name));
 }
 
 TEST(QxbatchManual, EveryCommandIsThereAsHelpTellsIt) {
@@ -66,36 +78,26 @@ TEST(QxbatchManual, EveryCommandIsThereAsHelpTellsIt) {
         ++sections;
     EXPECT_EQ(sections, batch::CommandTable().size()) << "one section for each command";
     for (const Command& c : batch::CommandTable()) {
-        const std::string name(c.name);
-        SCOPED_TRACE(name);
+        SCOPED_TRACE(c.name);
         const std::string section = Plain(Section(page, c.name));
         ASSERT_FALSE(section.empty());
-        const ProgramOutput help = RunProgram(std::string(QXBATCH) + " " + name + " --help");
+        const ProgramOutput help = RunProgram(Cat(QXBATCH " ", c.name, " --help"));
         const std::string usage = help.out.substr(7, help.out.find('\n') - 7); // "usage: "…
-        EXPECT_NE(section.find("\n" + usage + "\n"), std::string::npos) << section;
-        EXPECT_NE(section.find("\n" + std::string(c.summary) + ".\n"), std::string::npos);
+        EXPECT_NE(section.find(Cat("\n", usage, "\n")), std::string::npos) << section;
+        EXPECT_NE(section.find(Cat("\n", c.summary, ".\n")), std::string::npos);
         for (const batch::ArgumentSpec& a : c.arguments)
-            EXPECT_NE(section.find("\n" + std::string(a.name) + "\n" + std::string(a.help) + "\n"),
-                      std::string::npos)
-                << a.name;
+            EXPECT_NE(section.find(Entry(a.name, a.help)), std::string::npos) << a.name;
         for (const batch::OptionSpec& o : c.options) {
-            std::string term = "--" + std::string(o.name);
-            if (!o.valueName.empty())
-                term += " " + std::string(o.valueName);
-            EXPECT_NE(section.find("\n" + term + "\n" + std::string(o.help) + "\n"),
-                      std::string::npos)
-                << term;
+            const std::string term =
+                o.valueName.empty() ? Cat("--", o.name) : Cat("--", o.name, " ", o.valueName);
+            EXPECT_NE(section.find(Entry(term, o.help)), std::string::npos) << term;
         }
         for (const batch::ExitSpec& e : c.exits)
-            EXPECT_NE(section.find("\n" + std::to_string(e.status) + "\n" + std::string(e.meaning) +
-                                   "\n"),
-                      std::string::npos)
+            EXPECT_NE(section.find(Entry(std::to_string(e.status), e.meaning)), std::string::npos)
                 << e.meaning;
     }
     for (const batch::ExitSpec& e : batch::kExitMeanings)
-        EXPECT_NE(Plain(page).find("\n" + std::to_string(e.status) + "\n" + std::string(e.meaning) +
-                                   "\n"),
-                  std::string::npos);
+        EXPECT_NE(Plain(page).find(Entry(std::to_string(e.status), e.meaning)), std::string::npos);
     for (const char* option : {"--help", "--version"})
         EXPECT_NE(Plain(page).find(option), std::string::npos) << option;
 }
@@ -105,7 +107,7 @@ TEST(QxbatchManual, BothPagesFormatWithoutAWarning) {
         SCOPED_TRACE(name);
         ASSERT_FALSE(Manual(name).empty());
         const ProgramOutput o =
-            RunProgram("groff -man -Tutf8 -ww -z '" QX_MANUAL_DIR "/" + std::string(name) + "'");
+            RunProgram(Cat("groff -man -Tutf8 -ww -z '" QX_MANUAL_DIR "/", name, "'"));
         EXPECT_EQ(o.status, 0);
         EXPECT_EQ(o.out, "");
     }
@@ -125,8 +127,8 @@ std::string Completions(const TempFolder& folder, const std::string& typed) {
                        "_qxbatch\n"
                        "for word in \"${COMPREPLY[@]}\"; do printf '%s\\n' \"$word\"; done |\n"
                        "    LC_ALL=C sort | tr '\\n' ' '\n");
-    return RunProgram("cd " + Q(folder.path) + " && bash complete.sh " + Q(QX_BASH_COMPLETION) +
-                      " " + Q(typed))
+    return RunProgram(Cat("cd ", Q(folder.path), " && bash complete.sh ", Q(QX_BASH_COMPLETION),
+                          " ", Q(typed)))
         .out;
 }
 
@@ -154,12 +156,12 @@ TEST(QxbatchCompletion, OffersTheTablesCommandsOptionsAndFiles) {
     for (const Command& c : batch::CommandTable()) {
         std::vector<std::string> options{"--help"};
         for (const batch::OptionSpec& o : c.options)
-            options.push_back("--" + std::string(o.name));
+            options.push_back(Cat("--", o.name));
         std::sort(options.begin(), options.end());
         std::string offered;
         for (const std::string& o : options)
             offered += o + " ";
-        EXPECT_EQ(Completions(folder, "qxbatch " + std::string(c.name) + " --"), offered) << c.name;
+        EXPECT_EQ(Completions(folder, Cat("qxbatch ", c.name, " --")), offered) << c.name;
     }
 }
 
