@@ -9,8 +9,8 @@ namespace qx::batch {
 namespace {
 
 // Text as roff prints it: a backslash as itself, a dash that begins a word (an option's, or
-// "-" for standard output) as a minus sign rather than a hyphen, and no control character
-// at the start of a line.
+// "-" for standard output) as a minus sign rather than a hyphen, a line break allowed after
+// a comma inside a word (a CSV header), and no control character at the start of a line.
 std::string Roff(std::string_view text) {
     std::string out;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -21,6 +21,8 @@ std::string Roff(std::string_view text) {
             out += "\\-";
         else
             out += c;
+        if (c == ',' && i + 1 < text.size() && text[i + 1] != ' ')
+            out += "\\:";
     }
     if (!out.empty() && (out.front() == '.' || out.front() == '\''))
         out.insert(0, "\\&");

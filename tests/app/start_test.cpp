@@ -260,6 +260,7 @@ void StartTest::anExampleOpensAsACopyInTheDocuments() {
         QCOMPARE(QString::fromStdString(CQxApp::Instance()->Document().GetPathName()), copy);
         QCOMPARE(Contents(copy), bytes);
         QVERIFY(CQxApp::Instance()->MainFrame()->StatusBar()->currentMessage().contains(copy));
+        test::Screenshot(CQxApp::Instance()->MainFrame(), QStringLiteral("example-copy"));
         QCOMPARE(QDir(copies).entryList({QStringLiteral("*.qx")}, QDir::Files),
                  QStringList{QStringLiteral("small-cumulative.qx")});
     }

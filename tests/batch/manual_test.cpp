@@ -35,7 +35,8 @@ std::string Plain(const std::string& roff) {
         case 'e':
             out += '\\';
             break;
-        case '&':
+        case '&': // nothing: a guard at a line's start
+        case ':': // nothing: a place to break a line
             break;
         default:
             out += '\\';
