@@ -23,9 +23,6 @@ std::string ScaleValue(double v) {
 
 } // namespace
 
-Legend::Legend(Corner corner, double marginX, double marginY)
-    : m_corner(corner), m_marginX(marginX), m_marginY(marginY) {}
-
 void Legend::Heading(const std::string& text) {
     m_rows.push_back({Row::Heading, text});
 }
@@ -84,18 +81,19 @@ double Legend::Width() const {
     return w + 2 * kPadding;
 }
 
-Point Legend::Finish(std::vector<Item>& items) const {
+Inset Legend::Finish() const {
+    Inset inset;
     if (m_rows.empty())
-        return {};
+        return inset;
     const double width = Width();
     double height = 2 * kPadding - 4;
     for (const Row& row : m_rows)
         height += Height(row);
-    const bool right = m_corner == Corner::TopRight || m_corner == Corner::BottomRight;
-    const bool bottom = m_corner == Corner::BottomLeft || m_corner == Corner::BottomRight;
-    const double left = right ? -m_marginX - width : m_marginX;
-    const double top = bottom ? -m_marginY - height : m_marginY;
-    const Place place{Space::Page, m_corner};
+    inset.width = width;
+    inset.height = height;
+    std::vector<Item>& items = inset.items;
+    const double left = 0, top = 0;
+    const Place place{Space::Page, Corner::TopLeft};
 
     items.emplace_back(
         Area{place,
@@ -158,7 +156,7 @@ Point Legend::Finish(std::vector<Item>& items) const {
         }
         y += h;
     }
-    return {width, height};
+    return inset;
 }
 
 } // namespace qx::drawing
