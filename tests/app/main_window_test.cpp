@@ -753,6 +753,7 @@ void MainWindowTest::f6GoesThroughThePanesAndThePictureInFront() {
 void MainWindowTest::theMaximizedPictureAreaHasTheWholeWindow() {
     Frame().resize(1000, 700);
     QTRY_COMPARE(Frame().size(), QSize(1000, 700));
+    Frame().Action(cmd::ID_PICTURE_CHARACTERISTIC)->trigger();
     Frame().SetActiveView(ViewOf(Frame().TextPane()));
     QVERIFY(!Checked(cmd::ID_PICTURES_MAXIMIZE));
     const int shared = Frame().PicturePane()->width();
@@ -821,6 +822,21 @@ void MainWindowTest::theSplitterKeepsTheShareTheUserGaveIt() {
     QApplication::processEvents();
     const QString fault = test::WholeGraphFault(*graph);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // The plan in front takes its own share, half the width, and the characteristic's comes
+    // back with it.
+    Frame().Action(cmd::ID_PICTURE_PLAN)->trigger();
+    QTRY_VERIFY(std::abs(outer->sizes()[0] - outer->sizes()[1]) <= 12);
+    Frame().Action(cmd::ID_PICTURE_CHARACTERISTIC)->trigger();
+    // The shares as the settings keep them, given back to a window: the same panes.
+    const QList<int> shares = Frame().Shares();
+    QCOMPARE(shares.size(), 6);
+    QVERIFY(std::abs(2 * shares[0] - shares[1]) <= 12); // the characteristic's: a half
+    QCOMPARE(shares.mid(2, 2), (QList<int>{1, 2}));     // the plan's and the profile's
+    Frame().SetShares({1, 4, 1, 3, 1, 4});
+    QCOMPARE(Frame().Shares(), (QList<int>{1, 4, 1, 3, 1, 4}));
+    QTRY_VERIFY(std::abs(outer->sizes()[0] - 3 * outer->sizes()[1]) <= 12);
+    Frame().SetShares({0, 4, 5, 4}); // nothing left to a pane: refused
+    QCOMPARE(Frame().Shares(), (QList<int>{1, 4, 1, 3, 1, 4}));
 }
 
 int main(int argc, char** argv) {
