@@ -81,14 +81,40 @@ double Legend::Width() const {
     return w + 2 * kPadding;
 }
 
-Inset Legend::Finish() const {
+std::vector<size_t> Legend::ColumnStarts(double maxHeight) const {
+    // A new column where the next row would pass the height; a heading goes with the row
+    // under it.
+    std::vector<size_t> starts{0};
+    const double room = maxHeight - (2 * kPadding - 4);
+    double y = 0;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        double need = Height(m_rows[i]);
+        if (m_rows[i].kind == Row::Heading && i + 1 < m_rows.size())
+            need += Height(m_rows[i + 1]);
+        if (y > 0 && y + need > room) {
+            starts.push_back(i);
+            y = 0;
+        }
+        y += Height(m_rows[i]);
+    }
+    return starts;
+}
+
+Inset Legend::Finish(double maxHeight) const {
     Inset inset;
     if (m_rows.empty())
         return inset;
-    const double width = Width();
-    double height = 2 * kPadding - 4;
-    for (const Row& row : m_rows)
-        height += Height(row);
+    const double column = Width();
+    const std::vector<size_t> starts = ColumnStarts(maxHeight);
+    double height = 0;
+    for (size_t c = 0; c < starts.size(); ++c) {
+        double h = 2 * kPadding - 4;
+        const size_t end = c + 1 < starts.size() ? starts[c + 1] : m_rows.size();
+        for (size_t i = starts[c]; i < end; ++i)
+            h += Height(m_rows[i]);
+        height = std::max(height, h);
+    }
+    const double width = column * static_cast<double>(starts.size());
     inset.width = width;
     inset.height = height;
     std::vector<Item>& items = inset.items;
@@ -100,9 +126,14 @@ Inset Legend::Finish() const {
              {{left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}},
              kWhite,
              {kBorder, 1}});
-    const double x = left + kPadding;
-    double y = top + kPadding - 2;
-    for (const Row& row : m_rows) {
+    double x = left + kPadding - column;
+    double y = 0;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (std::find(starts.begin(), starts.end(), i) != starts.end()) {
+            x += column;
+            y = top + kPadding - 2;
+        }
+        const Row& row = m_rows[i];
         const double h = Height(row);
         const double middle = y + h / 2;
         Label text{place, {x + kSwatch + kTextGap, middle}};

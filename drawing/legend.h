@@ -2,6 +2,7 @@
 // the other on a white ground; an inset that the page places in a free corner.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -22,8 +23,9 @@ public:
     void Gap();
 
     // The box and its rows from its top left corner, with its size (empty for a legend
-    // without rows); the corners and the gaps are the caller's.
-    Inset Finish() const;
+    // without rows); the rows in columns side by side where one column would be taller than
+    // maxHeight. The corners and the gaps are the caller's.
+    Inset Finish(double maxHeight = INFINITY) const;
 
 private:
     struct Row {
@@ -37,7 +39,10 @@ private:
         bool beyond = false;
     };
     static double Height(const Row& row);
+    // The width of a column.
     double Width() const;
+    // The rows that begin a column.
+    std::vector<size_t> ColumnStarts(double maxHeight) const;
 
     std::vector<Row> m_rows;
 };

@@ -27,6 +27,9 @@ constexpr double kEdge = kPad + 10;
 // The page qxbatch writes a plan at coordinates on: as tall as the network needs within
 // bounds; the automatic drawing on a landscape page.
 constexpr double kMinPageHeight = 480, kMaxPageHeight = 1800, kAutomaticAspect = 1.5;
+// Legends above the network take at most this share of the page's height, in columns (at
+// least this tall: a heading and its scale).
+constexpr double kLegendShareAbove = 0.35, kLeastLegendHeight = 80;
 
 double Distance(Point a, Point b) {
     return std::hypot(b.x - a.x, b.y - a.y);
@@ -201,8 +204,9 @@ std::vector<std::string> CaptionLines(const NetworkDesign& d, bool automatic) {
 }
 
 // The legends of a sized plan: the diameters of the catalogue, the margin scale and the
-// marks. Without rows before a sizing (the tank is named on the network).
-Inset Legends(const NetworkDesign& d) {
+// marks, in columns where one would be taller than maxHeight. Without rows before a sizing
+// (the tank is named on the network).
+Inset Legends(const NetworkDesign& d, double maxHeight) {
     if (!d.sized)
         return {};
     Legend legend;
@@ -236,7 +240,7 @@ Inset Legends(const NetworkDesign& d) {
         mark.style.clear();
         legend.MarkRow(mark, Say(text));
     }
-    return legend.Finish();
+    return legend.Finish(maxHeight);
 }
 
 // The page around the network: the caption's items, the legends and the margins that leave
@@ -248,28 +252,44 @@ struct PlanPage {
     Box margins;
 };
 
-PlanPage PageAround(const NetworkDesign& d, bool automatic, double width,
+PlanPage PageAround(const NetworkDesign& d, bool automatic, double width, double height,
                     const PlanOptions& options) {
     PlanPage page;
     const double captionBottom =
         AddCaption(Say(IDS_PLAN_TITLE), CaptionLines(d, automatic), width, page.caption);
     page.margins = {kEdge, captionBottom + kPad + 8, kEdge, kEdge};
-    if (options.legend)
-        page.legend = Legends(d);
+    if (!options.legend)
+        return page;
+    // Beside the network, in as many columns as the page's height asks.
+    const double room = height - captionBottom - 2 * kPad, across = width - 2 * kPad;
+    page.legend = Legends(d, room);
     Inset& legend = page.legend;
     if (legend.items.empty())
         return page;
-    legend.gaps = {kPad, captionBottom + kPad, kPad, kPad};
     const double beside = legend.width + kPad;
     if (width - page.margins.left - page.margins.right - beside >= 0.5 * width) {
         page.margins.right += beside;
         legend.corners = {Corner::TopRight, Corner::BottomRight, Corner::BottomLeft,
                           Corner::TopLeft};
     } else {
+        // Above it, in columns side by side so that it takes little of the height, as few as
+        // the page's width holds.
+        for (double most = std::max(kLeastLegendHeight, room * kLegendShareAbove);; most += 20) {
+            legend = Legends(d, most);
+            if (legend.width <= across || most >= room)
+                break;
+        }
         page.margins.top += legend.height + kPad;
         legend.corners = {Corner::TopLeft, Corner::TopRight, Corner::BottomLeft,
                           Corner::BottomRight};
     }
+    // A pane too small for the legends in any way has none (the pictures maximised have).
+    if (legend.width > across || legend.height > room) {
+        page.margins = {kEdge, captionBottom + kPad + 8, kEdge, kEdge};
+        legend = Inset();
+        return page;
+    }
+    legend.gaps = {kPad, captionBottom + kPad, kPad, kPad};
     return page;
 }
 
@@ -371,7 +391,7 @@ Drawing PlanDrawing(const NetworkDesign& design, const PlanGeometry& geometry, d
     drawing.height = height;
     if (design.nodes.empty())
         return drawing;
-    PlanPage page = PageAround(design, !geometry.fromCoordinates, width, options);
+    PlanPage page = PageAround(design, !geometry.fromCoordinates, width, height, options);
     const Box& m = page.margins;
     const PlanGeometry g =
         geometry.fromCoordinates
@@ -401,7 +421,7 @@ double PlanPageHeight(const NetworkDesign& design, const PlanGeometry& geometry,
                       const PlanOptions& options) {
     if (!geometry.fromCoordinates || geometry.nodes.empty())
         return std::round(width / kAutomaticAspect);
-    const PlanPage page = PageAround(design, false, width, options);
+    const PlanPage page = PageAround(design, false, width, INFINITY, options);
     const Box& m = page.margins;
     const Box w = WorldOf(geometry);
     const double free = width - m.left - m.right;

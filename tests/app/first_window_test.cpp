@@ -159,6 +159,7 @@ void FirstWindowTest::aLargePlanFillsTheMaximisedPictures() {
     tools::StudyOptions options;
     options.pipes = 1500;
     options.seed = 7;
+    options.tickShortNodes = true; // a sizing that asks nothing about intermediate nodes
     QVERIFY(tools::WriteStudy(QFile::encodeName(study).toStdString(), options));
     const auto check = AnswerRun(QStringLiteral("large-check-") + Scale());
     QVERIFY(App().OpenDocumentFile(study));

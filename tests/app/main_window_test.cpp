@@ -662,9 +662,15 @@ void MainWindowTest::thePicturesAreOnTabsWithTheirCommands() {
     CPicturePane* pictures = Frame().PicturePane();
     QCOMPARE(pictures->count(), 3);
     QTRY_VERIFY(pictures->tabBar()->isVisible());
-    QCOMPARE(pictures->tabText(0), Utf("Χαρακτηριστική"));
-    QCOMPARE(pictures->tabText(1), Utf("Κάτοψη"));
-    QCOMPARE(pictures->tabText(2), Utf("Μηκοτομή"));
+    // The captions, on the tabs where they fit, else in their tool tips beside the icons.
+    QCOMPARE(pictures->tabToolTip(0), Utf("Χαρακτηριστική"));
+    QCOMPARE(pictures->tabToolTip(1), Utf("Κάτοψη"));
+    QCOMPARE(pictures->tabToolTip(2), Utf("Μηκοτομή"));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(!pictures->tabIcon(i).isNull());
+        QCOMPARE(pictures->tabText(i),
+                 pictures->ShowsCaptions() ? pictures->tabToolTip(i) : QString());
+    }
     for (int id : {cmd::ID_PICTURE_CHARACTERISTIC, cmd::ID_PICTURE_PLAN, cmd::ID_PICTURE_PROFILE,
                    cmd::ID_PICTURES_MAXIMIZE})
         QVERIFY2(Shown(id), qPrintable(QString::number(id)));

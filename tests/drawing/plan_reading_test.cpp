@@ -165,10 +165,17 @@ TEST(PlanLegend, StandsBesideTheNetworkAndMovesOffTheNodesItWouldCover) {
     qx::test::SizedSample s;
     ASSERT_TRUE(s.opened && s.sized);
     const NetworkDesign d = s.Design();
-    for (const Page page : {kLandscape, kDefaultPane, kPortrait})
+    // Short pages too: the legend goes into columns rather than past the page's bottom.
+    for (const Page page :
+         {kLandscape, kDefaultPane, kPortrait, Page{800, 380}, Page{400, 380}, Page{300, 240}})
         for (const double zoom : {1.0, 1.6, 4.0}) {
             SCOPED_TRACE(page.width * 10 + zoom);
             const FittedPlan plan(d, PlanGeometry(), page, zoom);
+            // Too small a page for the legends in any way: none.
+            if (page.height < 300) {
+                EXPECT_FALSE(plan.drawing.inset);
+                continue;
+            }
             ASSERT_TRUE(plan.drawing.inset);
             // The legend's box is the white area with a border, placed last.
             Box legend{};
@@ -177,6 +184,8 @@ TEST(PlanLegend, StandsBesideTheNetworkAndMovesOffTheNodesItWouldCover) {
                     a && a->outline.width > 0 && a->fill == kWhite)
                     legend = {a->points[0].x, a->points[0].y, a->points[2].x, a->points[2].y};
             ASSERT_GT(legend.Width(), 0);
+            EXPECT_LE(legend.bottom, page.height);
+            EXPECT_LE(legend.right, page.width);
             // No node's mark under it.
             for (const Item& item : plan.scene.items)
                 if (const Mark* m = std::get_if<Mark>(&item); m && !m->id.empty()) {
