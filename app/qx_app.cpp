@@ -312,10 +312,16 @@ void CQxApp::PlaceMainWindow() {
     const QScreen* screen = m_pMainWnd->screen() ? m_pMainWnd->screen() : primaryScreen();
     const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1000, 700);
     if (m_pMainWnd->restoreGeometry(
-            m_pSettings->value(QStringLiteral("Frame/Geometry")).toByteArray()))
-        m_pMainWnd->setGeometry(OnScreen(m_pMainWnd->geometry(), room, kFrameAllowance));
-    else
-        m_pMainWnd->setGeometry(FirstWindowGeometry(room, kFrameAllowance));
+            m_pSettings->value(QStringLiteral("Frame/Geometry")).toByteArray())) {
+        const QRect fitted = OnScreen(m_pMainWnd->geometry(), room, kFrameAllowance);
+        if (fitted != m_pMainWnd->geometry())
+            m_pMainWnd->setGeometry(fitted);
+        return;
+    }
+    // Placed by its frame's corner, so that the frame stays on the screen too.
+    const QRect first = FirstWindowGeometry(room, kFrameAllowance);
+    m_pMainWnd->resize(first.size());
+    m_pMainWnd->move(first.topLeft());
 }
 
 void CQxApp::RestorePanes() {

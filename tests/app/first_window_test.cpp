@@ -5,6 +5,7 @@
 // area. Screenshots of each go to the build tree, named with the scale factor.
 #include <QLineEdit>
 #include <QScreen>
+#include <QSettings>
 #include <QTabBar>
 #include <QTemporaryFile>
 
@@ -84,6 +85,7 @@ private slots:
     void theTabsAreNeverCut();
     void aRestoredWindowStaysOnTheScreen();
     void aLargePlanFillsTheMaximisedPictures();
+    void theSharesAndTheLegendAreKeptForTheNextSession();
 };
 
 void FirstWindowTest::theFirstWindowTakesAShareOfTheScreenAndNoMore() {
@@ -210,6 +212,22 @@ void FirstWindowTest::aLargePlanFillsTheMaximisedPictures() {
     Frame().showNormal();
     QApplication::processEvents();
     Shot(&Frame(), QStringLiteral("profile-1500"));
+}
+
+void FirstWindowTest::theSharesAndTheLegendAreKeptForTheNextSession() {
+    Frame().SetShares({1, 3, 2, 3, 1, 5});
+    auto* plan = dynamic_cast<CPlanView*>(Frame().PicturePane()->Picture(cmd::ID_PICTURE_PLAN));
+    QVERIFY(plan);
+    plan->ShowLegend(false);
+    // Closing the window writes what the next start reads back.
+    App().OnFrameClosed();
+    const QSettings settings(QStringLiteral("Dravon"), QStringLiteral("Qx"));
+    QList<int> shares;
+    for (const QVariant& v : settings.value(QStringLiteral("Frame/Shares")).toList())
+        shares << v.toInt();
+    QCOMPARE(shares, (QList<int>{1, 3, 2, 3, 1, 5}));
+    QCOMPARE(settings.value(QStringLiteral("Plan/Legend")).toBool(), false);
+    QVERIFY(!settings.value(QStringLiteral("Frame/Geometry")).toByteArray().isEmpty());
 }
 
 int main(int argc, char** argv) {
