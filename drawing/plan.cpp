@@ -27,9 +27,6 @@ constexpr double kEdge = kPad + 10;
 // The page qxbatch writes a plan at coordinates on: as tall as the network needs within
 // bounds; the automatic drawing on a landscape page.
 constexpr double kMinPageHeight = 480, kMaxPageHeight = 1800, kAutomaticAspect = 1.5;
-// Legends above the network take at most this share of the page's height, in columns (at
-// least this tall: a heading and its scale).
-constexpr double kLegendShareAbove = 0.35, kLeastLegendHeight = 80;
 
 double Distance(Point a, Point b) {
     return std::hypot(b.x - a.x, b.y - a.y);
@@ -77,13 +74,16 @@ int CatalogueSize(const NetworkDesign& d) {
     return static_cast<int>(d.catalogue.size());
 }
 
+// Every pipe part, the thinner under the thicker: where the links from a node share their first
+// stretch (the automatic drawing's stub below it), the largest diameter shows there, as the
+// main line a branch leaves.
 void AddPipes(const NetworkDesign& d, const PlanGeometry& g, std::vector<Item>& items) {
+    std::vector<Line> lines;
     for (size_t k = 0; k < d.pipes.size(); ++k) {
         const DesignPipe& p = d.pipes[k];
         const std::vector<Point> path = PipePath(p, g, k);
         if (!d.sized || p.parts.empty()) {
-            items.emplace_back(
-                Line{{}, PipeId(p.row, 0, 1), "pipe", path, {kUnsizedPipe, 1.5}, true});
+            lines.push_back(Line{{}, PipeId(p.row, 0, 1), "pipe", path, {kUnsizedPipe, 1.5}, true});
             continue;
         }
         const int n = static_cast<int>(p.parts.size());
@@ -107,9 +107,13 @@ void AddPipes(const NetworkDesign& d, const PlanGeometry& g, std::vector<Item>& 
             const Pen pen{part.diameterIndex >= 0 ? DiameterColour(part.diameterIndex, c)
                                                   : kUnsizedPipe,
                           part.diameterIndex >= 0 ? DiameterWidth(part.diameterIndex, c) : 1.5};
-            items.emplace_back(Line{{}, PipeId(p.row, i, n), "pipe", std::move(piece), pen, true});
+            lines.push_back(Line{{}, PipeId(p.row, i, n), "pipe", std::move(piece), pen, true});
         }
     }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const Line& a, const Line& b) { return a.pen.width < b.pen.width; });
+    items.insert(items.end(), std::make_move_iterator(lines.begin()),
+                 std::make_move_iterator(lines.end()));
 }
 
 // The least distance between two nodes (sweeping them in the order of x).
@@ -272,9 +276,11 @@ PlanPage PageAround(const NetworkDesign& d, bool automatic, double width, double
         legend.corners = {Corner::TopRight, Corner::BottomRight, Corner::BottomLeft,
                           Corner::TopLeft};
     } else {
-        // Above it, in columns side by side so that it takes little of the height, as few as
-        // the page's width holds.
-        for (double most = std::max(kLeastLegendHeight, room * kLegendShareAbove);; most += 20) {
+        // Above it, in as many columns side by side as the page's width holds, as even as
+        // they come, so that it takes little of the height.
+        const Inset single = Legends(d, INFINITY);
+        const double columns = std::max(1.0, std::floor(across / single.width));
+        for (double most = single.height / columns;; most += 10) {
             legend = Legends(d, most);
             if (legend.width <= across || most >= room)
                 break;
