@@ -132,7 +132,7 @@ double LeastNodeDistance(const std::vector<Point>& nodes) {
 void AddNodes(const NetworkDesign& d, const PlanGeometry& g, double room,
               std::vector<Item>& items) {
     const double top = MarginTop(d);
-    const double ordinary = std::clamp(room - 2, kLeastNodeSize, kNodeSize);
+    const double ordinary = room >= 0 ? std::clamp(room - 2, kLeastNodeSize, kNodeSize) : kNodeSize;
     // The ordinary nodes first, so that the marked ones lie on top of them.
     std::vector<size_t> order;
     for (size_t i = 1; i < d.nodes.size(); ++i)
@@ -410,8 +410,10 @@ Drawing PlanDrawing(const NetworkDesign& design, const PlanGeometry& geometry, d
     drawing.hasWorld = true;
     drawing.margins = m;
     const Box& w = drawing.world;
-    const double fitted = std::min(std::max(1.0, width - m.left - m.right) / w.Width(),
-                                   std::max(1.0, height - m.top - m.bottom) / w.Height());
+    // Page units per world unit at the fitted view.
+    const double fitted =
+        std::min(std::max(1.0, width - m.left - m.right) / std::max(w.Width(), 1e-9),
+                 std::max(1.0, height - m.top - m.bottom) / std::max(w.Height(), 1e-9));
 
     // Every pipe part, and a mark and a number per node; the caption over them.
     drawing.items.reserve(2 * design.pipes.size() + 2 * design.nodes.size() + 8);

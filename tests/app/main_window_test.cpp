@@ -701,6 +701,13 @@ void MainWindowTest::thePicturesAreOnTabsWithTheirCommands() {
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     QCOMPARE(pictures->CurrentPicture(), ViewOf(Plan()));
     QCOMPARE(Frame().ActiveView(), ViewOf(Plan()));
+    // So does a click on the tab already in front, while another pane has the focus: Print
+    // and Copy follow the picture.
+    Frame().SetActiveView(ViewOf(Frame().TextPane()));
+    Frame().TextPane()->setFocus();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE(Frame().ActiveView(), ViewOf(Plan()));
+    QVERIFY(Plan()->hasFocus());
 }
 
 void MainWindowTest::printAndCopyActOnTheActivePicture() {
