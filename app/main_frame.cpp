@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QLabel>
@@ -100,9 +101,15 @@ bool CQxFrameWnd2::OnCreateClient(QSize size) {
     m_wndSplitter->setSizes({2 * w / 3, w / 3});
     m_wndInnerSplitter->setSizes({3 * h / 4, h / 4});
     setCentralWidget(m_wndSplitter);
-    // A splitter the user moves sets the share kept from then on.
+    // A splitter the user moves sets the share kept from then on (the pictures' for the kind
+    // of picture in front).
     connect(m_wndSplitter, &QSplitter::splitterMoved, this,
-            [this] { m_pictureShare = ShareOf(m_wndSplitter->sizes()); });
+            [this] { PictureShare() = ShareOf(m_wndSplitter->sizes()); });
+    // Another picture in front takes its own share.
+    connect(m_pPicturePane, &QTabWidget::currentChanged, this, [this] {
+        if (!PicturesMaximized())
+            ApplyProportions();
+    });
     connect(m_wndInnerSplitter, &QSplitter::splitterMoved, this,
             [this] { m_errorShare = ShareOf(m_wndInnerSplitter->sizes()); });
     m_bPanesReady = true;
@@ -114,6 +121,29 @@ CQxFrameWnd2::Share CQxFrameWnd2::ShareOf(const QList<int>& sizes) {
     if (sizes.size() != 2 || sizes[1] <= 0 || whole <= 0)
         return Share();
     return Share{sizes[1], whole};
+}
+
+CQxFrameWnd2::Share& CQxFrameWnd2::PictureShare() {
+    const bool graph = !m_pPicturePane || m_pPicturePane->currentWidget() == m_pGraphPane;
+    return graph ? m_graphShare : m_designShare;
+}
+
+QList<int> CQxFrameWnd2::Shares() const {
+    return {m_graphShare.part,   m_graphShare.whole, m_designShare.part,
+            m_designShare.whole, m_errorShare.part,  m_errorShare.whole};
+}
+
+void CQxFrameWnd2::SetShares(const QList<int>& shares) {
+    Share* kept[] = {&m_graphShare, &m_designShare, &m_errorShare};
+    for (size_t i = 0; i < std::size(kept); ++i) {
+        const int part = shares.value(static_cast<qsizetype>(2 * i));
+        const int whole = shares.value(static_cast<qsizetype>(2 * i + 1));
+        // Only a share that leaves each pane something.
+        if (part > 0 && whole > part)
+            *kept[i] = Share{part, whole};
+    }
+    if (m_bPanesReady && !PicturesMaximized())
+        ApplyProportions();
 }
 
 void CQxFrameWnd2::resizeEvent(QResizeEvent* e) {
@@ -130,7 +160,7 @@ void CQxFrameWnd2::ApplyProportions() {
         return QSize(length * (share.whole - share.part) / share.whole,
                      length * share.part / share.whole);
     };
-    m_idealColumns = parts(w, m_pictureShare);
+    m_idealColumns = parts(w, PictureShare());
     m_idealRows = parts(h, m_errorShare);
     m_wndSplitter->setSizes({m_idealColumns.width(), m_idealColumns.height()});
     m_wndInnerSplitter->setSizes({m_idealRows.width(), m_idealRows.height()});
@@ -448,9 +478,19 @@ bool CMainFrame::Create() {
     errors->SetDocumentSlot(&doc.m_pErrorView);
     for (CQxView* view : Views())
         ConnectView(view->Widget());
-    for (CQxView* picture : m_pPicturePane->Pictures())
-        Action(m_pPicturePane->CommandOf(picture))->setVisible(true);
+    for (CQxView* picture : m_pPicturePane->Pictures()) {
+        const int command = m_pPicturePane->CommandOf(picture);
+        Action(command)->setVisible(true);
+        m_pPicturePane->SetPictureIcon(command, Action(command)->icon());
+    }
     connect(m_pPicturePane, &CPicturePane::pictureShown, this, &CMainFrame::ActivatePicture);
+    // A click on the tab in front makes its picture the active pane too: Print and Copy then
+    // act on it.
+    connect(m_pPicturePane, &QTabWidget::tabBarClicked, this, [this](int index) {
+        const std::vector<CQxView*> pictures = m_pPicturePane->Pictures();
+        if (index >= 0 && static_cast<size_t>(index) < pictures.size())
+            ActivatePicture(pictures[static_cast<size_t>(index)]);
+    });
     connect(m_pPicturePane, &QTabWidget::tabBarDoubleClicked, this,
             [this] { OnCommand(cmd::ID_PICTURES_MAXIMIZE); });
     SetActiveView(dynamic_cast<CQxView*>(m_pTextPane));
@@ -484,6 +524,7 @@ bool CMainFrame::AddPicture(CQxView* view, const QString& caption, int command) 
         return false;
     ConnectView(view->Widget());
     Action(command)->setVisible(true);
+    m_pPicturePane->SetPictureIcon(command, Action(command)->icon());
     UpdateCommandUI();
     return true;
 }
@@ -669,6 +710,8 @@ void CMainFrame::UpdateTitle() {
     const QString title = QString::fromStdString(Cp1253ToUtf8(doc.GetTitle()));
     setWindowTitle(title + QStringLiteral("[*] - ") + ShellText(IDS_APP_TITLE));
     setWindowModified(doc.IsModified());
+    // What is printed is named after the study and goes beside it as PDF.
+    SetPrintedStudy(QFile::decodeName(QByteArray::fromStdString(doc.GetPathName())));
 }
 
 void CMainFrame::UpdateRecentFiles() {
@@ -719,6 +762,27 @@ void CMainFrame::dropEvent(QDropEvent* e) {
     activateWindow();
     m_owner.OpenDropped(urls.front().toLocalFile());
     UpdateCommandUI();
+}
+
+// The first window ---------------------------------------------------------------------
+
+QRect FirstWindowGeometry(const QRect& available, QSize frame) {
+    const QSize room = (available.size() - frame).expandedTo(QSize(1, 1));
+    const QSize share(room.width() * 85 / 100, room.height() * 85 / 100);
+    const QSize size = share.expandedTo(QSize(1000, 700)).boundedTo(room);
+    const QPoint corner = available.topLeft() + QPoint((room.width() - size.width()) / 2,
+                                                       (room.height() - size.height()) / 2);
+    return QRect(corner, size);
+}
+
+QRect OnScreen(const QRect& geometry, const QRect& available, QSize frame) {
+    const QSize room = (available.size() - frame).expandedTo(QSize(1, 1));
+    QRect fitted(geometry.topLeft(), geometry.size().boundedTo(room));
+    const int right = available.left() + room.width() - fitted.width();
+    const int bottom = available.top() + room.height() - fitted.height();
+    fitted.moveTopLeft(QPoint(std::clamp(fitted.left(), available.left(), right),
+                              std::clamp(fitted.top(), available.top(), bottom)));
+    return fitted;
 }
 
 // CAboutDlg ------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QDialog>
 #include <QMainWindow>
+#include <QRect>
 #include <QSize>
 #include <QStringList>
 #include <map>
@@ -78,12 +79,19 @@ public:
     void MaximizePictures(bool on);
     bool PicturesMaximized() const;
 
+    // The shares of the window the panes take, as part and whole in turn: the pictures' width
+    // with the characteristic in front, with another picture in front, the error list's height.
+    // For the settings: what the user gave is kept from one session to the next.
+    QList<int> Shares() const;
+    void SetShares(const QList<int>& shares);
+
 protected:
     virtual QWidget* CreateGraphView(QWidget* parent);
     // The panes in their two splitters, sized for a client area of size.
     bool OnCreateClient(QSize size);
     void resizeEvent(QResizeEvent* e) override;
-    // The columns and rows at their shares of the window.
+    // The columns and rows at their shares of the window (the pictures' share of the picture
+    // in front).
     void ApplyProportions();
 
     QWidget* m_pTextPane = nullptr;
@@ -93,15 +101,25 @@ protected:
 
 private:
     // A part of a whole: the share of the width the pictures take and of the height the
-    // error list takes. A quarter each until the user moves a splitter; the share the user
-    // chose is kept at every later resize.
+    // error list takes. A quarter each until the user moves a splitter (the plan and the
+    // profile, our own pictures beyond the characteristic, half the width: a network needs
+    // room to be read); the share the user chose is kept at every later resize.
     struct Share {
         int part = 1;
         int whole = 4;
     };
     static Share ShareOf(const QList<int>& sizes);
-    Share m_pictureShare, m_errorShare;
+    // The pictures' share while the picture in front is shown.
+    Share& PictureShare();
+    Share m_graphShare, m_designShare{1, 2}, m_errorShare;
 };
+
+// The first window on a screen whose free area is available: 85 % of it, at least 1000 x 700
+// where the screen has room for that, centred; never larger than the free area, whatever the
+// screen's scale factor. frame is what the window's frame adds to its size.
+QRect FirstWindowGeometry(const QRect& available, QSize frame = QSize(0, 0));
+// A window restored from the settings of another screen moved and shrunk onto this one.
+QRect OnScreen(const QRect& geometry, const QRect& available, QSize frame = QSize(0, 0));
 
 // What the main frame needs of the application: the study and the file commands.
 class CFrameOwner {

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSessionManager>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -23,6 +24,8 @@
 #include "tabread/tabread.h"
 #include "text/codepage.h"
 #include "views/help.h"
+#include "views/picture_pane.h"
+#include "views/plan_view.h"
 #include "views/printing.h"
 #include "views/text_views.h"
 
@@ -39,6 +42,9 @@ QString FromLocalPath(const std::string& path) {
 }
 
 constexpr int kRecentFiles = 8;
+// What a desktop's window frame adds to the window at most (title bar and borders), so that
+// the whole window stays on the screen.
+constexpr QSize kFrameAllowance(16, 48);
 
 } // namespace
 
@@ -165,12 +171,11 @@ bool CQxApp::InitInstance(const CCommandLineInfo& info) {
     support::SetHelpViewer(m_pHelp.get());
 
     m_pMainWnd = std::make_unique<CMainFrame>(*this);
-    if (!m_pMainWnd->restoreGeometry(
-            m_pSettings->value(QStringLiteral("Frame/Geometry")).toByteArray()))
-        m_pMainWnd->resize(1000, 700);
+    PlaceMainWindow();
     if (!m_pMainWnd->Create())
         return false;
     m_pMainWnd->restoreState(m_pSettings->value(QStringLiteral("Frame/State")).toByteArray());
+    RestorePanes();
     m_ui.SetMainWindow(m_pMainWnd.get());
 
     connect(this, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
@@ -317,9 +322,43 @@ void CQxApp::CloseDocument() {
     m_doc.DeleteContents();
 }
 
+void CQxApp::PlaceMainWindow() {
+    // Where the user left it, within this screen; else a good share of the screen.
+    const QScreen* screen = m_pMainWnd->screen() ? m_pMainWnd->screen() : primaryScreen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1000, 700);
+    if (m_pMainWnd->restoreGeometry(
+            m_pSettings->value(QStringLiteral("Frame/Geometry")).toByteArray())) {
+        const QRect fitted = OnScreen(m_pMainWnd->geometry(), room, kFrameAllowance);
+        if (fitted != m_pMainWnd->geometry())
+            m_pMainWnd->setGeometry(fitted);
+        return;
+    }
+    // Placed by its frame's corner, so that the frame stays on the screen too.
+    const QRect first = FirstWindowGeometry(room, kFrameAllowance);
+    m_pMainWnd->resize(first.size());
+    m_pMainWnd->move(first.topLeft());
+}
+
+void CQxApp::RestorePanes() {
+    QList<int> shares;
+    for (const QVariant& v : m_pSettings->value(QStringLiteral("Frame/Shares")).toList())
+        shares << v.toInt();
+    m_pMainWnd->SetShares(shares);
+    if (auto* plan =
+            dynamic_cast<CPlanView*>(m_pMainWnd->PicturePane()->Picture(cmd::ID_PICTURE_PLAN)))
+        plan->ShowLegend(m_pSettings->value(QStringLiteral("Plan/Legend"), true).toBool());
+}
+
 void CQxApp::OnFrameClosed() {
     m_pSettings->setValue(QStringLiteral("Frame/Geometry"), m_pMainWnd->saveGeometry());
     m_pSettings->setValue(QStringLiteral("Frame/State"), m_pMainWnd->saveState());
+    QVariantList shares;
+    for (const int v : m_pMainWnd->Shares())
+        shares << v;
+    m_pSettings->setValue(QStringLiteral("Frame/Shares"), shares);
+    if (auto* plan =
+            dynamic_cast<CPlanView*>(m_pMainWnd->PicturePane()->Picture(cmd::ID_PICTURE_PLAN)))
+        m_pSettings->setValue(QStringLiteral("Plan/Legend"), plan->LegendShown());
     m_pSettings->sync();
     CloseDocument();
     if (m_pHelp)

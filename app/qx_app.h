@@ -106,6 +106,10 @@ protected:
     void OnStudyMessageDone() override;
 
 private:
+    // The main window where the user left it, on this screen, else on a share of the screen.
+    void PlaceMainWindow();
+    // The panes' shares and the plan's legends as the user left them.
+    void RestorePanes();
     void LoadRecentFiles();
     void SaveRecentFiles();
     void CloseDocument();

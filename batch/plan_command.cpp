@@ -25,9 +25,11 @@ int RunPlan(const Arguments& args) {
     if (const int status = ReadStudyDesign(session, path, args.Number("elevation"), size, design))
         return status;
     const drawing::PlanGeometry geometry = drawing::StudyGeometry(design, path);
-    const drawing::Drawing plan = drawing::PlanDrawing(design, geometry);
-    const drawing::Scene scene = drawing::Compose(plan, plan.width, plan.height,
-                                                  drawing::FitView(plan, plan.width, plan.height));
+    const double width = drawing::kPlanPageWidth;
+    const double height = drawing::PlanPageHeight(design, geometry, width);
+    const drawing::Drawing plan = drawing::PlanDrawing(design, geometry, width, height);
+    const drawing::Scene scene =
+        drawing::Compose(plan, width, height, drawing::FitView(plan, width, height));
     if (const int status = WriteOutputs({{output, drawing::WriteSvg(scene, DesignNotes(design))}}))
         return status;
     if (output != "-")

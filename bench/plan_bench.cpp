@@ -67,7 +67,7 @@ void PlanDesignAndLayout(benchmark::State& state) {
     for (auto _ : state) {
         std::string error;
         qx::drawing::ReadDesign(SizedStudy(state.range(0) != 0), design, error);
-        benchmark::DoNotOptimize(qx::drawing::AutomaticGeometry(design));
+        benchmark::DoNotOptimize(qx::drawing::AutomaticGeometry(design, kPageWidth / kPageHeight));
     }
 }
 
@@ -75,9 +75,8 @@ void PlanDrawing(benchmark::State& state) {
     qx::drawing::NetworkDesign design;
     if (!Design(state, design))
         return;
-    const qx::drawing::PlanGeometry geometry = qx::drawing::AutomaticGeometry(design);
     for (auto _ : state)
-        benchmark::DoNotOptimize(qx::drawing::PlanDrawing(design, geometry));
+        benchmark::DoNotOptimize(qx::drawing::PlanDrawing(design, {}, kPageWidth, kPageHeight));
 }
 
 // Arguments: hard, zoom (1 the fitted view). What the pane does on every paint: place the
@@ -88,7 +87,7 @@ void PlanPaint(benchmark::State& state) {
     if (!Design(state, design))
         return;
     const qx::drawing::Drawing drawing =
-        qx::drawing::PlanDrawing(design, qx::drawing::AutomaticGeometry(design));
+        qx::drawing::PlanDrawing(design, {}, kPageWidth, kPageHeight);
     qx::drawing::View view = qx::drawing::FitView(drawing, kPageWidth, kPageHeight);
     view.ZoomAbout({kPageWidth / 2, kPageHeight / 2}, static_cast<double>(state.range(1)));
     QImage image(static_cast<int>(kPageWidth), static_cast<int>(kPageHeight),
@@ -111,7 +110,7 @@ void PlanSvg(benchmark::State& state) {
     if (!Design(state, design))
         return;
     const qx::drawing::Drawing drawing =
-        qx::drawing::PlanDrawing(design, qx::drawing::AutomaticGeometry(design));
+        qx::drawing::PlanDrawing(design, {}, kPageWidth, kPageHeight);
     const qx::drawing::Notes notes = qx::drawing::DesignNotes(design);
     size_t bytes = 0;
     for (auto _ : state) {

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <type_traits>
-#include <unordered_map>
 
 namespace qx::drawing {
 
@@ -49,93 +47,6 @@ double SquaredDistanceToSegment(Point p, Point a, Point b) {
     return ex * ex + ey * ey;
 }
 
-// Boxes on the page, found by the grid cells they touch: optional labels are placed among
-// the marks and the labels placed before them in time proportional to their number.
-class BoxGrid {
-public:
-    bool Free(const Box& box) const {
-        bool free = true;
-        ForCells(box, [&](int64_t key) {
-            const auto cell = m_cells.find(key);
-            if (cell == m_cells.end())
-                return;
-            for (const size_t i : cell->second)
-                if (m_boxes[i].Intersects(box))
-                    free = false;
-        });
-        return free;
-    }
-    void Add(const Box& box) {
-        const size_t i = m_boxes.size();
-        m_boxes.push_back(box);
-        ForCells(box, [&](int64_t key) { m_cells[key].push_back(i); });
-    }
-
-private:
-    static constexpr double kCell = 40;
-    template <class F> static void ForCells(const Box& box, F&& f) {
-        const auto cell = [](double v) {
-            return static_cast<int64_t>(std::floor(std::clamp(v, -1e9, 1e9) / kCell));
-        };
-        for (int64_t cx = cell(box.left); cx <= cell(box.right); ++cx)
-            for (int64_t cy = cell(box.top); cy <= cell(box.bottom); ++cy)
-                f(cx * 100000007 + cy);
-    }
-    std::vector<Box> m_boxes;
-    std::unordered_map<int64_t, std::vector<size_t>> m_cells;
-};
-
-Box MarkBox(const Mark& m) {
-    const double h = m.size / 2 + m.outline.width / 2;
-    return {m.at.x - h, m.at.y - h, m.at.x + h, m.at.y + h};
-}
-
-Box PointsBox(const std::vector<Point>& points, double pad) {
-    Box b{INFINITY, INFINITY, -INFINITY, -INFINITY};
-    for (const Point& p : points) {
-        b.left = std::min(b.left, p.x);
-        b.right = std::max(b.right, p.x);
-        b.top = std::min(b.top, p.y);
-        b.bottom = std::max(b.bottom, p.y);
-    }
-    return {b.left - pad, b.top - pad, b.right + pad, b.bottom + pad};
-}
-
-// Places items on a page of width x height through view.
-class Placer {
-public:
-    Placer(double width, double height, const View& view)
-        : m_width(width), m_height(height), m_view(view) {}
-
-    Point Locate(const Place& place, Point p) const {
-        if (place.space == Space::World)
-            return m_view.Map(p);
-        const bool right = place.corner == Corner::TopRight || place.corner == Corner::BottomRight;
-        const bool bottom =
-            place.corner == Corner::BottomLeft || place.corner == Corner::BottomRight;
-        return {(right ? m_width : 0) + p.x, (bottom ? m_height : 0) + p.y};
-    }
-    template <class T> T Placed(const T& item) const {
-        T out = item;
-        out.place = Place{Space::Page, Corner::TopLeft};
-        if constexpr (std::is_same_v<T, Mark>)
-            out.at = Locate(item.place, item.at);
-        else if constexpr (std::is_same_v<T, Label>)
-            out.at = Locate(item.place, item.at);
-        else
-            for (Point& p : out.points)
-                p = Locate(item.place, p);
-        return out;
-    }
-    bool OnPage(const Box& b) const {
-        return b.right >= 0 && b.left <= m_width && b.bottom >= 0 && b.top <= m_height;
-    }
-
-private:
-    double m_width, m_height;
-    View m_view;
-};
-
 } // namespace
 
 double TextWidth(const std::string& utf8, double size, bool bold) {
@@ -161,12 +72,33 @@ double Baseline(double y, double size, VAlign valign) {
 
 Box LabelBox(const Label& label, Point anchor) {
     const double w = TextWidth(label.text, label.size, label.bold);
-    const double x = anchor.x + label.dx;
-    const double base = Baseline(anchor.y + label.dy, label.size, label.valign);
-    const double left = label.halign == HAlign::Left     ? x
-                        : label.halign == HAlign::Centre ? x - w / 2
-                                                         : x - w;
-    return {left, base - kAscent * label.size, left + w, base + kDescent * label.size};
+    const double base = Baseline(label.dy, label.size, label.valign);
+    const double left = label.halign == HAlign::Left     ? label.dx
+                        : label.halign == HAlign::Centre ? label.dx - w / 2
+                                                         : label.dx - w;
+    // The box in the text's own frame, from the anchor; turned as the back ends turn it.
+    const Box own{left, base - kAscent * label.size, left + w, base + kDescent * label.size};
+    if (label.angle == 0)
+        return {anchor.x + own.left, anchor.y + own.top, anchor.x + own.right,
+                anchor.y + own.bottom};
+    const double a = -label.angle * 3.141592653589793 / 180;
+    const double c = std::cos(a), s = std::sin(a);
+    Box b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    for (const double x : {own.left, own.right})
+        for (const double y : {own.top, own.bottom}) {
+            const double px = anchor.x + x * c - y * s, py = anchor.y + x * s + y * c;
+            b = {std::min(b.left, px), std::min(b.top, py), std::max(b.right, px),
+                 std::max(b.bottom, py)};
+        }
+    return b;
+}
+
+std::vector<LabelSpot> SpotsAround(double halfSize, double gap) {
+    const double h = halfSize + gap, d = halfSize + gap / 2;
+    return {{h, 0, HAlign::Left, VAlign::Middle},    {-h, 0, HAlign::Right, VAlign::Middle},
+            {d, -d, HAlign::Left, VAlign::Bottom},   {-d, -d, HAlign::Right, VAlign::Bottom},
+            {d, d, HAlign::Left, VAlign::Top},       {-d, d, HAlign::Right, VAlign::Top},
+            {0, -h, HAlign::Centre, VAlign::Bottom}, {0, h, HAlign::Centre, VAlign::Top}};
 }
 
 void View::ZoomAbout(Point page, double factor) {
@@ -179,11 +111,7 @@ View FitView(const Drawing& drawing, double width, double height) {
     View view;
     if (!drawing.hasWorld)
         return view;
-    Box m = drawing.margins;
-    // A page too narrow for the legends beside the world (a narrow pane): below them rather
-    // than squeezed to a strip.
-    if (width - m.left - m.right < 0.5 * width && drawing.narrowMargins)
-        m = *drawing.narrowMargins;
+    const Box& m = drawing.margins;
     const double w = std::max(1.0, width - m.left - m.right);
     const double h = std::max(1.0, height - m.top - m.bottom);
     const Box& world = drawing.world;
@@ -196,53 +124,6 @@ View FitView(const Drawing& drawing, double width, double height) {
     view.offsetX = m.left + w / 2 - view.scale * cx;
     view.offsetY = m.top + h / 2 + view.scale * cy;
     return view;
-}
-
-Scene Compose(const Drawing& drawing, double width, double height, const View& view) {
-    Scene scene;
-    scene.title = drawing.title;
-    scene.width = width;
-    scene.height = height;
-    scene.items.reserve(drawing.items.size());
-    const Placer placer(width, height, view);
-
-    // The marks are obstacles for every optional label, whatever their order.
-    BoxGrid taken;
-    for (const Item& item : drawing.items)
-        if (const Mark* m = std::get_if<Mark>(&item)) {
-            const Box box = MarkBox(placer.Placed(*m));
-            if (placer.OnPage(box))
-                taken.Add(box);
-        }
-
-    for (const Item& item : drawing.items) {
-        if (const Line* line = std::get_if<Line>(&item)) {
-            Line placed = placer.Placed(*line);
-            if (!placed.points.empty() && placer.OnPage(PointsBox(placed.points, placed.pen.width)))
-                scene.items.emplace_back(std::move(placed));
-        } else if (const Area* area = std::get_if<Area>(&item)) {
-            Area placed = placer.Placed(*area);
-            if (!placed.points.empty() &&
-                placer.OnPage(PointsBox(placed.points, placed.outline.width)))
-                scene.items.emplace_back(std::move(placed));
-        } else if (const Mark* mark = std::get_if<Mark>(&item)) {
-            Mark placed = placer.Placed(*mark);
-            if (placer.OnPage(MarkBox(placed)))
-                scene.items.emplace_back(std::move(placed));
-        } else if (const Label* label = std::get_if<Label>(&item)) {
-            Label placed = placer.Placed(*label);
-            const Box box = LabelBox(placed, placed.at);
-            if (!placer.OnPage(box))
-                continue;
-            if (placed.optional) {
-                if (!taken.Free(box))
-                    continue;
-                taken.Add(box);
-            }
-            scene.items.emplace_back(std::move(placed));
-        }
-    }
-    return scene;
 }
 
 std::string HitTest(const Scene& scene, Point page, double tolerance) {

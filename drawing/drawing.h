@@ -62,6 +62,7 @@ struct Line {
     std::string style{}; // a class name in SVG
     std::vector<Point> points{};
     Pen pen{};
+    bool keepClear = false; // labels keep off it (a pipe, a level line)
 };
 
 // A closed, filled polygon (a legend's box, a colour swatch, the ground's band).
@@ -70,6 +71,9 @@ struct Area {
     std::vector<Point> points{};
     Colour fill{};
     Pen outline{kBlack, 0};
+    // It hides the world under it (the caption's band): the world's marks there are left
+    // out and labels keep off it.
+    bool covers = false;
 };
 
 enum class MarkShape : uint8_t { Circle, Square, Diamond, TriangleDown, TriangleUp };
@@ -89,6 +93,13 @@ struct Mark {
 enum class HAlign : uint8_t { Left, Centre, Right };
 enum class VAlign : uint8_t { Top, Middle, Baseline, Bottom };
 
+// A place for a label beside its anchor: a page offset and the alignment there.
+struct LabelSpot {
+    double dx = 0, dy = 0;
+    HAlign halign = HAlign::Left;
+    VAlign valign = VAlign::Baseline;
+};
+
 struct Label {
     Place place{};
     Point at{};
@@ -100,9 +111,13 @@ struct Label {
     VAlign valign = VAlign::Baseline;
     double angle = 0; // degrees, counter-clockwise on the page, about the anchor
     Colour colour{};
-    // Left out where it would cover another optional label or a mark (node numbers when
-    // they do not fit).
+    // Left out where it has no free place (node numbers when they do not fit): a place is
+    // free when the label covers no other label, mark, line kept clear or covering area and
+    // lies wholly on the page.
     bool optional = false;
+    // Other places beside the anchor, tried in turn where the label's own is not free. A
+    // label that is not optional takes its own place when none is free.
+    std::vector<LabelSpot> spots{};
 };
 
 using Item = std::variant<Line, Area, Mark, Label>;
@@ -115,8 +130,23 @@ constexpr char kFontFamilies[] = "DejaVu Sans, Liberation Sans, Arial, sans-seri
 double TextWidth(const std::string& utf8, double size, bool bold = false);
 // The baseline of a text of size placed with valign at y (page, y downwards).
 double Baseline(double y, double size, VAlign valign);
-// The page box a label covers once placed (the rotation ignored).
+// The page box a label covers once placed (that of its turned box when it is turned).
 Box LabelBox(const Label& label, Point anchor);
+
+// The eight places around a mark of the given half size, a gap away: right, left, the four
+// corners, above, below.
+std::vector<LabelSpot> SpotsAround(double halfSize, double gap = 2);
+
+// Page items kept together (a legend), which Compose places in a corner of the page: the
+// first of its corners where it covers no mark of the world, else the one where it covers
+// the fewest. Its box hides the world under it, as a covering area does.
+struct Inset {
+    std::vector<Item> items{}; // page items placed from the inset's top left corner
+    double width = 0, height = 0;
+    std::vector<Corner> corners{}; // in the order of preference
+    // Its distance from the page's edges at each side (from the top: below the caption).
+    Box gaps{};
+};
 
 struct Drawing {
     std::string title{}; // UTF-8; the SVG's title and the print job's name
@@ -127,11 +157,9 @@ struct Drawing {
     Box world{};
     bool hasWorld = false;
     // Room left free around the fitted world for the captions and legends.
-    Box margins{}; // left, top, right, bottom widths
-    // Those of a page too narrow for the usual margins (less than half its width would be
-    // left): the legends above the world instead of beside it. None: the usual ones.
-    std::optional<Box> narrowMargins{};
-    std::vector<Item> items{}; // in painting order
+    Box margins{};                // left, top, right, bottom widths
+    std::vector<Item> items{};    // in painting order
+    std::optional<Inset> inset{}; // painted last
 };
 
 // World to page: page x = offsetX + scale * x, page y = offsetY - scale * y.
@@ -148,8 +176,9 @@ struct View {
 View FitView(const Drawing& drawing, double width, double height);
 
 // A drawing placed on a page: every item in page coordinates (corners resolved, the world
-// mapped), what lies wholly outside the page and the optional labels that do not fit left
-// out.
+// mapped, the inset placed and put last), what lies wholly outside the page, the world's
+// marks under a covering area or the inset and the optional labels without a free place
+// left out, the labels at their first free place.
 struct Scene {
     std::string title{};
     double width = 0, height = 0;

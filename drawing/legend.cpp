@@ -23,9 +23,6 @@ std::string ScaleValue(double v) {
 
 } // namespace
 
-Legend::Legend(Corner corner, double marginX, double marginY)
-    : m_corner(corner), m_marginX(marginX), m_marginY(marginY) {}
-
 void Legend::Heading(const std::string& text) {
     m_rows.push_back({Row::Heading, text});
 }
@@ -84,27 +81,59 @@ double Legend::Width() const {
     return w + 2 * kPadding;
 }
 
-Point Legend::Finish(std::vector<Item>& items) const {
+std::vector<size_t> Legend::ColumnStarts(double maxHeight) const {
+    // A new column where the next row would pass the height; a heading goes with the row
+    // under it.
+    std::vector<size_t> starts{0};
+    const double room = maxHeight - (2 * kPadding - 4);
+    double y = 0;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        double need = Height(m_rows[i]);
+        if (m_rows[i].kind == Row::Heading && i + 1 < m_rows.size())
+            need += Height(m_rows[i + 1]);
+        if (y > 0 && y + need > room) {
+            starts.push_back(i);
+            y = 0;
+        }
+        y += Height(m_rows[i]);
+    }
+    return starts;
+}
+
+Inset Legend::Finish(double maxHeight) const {
+    Inset inset;
     if (m_rows.empty())
-        return {};
-    const double width = Width();
-    double height = 2 * kPadding - 4;
-    for (const Row& row : m_rows)
-        height += Height(row);
-    const bool right = m_corner == Corner::TopRight || m_corner == Corner::BottomRight;
-    const bool bottom = m_corner == Corner::BottomLeft || m_corner == Corner::BottomRight;
-    const double left = right ? -m_marginX - width : m_marginX;
-    const double top = bottom ? -m_marginY - height : m_marginY;
-    const Place place{Space::Page, m_corner};
+        return inset;
+    const double column = Width();
+    const std::vector<size_t> starts = ColumnStarts(maxHeight);
+    double height = 0;
+    for (size_t c = 0; c < starts.size(); ++c) {
+        double h = 2 * kPadding - 4;
+        const size_t end = c + 1 < starts.size() ? starts[c + 1] : m_rows.size();
+        for (size_t i = starts[c]; i < end; ++i)
+            h += Height(m_rows[i]);
+        height = std::max(height, h);
+    }
+    const double width = column * static_cast<double>(starts.size());
+    inset.width = width;
+    inset.height = height;
+    std::vector<Item>& items = inset.items;
+    const double left = 0, top = 0;
+    const Place place{Space::Page, Corner::TopLeft};
 
     items.emplace_back(
         Area{place,
              {{left, top}, {left + width, top}, {left + width, top + height}, {left, top + height}},
              kWhite,
              {kBorder, 1}});
-    const double x = left + kPadding;
-    double y = top + kPadding - 2;
-    for (const Row& row : m_rows) {
+    double x = left + kPadding - column;
+    double y = 0;
+    for (size_t i = 0; i < m_rows.size(); ++i) {
+        if (std::find(starts.begin(), starts.end(), i) != starts.end()) {
+            x += column;
+            y = top + kPadding - 2;
+        }
+        const Row& row = m_rows[i];
         const double h = Height(row);
         const double middle = y + h / 2;
         Label text{place, {x + kSwatch + kTextGap, middle}};
@@ -158,7 +187,7 @@ Point Legend::Finish(std::vector<Item>& items) const {
         }
         y += h;
     }
-    return {width, height};
+    return inset;
 }
 
 } // namespace qx::drawing

@@ -1,7 +1,8 @@
-// A legend box placed from a corner of the page: headings, rows of a line or a mark with its
-// text, and colour scales, one under the other on a white ground.
+// A legend box: headings, rows of a line or a mark with its text, and colour scales, one under
+// the other on a white ground; an inset that the page places in a free corner.
 #pragma once
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,9 +13,6 @@ namespace qx::drawing {
 
 class Legend {
 public:
-    // The box's outer corner lies margin x and margin y in from the page's corner.
-    Legend(Corner corner, double marginX, double marginY);
-
     void Heading(const std::string& text);
     void LineRow(const Pen& pen, const std::string& text, bool faint = false);
     void MarkRow(const Mark& mark, const std::string& text);
@@ -24,8 +22,10 @@ public:
                      bool beyond = false);
     void Gap();
 
-    // Adds the box and its rows to items; its size (none for a legend without rows).
-    Point Finish(std::vector<Item>& items) const;
+    // The box and its rows from its top left corner, with its size (empty for a legend
+    // without rows); the rows in columns side by side where one column would be taller than
+    // maxHeight. The corners and the gaps are the caller's.
+    Inset Finish(double maxHeight = INFINITY) const;
 
 private:
     struct Row {
@@ -39,10 +39,11 @@ private:
         bool beyond = false;
     };
     static double Height(const Row& row);
+    // The width of a column.
     double Width() const;
+    // The rows that begin a column.
+    std::vector<size_t> ColumnStarts(double maxHeight) const;
 
-    Corner m_corner;
-    double m_marginX, m_marginY;
     std::vector<Row> m_rows;
 };
 

@@ -11,6 +11,7 @@
 namespace qx::drawing {
 
 constexpr double kNodeSize = 7;
+constexpr double kLeastNodeSize = 4; // an ordinary node's mark in a dense plan
 constexpr double kBindingSize = 11;
 constexpr double kBelowSize = 13;
 constexpr double kTankSize = 14;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "drawing/caption.h"
 #include "drawing/legend.h"
 #include "drawing/node_marks.h"
 #include "drawing/palette.h"
@@ -18,16 +19,14 @@ namespace qx::drawing {
 
 namespace {
 
-// The automatic drawing's layers stand further apart than neighbours in a layer.
-constexpr double kLayerGap = 1.5;
-
 constexpr double kLabelSize = 10;
 
-// Room for the caption above the network and the legends right of it.
-constexpr double kCaptionHeight = 52;
-constexpr double kPad = 12;
-// The page the plan is written on: this wide, as tall as the network needs within bounds.
-constexpr double kPageWidth = 1200, kMinPageHeight = 480, kMaxPageHeight = 1800;
+constexpr double kPad = kCaptionPad;
+// Room at the page's edges for the marks of the outermost nodes.
+constexpr double kEdge = kPad + 10;
+// The page qxbatch writes a plan at coordinates on: as tall as the network needs within
+// bounds; the automatic drawing on a landscape page.
+constexpr double kMinPageHeight = 480, kMaxPageHeight = 1800, kAutomaticAspect = 1.5;
 
 double Distance(Point a, Point b) {
     return std::hypot(b.x - a.x, b.y - a.y);
@@ -75,12 +74,16 @@ int CatalogueSize(const NetworkDesign& d) {
     return static_cast<int>(d.catalogue.size());
 }
 
+// Every pipe part, the thinner under the thicker: where the links from a node share their first
+// stretch (the automatic drawing's stub below it), the largest diameter shows there, as the
+// main line a branch leaves.
 void AddPipes(const NetworkDesign& d, const PlanGeometry& g, std::vector<Item>& items) {
+    std::vector<Line> lines;
     for (size_t k = 0; k < d.pipes.size(); ++k) {
         const DesignPipe& p = d.pipes[k];
         const std::vector<Point> path = PipePath(p, g, k);
         if (!d.sized || p.parts.empty()) {
-            items.emplace_back(Line{{}, PipeId(p.row, 0, 1), "pipe", path, {kUnsizedPipe, 1.5}});
+            lines.push_back(Line{{}, PipeId(p.row, 0, 1), "pipe", path, {kUnsizedPipe, 1.5}, true});
             continue;
         }
         const int n = static_cast<int>(p.parts.size());
@@ -104,13 +107,32 @@ void AddPipes(const NetworkDesign& d, const PlanGeometry& g, std::vector<Item>& 
             const Pen pen{part.diameterIndex >= 0 ? DiameterColour(part.diameterIndex, c)
                                                   : kUnsizedPipe,
                           part.diameterIndex >= 0 ? DiameterWidth(part.diameterIndex, c) : 1.5};
-            items.emplace_back(Line{{}, PipeId(p.row, i, n), "pipe", std::move(piece), pen});
+            lines.push_back(Line{{}, PipeId(p.row, i, n), "pipe", std::move(piece), pen, true});
         }
     }
+    std::stable_sort(lines.begin(), lines.end(),
+                     [](const Line& a, const Line& b) { return a.pen.width < b.pen.width; });
+    items.insert(items.end(), std::make_move_iterator(lines.begin()),
+                 std::make_move_iterator(lines.end()));
 }
 
-void AddNodes(const NetworkDesign& d, const PlanGeometry& g, std::vector<Item>& items) {
+// The least distance between two nodes (sweeping them in the order of x).
+double LeastNodeDistance(const std::vector<Point>& nodes) {
+    std::vector<Point> byX = nodes;
+    std::sort(byX.begin(), byX.end(), [](Point a, Point b) { return a.x < b.x; });
+    double least = INFINITY;
+    for (size_t i = 0; i < byX.size(); ++i)
+        for (size_t j = i + 1; j < byX.size() && byX[j].x - byX[i].x < least; ++j)
+            least = std::min(least, Distance(byX[i], byX[j]));
+    return least;
+}
+
+// The marks, the ordinary ones no wider than room (page units between the nearest nodes at
+// the fitted view) allows: a dense network's marks do not run together.
+void AddNodes(const NetworkDesign& d, const PlanGeometry& g, double room,
+              std::vector<Item>& items) {
     const double top = MarginTop(d);
+    const double ordinary = room >= 0 ? std::clamp(room - 2, kLeastNodeSize, kNodeSize) : kNodeSize;
     // The ordinary nodes first, so that the marked ones lie on top of them.
     std::vector<size_t> order;
     for (size_t i = 1; i < d.nodes.size(); ++i)
@@ -122,54 +144,76 @@ void AddNodes(const NetworkDesign& d, const PlanGeometry& g, std::vector<Item>& 
     order.push_back(0);
     std::vector<Mark> marks;
     marks.reserve(order.size());
-    for (const size_t i : order)
+    for (const size_t i : order) {
         marks.push_back(NodeMark(d, i, g.nodes[i], top));
+        if (marks.back().shape == MarkShape::Circle)
+            marks.back().size = std::min(marks.back().size, ordinary);
+    }
     items.insert(items.end(), marks.begin(), marks.end());
-    // The numbers beside the marks, where they fit; the tank's name always.
-    for (size_t j = 0; j < order.size(); ++j) {
+    // The numbers beside the marks, where they find a free place: the tank's name first, then
+    // the nodes that matter most (short of pressure, binding, the ends).
+    const auto rank = [&d](size_t i) {
+        const DesignNode& n = d.nodes[i];
+        return i == 0 ? 0 : n.belowMinimum ? 1 : n.binding ? 2 : n.end ? 3 : 4;
+    };
+    std::vector<size_t> labelled(order.size());
+    for (size_t j = 0; j < order.size(); ++j)
+        labelled[j] = j;
+    std::stable_sort(labelled.begin(), labelled.end(),
+                     [&](size_t a, size_t b) { return rank(order[a]) < rank(order[b]); });
+    for (const size_t j : labelled) {
         const size_t i = order[j];
+        const Mark& mark = marks[j];
         Label l;
         l.at = g.nodes[i];
-        l.dx = marks[j].size / 2 + 2;
-        l.dy = -marks[j].size / 2;
         l.size = i == 0 ? 12 : kLabelSize;
         l.bold = i == 0;
         l.text = i == 0 ? Say(IDS_LEGEND_TANK) : std::to_string(d.nodes[i].number);
-        l.valign = VAlign::Bottom;
         l.colour = i == 0 ? kTank : kText;
-        l.optional = i != 0;
+        l.optional = true;
+        l.spots = SpotsAround(mark.size / 2 + mark.outline.width / 2);
+        const LabelSpot& first = l.spots.front();
+        l.dx = first.dx;
+        l.dy = first.dy;
+        l.halign = first.halign;
+        l.valign = first.valign;
+        l.spots.erase(l.spots.begin());
         items.emplace_back(std::move(l));
     }
 }
 
-// The caption at the top left: the title, then what is shown.
-void AddCaption(const NetworkDesign& d, const PlanGeometry& g, std::vector<Item>& items) {
-    const Place topLeft{Space::Page, Corner::TopLeft};
-    Label title{topLeft, {kPad, kPad}};
-    title.text = Say(IDS_PLAN_TITLE);
-    title.size = 16;
-    title.bold = true;
-    title.valign = VAlign::Top;
-    title.colour = kText;
-    items.emplace_back(title);
-    Label line = title;
-    line.size = 11;
-    line.bold = false;
-    line.at.y += 22;
-    line.colour = kFaintText;
-    line.text = d.sized ? SayF(IDS_PLAN_SIZED, d.elevation, Cp1253ToUtf8(Commas(d.cost)).c_str())
-                        : Say(IDS_PLAN_UNSIZED);
-    if (!g.fromCoordinates)
-        line.text += "  \u00b7  " + Say(IDS_PLAN_AUTOMATIC);
-    items.emplace_back(line);
+// The extent of the nodes and the bends (top the least y, bottom the largest).
+Box WorldOf(const PlanGeometry& g) {
+    Box w{INFINITY, INFINITY, -INFINITY, -INFINITY};
+    const auto extend = [&w](Point p) {
+        w = {std::min(w.left, p.x), std::min(w.top, p.y), std::max(w.right, p.x),
+             std::max(w.bottom, p.y)};
+    };
+    for (const Point& p : g.nodes)
+        extend(p);
+    for (const std::vector<Point>& bend : g.bends)
+        for (const Point& p : bend)
+            extend(p);
+    return w;
 }
 
-// The legends at the top right of a sized plan: the diameters of the catalogue, the margin
-// scale and the marks; their width is what the fitted network leaves free. Their size.
-Point AddLegends(const NetworkDesign& d, std::vector<Item>& items) {
+// The caption's lines under the title: what is shown.
+std::vector<std::string> CaptionLines(const NetworkDesign& d, bool automatic) {
+    std::vector<std::string> lines{
+        d.sized ? SayF(IDS_PLAN_SIZED, d.elevation, Cp1253ToUtf8(Commas(d.cost)).c_str())
+                : Say(IDS_PLAN_UNSIZED)};
+    if (automatic)
+        lines.push_back(Say(IDS_PLAN_AUTOMATIC));
+    return lines;
+}
+
+// The legends of a sized plan: the diameters of the catalogue, the margin scale and the
+// marks, in columns where one would be taller than maxHeight. Without rows before a sizing
+// (the tank is named on the network).
+Inset Legends(const NetworkDesign& d, double maxHeight) {
     if (!d.sized)
-        return {}; // the network alone: the tank is named on it
-    Legend legend(Corner::TopRight, kPad, kPad + kCaptionHeight - 10);
+        return {};
+    Legend legend;
     std::vector<bool> used(d.catalogue.size(), false);
     for (const DesignPipe& p : d.pipes)
         for (const DesignPart& part : p.parts)
@@ -200,7 +244,59 @@ Point AddLegends(const NetworkDesign& d, std::vector<Item>& items) {
         mark.style.clear();
         legend.MarkRow(mark, Say(text));
     }
-    return legend.Finish(items);
+    return legend.Finish(maxHeight);
+}
+
+// The page around the network: the caption's items, the legends and the margins that leave
+// room for both (the legends right of the network, or under the caption where that would
+// leave the network less than half the page's width).
+struct PlanPage {
+    std::vector<Item> caption;
+    Inset legend;
+    Box margins;
+};
+
+PlanPage PageAround(const NetworkDesign& d, bool automatic, double width, double height,
+                    const PlanOptions& options) {
+    PlanPage page;
+    const double captionBottom =
+        AddCaption(Say(IDS_PLAN_TITLE), CaptionLines(d, automatic), width, page.caption);
+    page.margins = {kEdge, captionBottom + kPad + 8, kEdge, kEdge};
+    if (!options.legend)
+        return page;
+    // Beside the network, in as many columns as the page's height asks.
+    const double room = height - captionBottom - 2 * kPad, across = width - 2 * kPad;
+    page.legend = Legends(d, room);
+    Inset& legend = page.legend;
+    if (legend.items.empty())
+        return page;
+    const double beside = legend.width + kPad;
+    if (width - page.margins.left - page.margins.right - beside >= 0.5 * width) {
+        page.margins.right += beside;
+        legend.corners = {Corner::TopRight, Corner::BottomRight, Corner::BottomLeft,
+                          Corner::TopLeft};
+    } else {
+        // Above it, in as many columns side by side as the page's width holds, as even as
+        // they come, so that it takes little of the height.
+        const Inset single = Legends(d, INFINITY);
+        const double columns = std::max(1.0, std::floor(across / single.width));
+        for (double most = single.height / columns;; most += 10) {
+            legend = Legends(d, most);
+            if (legend.width <= across || most >= room)
+                break;
+        }
+        page.margins.top += legend.height + kPad;
+        legend.corners = {Corner::TopLeft, Corner::TopRight, Corner::BottomLeft,
+                          Corner::BottomRight};
+    }
+    // A pane too small for the legends in any way has none (the pictures maximised have).
+    if (legend.width > across || legend.height > room) {
+        page.margins = {kEdge, captionBottom + kPad + 8, kEdge, kEdge};
+        legend = Inset();
+        return page;
+    }
+    legend.gaps = {kPad, captionBottom + kPad, kPad, kPad};
+    return page;
 }
 
 std::string Mm(double metres) {
@@ -233,15 +329,24 @@ int32_t NodeOfId(const std::string& id) {
     return *end == '\0' && n > 0 && n <= 99999 ? static_cast<int32_t>(n) : 0;
 }
 
-PlanGeometry AutomaticGeometry(const NetworkDesign& design) {
+PlanGeometry AutomaticGeometry(const NetworkDesign& design, double aspect) {
     PlanGeometry g;
     std::vector<int> parent(design.nodes.size());
     for (size_t i = 0; i < design.nodes.size(); ++i)
         parent[i] = design.nodes[i].parent;
-    g.nodes = LayeredTreeLayout(parent);
-    for (Point& p : g.nodes)
-        p.y *= kLayerGap;
+    ShapedTree shaped = ShapedTreeLayout(parent, aspect);
+    g.nodes = std::move(shaped.nodes);
+    // Each pipe's bends from its first node to its second: the link's from the upstream node.
     g.bends.assign(design.pipes.size(), {});
+    for (size_t i = 1; i < design.nodes.size() && i < shaped.bends.size(); ++i) {
+        const int k = design.nodes[i].upstreamPipe;
+        if (k < 0 || static_cast<size_t>(k) >= design.pipes.size())
+            continue;
+        std::vector<Point>& bends = g.bends[static_cast<size_t>(k)];
+        bends = std::move(shaped.bends[i]);
+        if (design.pipes[static_cast<size_t>(k)].first == static_cast<int>(i))
+            std::reverse(bends.begin(), bends.end());
+    }
     return g;
 }
 
@@ -254,7 +359,7 @@ PlanGeometry ChooseGeometry(const NetworkDesign& design, const NodeCoordinates& 
         const auto at = coordinates.find(n.number);
         if (at == coordinates.end() || !std::isfinite(at->second.first) ||
             !std::isfinite(at->second.second))
-            return AutomaticGeometry(design);
+            return PlanGeometry();
         g.nodes.push_back({at->second.first, at->second.second});
         box.left = std::min(box.left, at->second.first);
         box.right = std::max(box.right, at->second.first);
@@ -262,7 +367,7 @@ PlanGeometry ChooseGeometry(const NetworkDesign& design, const NodeCoordinates& 
         box.bottom = std::max(box.bottom, at->second.second);
     }
     if (!(box.Width() > 0 || box.Height() > 0))
-        return AutomaticGeometry(design);
+        return PlanGeometry();
     g.bends.assign(design.pipes.size(), {});
     for (size_t k = 0; k < design.pipes.size(); ++k) {
         const auto b = bends.find(design.pipes[k].row);
@@ -284,47 +389,54 @@ PlanGeometry StudyGeometry(const NetworkDesign& design, const std::string& study
     return ChooseGeometry(design, coordinates);
 }
 
-Drawing PlanDrawing(const NetworkDesign& design, const PlanGeometry& geometry) {
+Drawing PlanDrawing(const NetworkDesign& design, const PlanGeometry& geometry, double width,
+                    double height, const PlanOptions& options) {
     Drawing drawing;
     drawing.title = Say(IDS_PLAN_TITLE);
-    if (geometry.nodes.size() != design.nodes.size() || design.nodes.empty())
+    drawing.width = width;
+    drawing.height = height;
+    if (design.nodes.empty())
         return drawing;
-    Box& w = drawing.world;
-    w = {INFINITY, INFINITY, -INFINITY, -INFINITY};
-    const auto extend = [&w](Point p) {
-        w.left = std::min(w.left, p.x);
-        w.right = std::max(w.right, p.x);
-        w.top = std::min(w.top, p.y);
-        w.bottom = std::max(w.bottom, p.y);
-    };
-    for (const Point& p : geometry.nodes)
-        extend(p);
-    for (const std::vector<Point>& bend : geometry.bends)
-        for (const Point& p : bend)
-            extend(p);
+    PlanPage page = PageAround(design, !geometry.fromCoordinates, width, height, options);
+    const Box& m = page.margins;
+    const PlanGeometry g =
+        geometry.fromCoordinates
+            ? geometry
+            : AutomaticGeometry(design, std::max(1.0, width - m.left - m.right) /
+                                            std::max(1.0, height - m.top - m.bottom));
+    if (g.nodes.size() != design.nodes.size())
+        return drawing;
+    drawing.world = WorldOf(g);
     drawing.hasWorld = true;
+    drawing.margins = m;
+    const Box& w = drawing.world;
+    // Page units per world unit at the fitted view.
+    const double fitted =
+        std::min(std::max(1.0, width - m.left - m.right) / std::max(w.Width(), 1e-9),
+                 std::max(1.0, height - m.top - m.bottom) / std::max(w.Height(), 1e-9));
 
-    // Every pipe part, and a mark and a number per node, with room for the legends.
-    drawing.items.reserve(2 * design.pipes.size() + 2 * design.nodes.size() + 120);
-    AddPipes(design, geometry, drawing.items);
-    AddNodes(design, geometry, drawing.items);
-    AddCaption(design, geometry, drawing.items);
-    const Point legend = AddLegends(design, drawing.items);
-    // Room for the marks and the numbers at the edges (a number stands above and right of its
-    // mark), the caption and the legends.
-    Box& m = drawing.margins;
-    m = {kPad + 10, kCaptionHeight + 26, kPad + legend.x + 36, kPad + 10};
-    if (legend.y > 0)
-        drawing.narrowMargins =
-            Box{m.left, kPad + kCaptionHeight + legend.y + 16, m.left, m.bottom};
-    // A page of the network's proportions, tall enough for the legends.
-    drawing.width = kPageWidth;
-    const double free = drawing.width - m.left - m.right;
-    const double tall = w.Width() > 0 ? free * w.Height() / w.Width() : free;
-    drawing.height = std::round(
-        std::clamp(tall + m.top + m.bottom,
-                   std::max(kMinPageHeight, kCaptionHeight + legend.y + 2 * kPad), kMaxPageHeight));
+    // Every pipe part, and a mark and a number per node; the caption over them.
+    drawing.items.reserve(2 * design.pipes.size() + 2 * design.nodes.size() + 8);
+    AddPipes(design, g, drawing.items);
+    AddNodes(design, g, fitted * LeastNodeDistance(g.nodes), drawing.items);
+    drawing.items.insert(drawing.items.end(), page.caption.begin(), page.caption.end());
+    if (!page.legend.items.empty())
+        drawing.inset = std::move(page.legend);
     return drawing;
+}
+
+double PlanPageHeight(const NetworkDesign& design, const PlanGeometry& geometry, double width,
+                      const PlanOptions& options) {
+    if (!geometry.fromCoordinates || geometry.nodes.empty())
+        return std::round(width / kAutomaticAspect);
+    const PlanPage page = PageAround(design, false, width, INFINITY, options);
+    const Box& m = page.margins;
+    const Box w = WorldOf(geometry);
+    const double free = width - m.left - m.right;
+    const double tall = w.Width() > 0 ? free * w.Height() / w.Width() : free;
+    const double legend = page.legend.items.empty() ? 0 : page.legend.gaps.top + page.legend.height;
+    return std::round(std::clamp(tall + m.top + m.bottom, std::max(kMinPageHeight, legend + kPad),
+                                 kMaxPageHeight));
 }
 
 Notes DesignNotes(const NetworkDesign& d) {

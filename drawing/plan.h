@@ -16,15 +16,19 @@
 
 namespace qx::drawing {
 
-// Where the nodes stand (world units, y upwards) and the inner points of the pipes.
+// Where the nodes stand (world units, y upwards) and the inner points of the pipes: at the
+// study's coordinates, or (none given) the automatic drawing that the plan shapes for its
+// page.
 struct PlanGeometry {
     std::vector<Point> nodes;              // by place in NetworkDesign::nodes
     std::vector<std::vector<Point>> bends; // by pipe, from its first node to its second
     bool fromCoordinates = false;          // else the automatic tree drawing
 };
 
-// The automatic drawing of the tree from the tank.
-PlanGeometry AutomaticGeometry(const NetworkDesign& design);
+// The automatic drawing of the tree from the tank, shaped for a free area of the given aspect
+// (width / height): layered from the tank at the top, or at the left on a page that suits
+// that better (see ShapedTreeLayout).
+PlanGeometry AutomaticGeometry(const NetworkDesign& design, double aspect);
 
 // Node number to X, Y; pipe row (1-based) to its inner points from its first node to its
 // second.
@@ -32,7 +36,7 @@ using NodeCoordinates = std::map<int, std::pair<double, double>>;
 using PipeBends = std::map<int, std::vector<std::pair<double, double>>>;
 
 // The geometry of coordinates when they place every node of the design (and not all on one
-// point); otherwise the automatic drawing.
+// point); otherwise the automatic drawing (a geometry without nodes, shaped by the plan).
 PlanGeometry ChooseGeometry(const NetworkDesign& design, const NodeCoordinates& coordinates,
                             const PipeBends& bends = {});
 
@@ -40,7 +44,23 @@ PlanGeometry ChooseGeometry(const NetworkDesign& design, const NodeCoordinates& 
 // that places every node, else the automatic drawing.
 PlanGeometry StudyGeometry(const NetworkDesign& design, const std::string& studyPath);
 
-Drawing PlanDrawing(const NetworkDesign& design, const PlanGeometry& geometry);
+// What the plan shows besides the network.
+struct PlanOptions {
+    bool legend = true; // the legends of a sized plan
+};
+
+// The plan on a page of width x height: the network in the room the caption and the legends
+// leave (the legends beside it, or above it on a narrow page; an inset that moves to a free
+// corner when the view is zoomed or moved), the automatic drawing shaped for that room.
+Drawing PlanDrawing(const NetworkDesign& design, const PlanGeometry& geometry, double width,
+                    double height, const PlanOptions& options = {});
+
+// The page qxbatch writes the plan on: kPlanPageWidth wide, as tall as the network at its
+// coordinates asks within bounds; of a landscape shape for the automatic drawing, which takes the
+// page's.
+constexpr double kPlanPageWidth = 1200;
+double PlanPageHeight(const NetworkDesign& design, const PlanGeometry& geometry, double width,
+                      const PlanOptions& options = {});
 
 // What the pointer shows over each pipe ("pipe-ROW", and the parts of a split pipe) and
 // each node ("node-NUMBER").

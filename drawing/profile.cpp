@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drawing/caption.h"
 #include "drawing/node_marks.h"
 #include "drawing/palette.h"
 #include "drawing/plan.h"
@@ -15,7 +16,11 @@ namespace qx::drawing {
 
 namespace {
 
-constexpr double kPad = 12;
+constexpr double kPad = kCaptionPad;
+constexpr double kTickSize = 10, kAxisTitleSize = 11, kNodeLabelSize = 10;
+// The least room between the frame and the marks at its ends, so that the tank's square and
+// the last node stand inside it.
+constexpr double kInset = kTankSize / 2 + 4;
 
 // A round step for ticks about every spacing page units over a range.
 double NiceStep(double range, double pageLength, double spacing) {
@@ -33,12 +38,13 @@ std::string TickText(double v, double step) {
     return FormatC(step >= 1 ? "%.0f" : step >= 0.1 ? "%.1f" : "%.2f", std::fabs(v) < 1e-9 ? 0 : v);
 }
 
-// Value to page on the plot rectangle.
+// Value to page on the plot rectangle; the distances run from the left edge to the right one
+// less the inset at each end.
 struct Frame {
     double left, top, right, bottom;
     double xmax, ymin, ymax;
     Point Map(double x, double y) const {
-        return {left + x / xmax * (right - left),
+        return {left + kInset + x / xmax * (right - left - 2 * kInset),
                 bottom - (y - ymin) / (ymax - ymin) * (bottom - top)};
     }
 };
@@ -54,47 +60,90 @@ Label Text(Point at, const std::string& text, double size, HAlign h, VAlign v,
     return l;
 }
 
-Line PageLine(std::vector<Point> points, Pen pen, std::string id = {}) {
-    return Line{{Space::Page, Corner::TopLeft}, std::move(id), {}, std::move(points), pen};
+Line PageLine(std::vector<Point> points, Pen pen, std::string id = {}, bool keepClear = false) {
+    return Line{
+        {Space::Page, Corner::TopLeft}, std::move(id), {}, std::move(points), pen, keepClear};
 }
 
-// The value range of the plot: every level shown, with some room above and below.
-void Ranges(const Profile& p, Frame& f) {
+// Where the tank's mark stands: at its elevation after a sizing; before, at the highest
+// minimum pressure level along the path, the least the tank must reach.
+double TankLevel(const Profile& p) {
+    if (p.sized)
+        return p.points.front().gradeLine;
+    double level = -INFINITY;
+    for (const ProfilePoint& q : p.points)
+        if (q.hasLevels)
+            level = std::max(level, q.minLevel);
+    return level;
+}
+
+// The level a point's mark stands at.
+double MarkLevel(const Profile& p, const ProfilePoint& q) {
+    if (q.place == 0)
+        return TankLevel(p);
+    return p.sized ? q.gradeLine : q.hasLevels ? q.ground : TankLevel(p);
+}
+
+// The value range of the plot: every level shown, with room above and below for the marks
+// over a plot of the given height.
+void Ranges(const Profile& p, double plotHeight, Frame& f) {
     double lo = INFINITY, hi = -INFINITY;
     for (const ProfilePoint& q : p.points) {
+        const double marked = MarkLevel(p, q);
+        if (std::isfinite(marked)) {
+            lo = std::min(lo, marked);
+            hi = std::max(hi, marked);
+        }
         if (q.hasLevels) {
             lo = std::min({lo, q.ground, q.minLevel});
             hi = std::max({hi, q.ground, q.minLevel});
-        }
-        if (p.sized) {
-            lo = std::min(lo, q.gradeLine);
-            hi = std::max(hi, q.gradeLine);
         }
     }
     if (!std::isfinite(lo) || !std::isfinite(hi)) {
         lo = 0;
         hi = 1;
     }
-    const double room = std::max(1.0, (hi - lo) * 0.06);
+    // kInset page units at each end, whatever the range: room = inset * (range + 2 room) /
+    // height.
+    const double range = std::max(hi - lo, 1e-6);
+    const double share = std::min(0.4, kInset / std::max(plotHeight, 1.0));
+    const double room = std::max({1.0, range * 0.06, share * range / (1 - 2 * share)});
     f.ymin = lo - room;
     f.ymax = hi + room;
     f.xmax = p.points.empty() ? 1 : std::max(p.points.back().distance, 1e-6);
 }
 
-void AddAxes(const Frame& f, std::vector<Item>& items) {
-    const double ystep = NiceStep(f.ymax - f.ymin, f.bottom - f.top, 45);
-    for (double y = std::ceil(f.ymin / ystep) * ystep; y <= f.ymax; y += ystep) {
-        const double py = f.Map(0, y).y;
+struct Tick {
+    double value;
+    std::string text;
+};
+
+std::vector<Tick> LevelTicks(const Frame& f) {
+    std::vector<Tick> ticks;
+    const double step = NiceStep(f.ymax - f.ymin, f.bottom - f.top, 45);
+    for (double y = std::ceil(f.ymin / step) * step; y <= f.ymax; y += step)
+        ticks.push_back({y, TickText(y, step)});
+    return ticks;
+}
+
+// The grid, the ticks' values and the axes' titles: the levels' values right of the level
+// axis's title, the distances' under the frame, none past the page's edges.
+void AddAxes(const Frame& f, double width, double height, std::vector<Item>& items) {
+    for (const Tick& t : LevelTicks(f)) {
+        const double py = f.Map(0, t.value).y;
         items.emplace_back(PageLine({{f.left, py}, {f.right, py}}, {kGrid, 1}));
         items.emplace_back(
-            Text({f.left - 6, py}, TickText(y, ystep), 10, HAlign::Right, VAlign::Middle));
+            Text({f.left - 6, py}, t.text, kTickSize, HAlign::Right, VAlign::Middle));
     }
-    const double xstep = NiceStep(f.xmax, f.right - f.left, 90);
+    const double xstep = NiceStep(f.xmax, f.right - f.left - 2 * kInset, 90);
     for (double x = 0; x <= f.xmax + 1e-9; x += xstep) {
         const double px = f.Map(x, 0).x;
         items.emplace_back(PageLine({{px, f.top}, {px, f.bottom}}, {kGrid, 1}));
-        items.emplace_back(
-            Text({px, f.bottom + 5}, TickText(x, xstep), 10, HAlign::Centre, VAlign::Top));
+        Label tick =
+            Text({px, f.bottom + 5}, TickText(x, xstep), kTickSize, HAlign::Centre, VAlign::Top);
+        if (px + TextWidth(tick.text, kTickSize) / 2 > width - 2)
+            tick.halign = HAlign::Right;
+        items.emplace_back(tick);
     }
     items.emplace_back(PageLine({{f.left, f.top},
                                  {f.left, f.bottom},
@@ -102,10 +151,12 @@ void AddAxes(const Frame& f, std::vector<Item>& items) {
                                  {f.right, f.top},
                                  {f.left, f.top}},
                                 {kFaintText, 1}));
-    Label ytitle = Text({16, (f.top + f.bottom) / 2}, Say(IDS_PROFILE_ELEVATION), 11,
-                        HAlign::Centre, VAlign::Middle);
+    Label ytitle = Text({kPad / 2 + kAxisTitleSize / 2, (f.top + f.bottom) / 2},
+                        Say(IDS_PROFILE_ELEVATION), kAxisTitleSize, HAlign::Centre, VAlign::Middle);
     ytitle.angle = 90;
     items.emplace_back(ytitle);
+    items.emplace_back(Text({(f.left + f.right) / 2, height - 6}, Say(IDS_PROFILE_DISTANCE),
+                            kAxisTitleSize, HAlign::Centre, VAlign::Bottom));
 }
 
 // The ground as a band down to the plot's bottom, its line, the minimum pressure level.
@@ -122,8 +173,27 @@ void AddLevels(const Profile& p, const Frame& f, std::vector<Item>& items) {
     band.push_back({ground.back().x, f.bottom});
     band.push_back({ground.front().x, f.bottom});
     items.emplace_back(Area{{Space::Page, Corner::TopLeft}, band, kGroundFill});
-    items.emplace_back(PageLine(ground, {kGround, 2}));
-    items.emplace_back(PageLine(minimum, {kMinimumLevel, 1.5, true}));
+    items.emplace_back(PageLine(ground, {kGround, 2}, {}, true));
+    items.emplace_back(PageLine(minimum, {kMinimumLevel, 1.5, true}, {}, true));
+}
+
+// A label along a stretch from a to b, level: at its middle above the line, else below it,
+// else at a third or two thirds of the way, as far from the line as its slope asks.
+Label AlongStretch(Point a, Point b, const std::string& text, double size, Colour colour) {
+    const double w = TextWidth(text, size);
+    const double slope = b.x > a.x ? std::fabs(b.y - a.y) / (b.x - a.x) : 0;
+    const double clear = w / 2 * slope + 4;
+    Label l = Text({(a.x + b.x) / 2, (a.y + b.y) / 2}, text, size, HAlign::Centre, VAlign::Bottom,
+                   colour);
+    l.dy = -clear;
+    l.optional = true;
+    l.spots.push_back({0, clear, HAlign::Centre, VAlign::Top});
+    for (const double t : {1.0 / 3, 2.0 / 3}) {
+        const double dx = (t - 0.5) * (b.x - a.x), dy = (t - 0.5) * (b.y - a.y);
+        l.spots.push_back({dx, dy - clear, HAlign::Centre, VAlign::Bottom});
+        l.spots.push_back({dx, dy + clear, HAlign::Centre, VAlign::Top});
+    }
+    return l;
 }
 
 // Every stretch of the grade line, under the id of its pipe (part), and its diameter along it.
@@ -135,7 +205,8 @@ void AddGradeLine(const NetworkDesign& d, const Profile& p, const Frame& f,
         const ProfilePoint& b = p.points[s.to];
         const Point pa = f.Map(a.distance, a.gradeLine), pb = f.Map(b.distance, b.gradeLine);
         const int row = d.pipes[static_cast<size_t>(s.pipe)].row;
-        items.emplace_back(PageLine({pa, pb}, {kGradeLine, 2.5}, PipeId(row, s.part, s.parts)));
+        items.emplace_back(
+            PageLine({pa, pb}, {kGradeLine, 2.5}, PipeId(row, s.part, s.parts), true));
         // The diameter's colour in a strip along the bottom of the plot, as in the plan.
         if (s.diameterIndex >= 0) {
             const Colour colour = DiameterColour(s.diameterIndex, c);
@@ -144,14 +215,9 @@ void AddGradeLine(const NetworkDesign& d, const Profile& p, const Frame& f,
                 {{pa.x, f.bottom - 7}, {pb.x, f.bottom - 7}, {pb.x, f.bottom}, {pa.x, f.bottom}},
                 colour});
         }
-        Label l = Text({(pa.x + pb.x) / 2, (pa.y + pb.y) / 2},
-                       SayF(IDS_PROFILE_DIAMETER, DiameterText(s.diameter).c_str()), 10,
-                       HAlign::Centre, VAlign::Bottom, kGradeLine);
-        l.dy = -4;
-        l.angle = std::atan2(pa.y - pb.y, pb.x - pa.x) * 180 / 3.141592653589793;
-        l.optional = true;
-        if (TextWidth(l.text, l.size) + 6 < std::hypot(pb.x - pa.x, pb.y - pa.y))
-            labels.emplace_back(l);
+        const std::string text = SayF(IDS_PROFILE_DIAMETER, DiameterText(s.diameter).c_str());
+        if (TextWidth(text, kTickSize) + 6 < pb.x - pa.x)
+            labels.emplace_back(AlongStretch(pa, pb, text, kTickSize, kGradeLine));
     }
 }
 
@@ -161,8 +227,8 @@ void AddNodes(const NetworkDesign& d, const Profile& p, const Frame& f, std::vec
               std::vector<Item>& labels) {
     const double top = MarginTop(d);
     for (const ProfilePoint& q : p.points) {
-        const double level = p.sized ? q.gradeLine : q.hasLevels ? q.ground : f.ymin;
-        const Point at = f.Map(q.distance, level);
+        const double level = MarkLevel(p, q);
+        const Point at = f.Map(q.distance, std::isfinite(level) ? level : f.ymin);
         if (q.node == 0) {
             Mark split{{Space::Page, Corner::TopLeft}};
             split.at = at;
@@ -175,39 +241,36 @@ void AddNodes(const NetworkDesign& d, const Profile& p, const Frame& f, std::vec
         }
         if (q.hasLevels)
             items.emplace_back(
-                PageLine({f.Map(q.distance, q.ground), at}, {kFaintText, 0.75, true}));
+                PageLine({f.Map(q.distance, q.ground), at}, {kFaintText, 0.75, true}, {}, true));
         Mark m = NodeMark(d, static_cast<size_t>(q.place), at, top);
         m.place = {Space::Page, Corner::TopLeft};
         items.emplace_back(m);
         if (q.place == 0)
-            continue; // the tank, at the axis, needs no number
-        Label l = Text(at, std::to_string(q.node), 10, HAlign::Centre, VAlign::Bottom);
-        l.dy = -m.size / 2 - 2;
+            continue; // the tank, at the start, needs no number
+        // Above the mark where that is free, else beside or under it.
+        std::vector<LabelSpot> spots = SpotsAround(m.size / 2 + m.outline.width / 2);
+        std::rotate(spots.begin(), spots.begin() + 6, spots.end()); // above, below, the others
+        Label l =
+            Text(at, std::to_string(q.node), kNodeLabelSize, spots[0].halign, spots[0].valign);
+        l.dx = spots[0].dx;
+        l.dy = spots[0].dy;
+        l.spots.assign(spots.begin() + 1, spots.end());
         l.optional = true;
         labels.emplace_back(l);
     }
 }
 
 // The caption and the key under it, in rows as wide as the page allows; the key's bottom.
-double AddCaption(const NetworkDesign& d, const Profile& p, double width,
-                  std::vector<Item>& items) {
-    // Each line of the caption in a smaller type where the page is too narrow for it.
-    const double room = width - 2 * kPad;
-    const auto fitted = [room](const std::string& text, double size, bool bold) {
-        return std::clamp(size * room / TextWidth(text, size, bold), 8.0, size);
-    };
-    const std::string heading = SayF(IDS_PROFILE_TITLE, p.node);
-    Label title = Text({kPad, kPad}, heading, fitted(heading, 16, true), HAlign::Left, VAlign::Top);
-    title.bold = true;
-    items.emplace_back(title);
+double AddCaptionAndKey(const NetworkDesign& d, const Profile& p, double width,
+                        std::vector<Item>& items) {
     const std::string subtitle =
         p.sized ? SayF(IDS_PLAN_SIZED, p.elevation, Cp1253ToUtf8(Commas(d.cost)).c_str())
                 : Say(IDS_PROFILE_UNSIZED);
-    items.emplace_back(Text({kPad, kPad + 22}, subtitle, fitted(subtitle, 11, false), HAlign::Left,
-                            VAlign::Top, kFaintText));
+    const double captionBottom =
+        AddCaption(SayF(IDS_PROFILE_TITLE, p.node), {subtitle}, width, items);
     // The key under the caption, a new row where the next entry would pass the page's edge.
     double x = kPad;
-    double y = kPad + 46;
+    double y = captionBottom + 12;
     const auto key = [&](const std::string& text, auto&& swatch) {
         const double wide = 30 + TextWidth(text, 11);
         if (x > kPad && x + wide > width - kPad) {
@@ -352,21 +415,26 @@ Drawing ProfileDrawing(const NetworkDesign& design, const Profile& profile, doub
         return drawing;
     // The caption goes on top of everything, but its rows decide where the frame starts.
     std::vector<Item> caption;
-    const double captionBottom = AddCaption(design, profile, width, caption);
-    Frame f{64, std::max(84.0, captionBottom + 20), width - 24, height - 48, 1, 0, 1};
-    if (f.right - f.left < 40 || f.bottom - f.top < 40)
+    const double keyBottom = AddCaptionAndKey(design, profile, width, caption);
+    Frame f{0, std::max(84.0, keyBottom + 20), width - 24, height - 48, 1, 0, 1};
+    if (f.bottom - f.top < 40)
         return drawing;
-    Ranges(profile, f);
+    Ranges(profile, f.bottom - f.top, f);
+    // The frame starts right of the level axis's title and the widest of its values.
+    double widest = 0;
+    for (const Tick& t : LevelTicks(f))
+        widest = std::max(widest, TextWidth(t.text, kTickSize));
+    f.left = kPad / 2 + kAxisTitleSize * 1.4 + 6 + widest + 6;
+    if (f.right - f.left < 40 + 2 * kInset)
+        return drawing;
     std::vector<Item>& items = drawing.items;
     std::vector<Item> labels;
-    AddAxes(f, items);
+    AddAxes(f, width, height, items);
     AddLevels(profile, f, items);
     if (profile.sized)
         AddGradeLine(design, profile, f, items, labels);
     AddNodes(design, profile, f, items, labels);
     items.insert(items.end(), labels.begin(), labels.end());
-    items.emplace_back(Text({(f.left + f.right) / 2, height - 10}, Say(IDS_PROFILE_DISTANCE), 11,
-                            HAlign::Centre, VAlign::Bottom));
     items.insert(items.end(), caption.begin(), caption.end());
     return drawing;
 }

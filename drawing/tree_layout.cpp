@@ -1,5 +1,8 @@
 #include "drawing/tree_layout.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qx::drawing {
 
 namespace {
@@ -158,7 +161,87 @@ private:
     std::vector<int> m_thread, m_ancestor;
 };
 
+// The layered drawing's extent: across the layers and the number of layers below the root.
+struct Extent {
+    double across = 0;
+    double depth = 0;
+};
+
+Extent ExtentOf(const std::vector<Point>& at) {
+    double left = 0, right = 0, depth = 0;
+    for (const Point& p : at) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        depth = std::max(depth, -p.y);
+    }
+    // A single column is as wide as a layer's neighbours stand apart, as a page shows it.
+    return {std::max(right - left, 1.0), depth};
+}
+
+// For one way of standing (across and along the page's width), the gap that gives the
+// drawing the page's shape within bounds, the room neighbours then have on a page of height 1
+// and how well the drawing's shape matches the page's (1 the same).
+struct Fit {
+    double gap = 1;
+    double room = 0;
+    double shape = 1;
+};
+
+Fit FitLayers(Extent e, double aspect, bool turned) {
+    Fit f;
+    if (e.depth <= 0) {
+        f.room = std::min(aspect, 1.0) / e.across;
+        return f;
+    }
+    // The drawing is across x depth * gap (upright) or depth * gap x across (turned).
+    const double ideal = turned ? aspect * e.across / e.depth : e.across / (aspect * e.depth);
+    f.gap = std::clamp(ideal, kMinLayerGap, kMaxLayerGap);
+    const double width = turned ? e.depth * f.gap : e.across;
+    const double height = turned ? e.across : e.depth * f.gap;
+    const double scale = std::min(aspect / width, 1 / height);
+    f.room = scale * std::min(1.0, f.gap);
+    f.shape = std::min(width / height, aspect) / std::max(width / height, aspect);
+    return f;
+}
+
+// A tree with its root on top reads more readily: it is turned only when that gives the
+// nodes clearly more room, or takes the page's shape better for a little less room.
+constexpr double kTurnGain = 1.15, kTurnLoss = 0.8;
+
+bool TurnPays(const Fit& upright, const Fit& turned) {
+    return turned.room > kTurnGain * upright.room ||
+           (turned.room >= kTurnLoss * upright.room && turned.shape > upright.shape);
+}
+
 } // namespace
+
+ShapedTree ShapedTreeLayout(const std::vector<int>& parent, double aspect) {
+    ShapedTree shaped;
+    const std::vector<Point> at = LayeredTreeLayout(parent);
+    if (at.empty())
+        return shaped;
+    if (!(aspect > 0) || !std::isfinite(aspect))
+        aspect = 1;
+    const Extent e = ExtentOf(at);
+    const Fit upright = FitLayers(e, aspect, false), turned = FitLayers(e, aspect, true);
+    shaped.turned = TurnPays(upright, turned);
+    const double g = shaped.turned ? turned.gap : upright.gap;
+    shaped.gap = g;
+    shaped.nodes.reserve(at.size());
+    for (const Point& p : at)
+        shaped.nodes.push_back(shaped.turned ? Point{-p.y * g, -p.x} : Point{p.x, p.y * g});
+    // Square to the layers at both ends: a quarter of the gap down from the parent (where the
+    // links to its children part), a quarter up from the child (across for a turned tree).
+    const double stub = g / 4;
+    shaped.bends.assign(at.size(), {});
+    for (size_t v = 1; v < at.size(); ++v) {
+        const Point from = shaped.nodes[static_cast<size_t>(parent[v])], to = shaped.nodes[v];
+        shaped.bends[v] = shaped.turned
+                              ? std::vector<Point>{{from.x + stub, from.y}, {to.x - stub, to.y}}
+                              : std::vector<Point>{{from.x, from.y - stub}, {to.x, to.y + stub}};
+    }
+    return shaped;
+}
 
 std::vector<Point> LayeredTreeLayout(const std::vector<int>& parent) {
     if (parent.empty() || parent[0] != -1)

@@ -16,4 +16,26 @@ namespace qx::drawing {
 // Empty when parent does not describe such a tree.
 std::vector<Point> LayeredTreeLayout(const std::vector<int>& parent);
 
+// The layers of a shaped tree stand at least this far apart and at most this far, in units
+// of the least distance between neighbours in a layer (closer layers let a deep, narrow tree
+// take a wide page: its branches run along the page).
+constexpr double kMinLayerGap = 0.5;
+constexpr double kMaxLayerGap = 6;
+
+// The layered drawing shaped for a page of the given aspect (width / height): the root at
+// the top, or turned a quarter with the root at the left (the first child at the top) when
+// that leaves the nodes clearly more room on such a page, or takes its shape better for a
+// little less room; its layers spread between
+// kMinLayerGap and kMaxLayerGap apart so that the drawing takes the page's shape as far as
+// they allow. Every link leaves its upper node and reaches its lower one square to the
+// layers, across a quarter of the gap at each end, so that it passes no neighbour of its
+// ends closer than the layout keeps nodes apart; no two links cross.
+struct ShapedTree {
+    std::vector<Point> nodes;              // world units, y upwards
+    std::vector<std::vector<Point>> bends; // by node: the link's inner points from its parent
+    bool turned = false;
+    double gap = 1; // between layers
+};
+ShapedTree ShapedTreeLayout(const std::vector<int>& parent, double aspect);
+
 } // namespace qx::drawing

@@ -34,6 +34,7 @@ enum CommandId : int {
     ID_VIEW_FIT = 2860,            // the plan: fit to window
     ID_PROFILE_OF_NODE = 2861,     // the plan: the profile to the node under the pointer
     ID_PROFILE_CHOOSE_NODE = 2862, // the profile: its node by number
+    ID_PLAN_LEGEND = 2866,         // the plan: its legends shown or hidden
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

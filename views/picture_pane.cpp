@@ -36,7 +36,7 @@ bool CPicturePane::AddPicture(CQxView* view, const QString& caption, int command
                     [view](const Entry& e) { return e.view == view; }))
         return false;
     QWidget* widget = view->Widget();
-    m_pictures.push_back({view, widget, command});
+    m_pictures.push_back({view, widget, command, caption});
     // A picture deleted by its owner leaves the pane (before its tab goes).
     connect(widget, &QObject::destroyed, this, [this, widget] {
         std::erase_if(m_pictures, [widget](const Entry& e) { return e.widget == widget; });
@@ -44,6 +44,8 @@ bool CPicturePane::AddPicture(CQxView* view, const QString& caption, int command
     // The first tab comes to the front by itself, before the entry exists for the signal.
     const QSignalBlocker quiet(this);
     addTab(widget, caption);
+    setTabToolTip(count() - 1, caption);
+    UpdateCaptions();
     return true;
 }
 
@@ -82,6 +84,32 @@ bool CPicturePane::ShowPicture(int command) {
             return true;
         }
     return false;
+}
+
+void CPicturePane::SetPictureIcon(int command, const QIcon& icon) {
+    for (size_t i = 0; i < m_pictures.size(); ++i)
+        if (m_pictures[i].command == command)
+            setTabIcon(static_cast<int>(i), icon);
+    UpdateCaptions();
+}
+
+void CPicturePane::resizeEvent(QResizeEvent* event) {
+    QTabWidget::resizeEvent(event);
+    UpdateCaptions();
+}
+
+void CPicturePane::UpdateCaptions() {
+    QTabBar* tabs = tabBar();
+    bool icons = count() > 0;
+    for (int i = 0; i < count(); ++i)
+        icons = icons && !tabIcon(i).isNull();
+    // The bar's own measure with every caption whole.
+    for (size_t i = 0; i < m_pictures.size(); ++i)
+        tabs->setTabText(static_cast<int>(i), m_pictures[i].caption);
+    m_bCaptions = !icons || tabs->sizeHint().width() <= width();
+    if (!m_bCaptions)
+        for (int i = 0; i < count(); ++i)
+            tabs->setTabText(i, QString());
 }
 
 } // namespace qx

@@ -1,9 +1,12 @@
 // The right-hand pane of the main window: the study's pictures (the characteristic's graph
 // and the views that join it), one in front at a time, on tabs. Each picture is a view of its
 // own (CQxView) with the command that brings it to the front; the frame shows that command in
-// its menu and tool bar once the picture is there.
+// its menu and tool bar once the picture is there. The tabs carry an icon and their caption,
+// or the icon alone (the caption in its tool tip) where the pane is too narrow for the
+// captions: a caption is never cut.
 #pragma once
 
+#include <QIcon>
 #include <QMetaType>
 #include <QString>
 #include <QTabWidget>
@@ -36,6 +39,14 @@ public:
     // Brings the picture of command to the front; false when there is none.
     bool ShowPicture(int command);
 
+    // The icon on the tab of command's picture.
+    void SetPictureIcon(int command, const QIcon& icon);
+    // Whether the tabs show their captions (else their icons alone).
+    bool ShowsCaptions() const { return m_bCaptions; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 signals:
     // Another picture came to the front (a tab chosen, or ShowPicture).
     void pictureShown(qx::CQxView* picture);
@@ -45,8 +56,14 @@ private:
         CQxView* view;
         QWidget* widget; // the view's, to know it when it goes
         int command;
+        QString caption;
     };
+    // The captions on the tabs where they all fit, else the icons alone (when every tab has
+    // one).
+    void UpdateCaptions();
+
     std::vector<Entry> m_pictures;
+    bool m_bCaptions = true;
 };
 
 } // namespace qx

@@ -1,5 +1,6 @@
 #include "views/plan_view.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 
 #include "views/strings.h"
@@ -23,10 +24,46 @@ void CPlanView::OnDesign(const std::string& studyPath) const {
     m_geometry = drawing::StudyGeometry(m_design, studyPath);
 }
 
-drawing::Drawing CPlanView::MakeDrawing(double, double) const {
+drawing::Drawing CPlanView::MakeDrawing(double width, double height) const {
     if (m_design.nodes.empty())
         return drawing::Drawing();
-    return drawing::PlanDrawing(m_design, m_geometry);
+    return drawing::PlanDrawing(m_design, m_geometry, width, height, m_options);
+}
+
+void CPlanView::ShowLegend(bool on) {
+    if (on == m_options.legend)
+        return;
+    m_options.legend = on;
+    // The network takes the room back, or gives it: fitted again.
+    ContentChanged();
+}
+
+bool CPlanView::HandlesCommand(int id) const {
+    return id == cmd::ID_PLAN_LEGEND || CDesignView::HandlesCommand(id);
+}
+
+bool CPlanView::IsCommandEnabled(int id) const {
+    if (id == cmd::ID_PLAN_LEGEND)
+        return Design().sized;
+    return CDesignView::IsCommandEnabled(id);
+}
+
+bool CPlanView::IsCommandChecked(int id) const {
+    return id == cmd::ID_PLAN_LEGEND && m_options.legend;
+}
+
+void CPlanView::RunViewCommand(int id) {
+    if (id == cmd::ID_PLAN_LEGEND)
+        ShowLegend(!m_options.legend);
+    else
+        CDesignView::RunViewCommand(id);
+}
+
+void CPlanView::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_L && event->modifiers() == Qt::NoModifier)
+        RunCommand(cmd::ID_PLAN_LEGEND);
+    else
+        CDesignView::keyPressEvent(event);
 }
 
 drawing::Notes CPlanView::MakeNotes() const {
@@ -43,11 +80,15 @@ int32_t CPlanView::NodeAt(QPointF at) const {
 }
 
 void CPlanView::AddOwnMenuItems(QMenu& menu, QPoint point) {
-    const int32_t node = NodeAt(point);
-    if (node == 0)
-        return;
-    QAction* action = menu.addAction(ViewText(IDS_MENU_PROFILE_OF_NODE).arg(node));
-    connect(action, &QAction::triggered, this, [this, node] { emit profileRequested(node); });
+    if (const int32_t node = NodeAt(point)) {
+        QAction* action = menu.addAction(ViewText(IDS_MENU_PROFILE_OF_NODE).arg(node));
+        connect(action, &QAction::triggered, this, [this, node] { emit profileRequested(node); });
+    }
+    QAction* legend = menu.addAction(ViewText(IDS_MENU_LEGEND));
+    legend->setCheckable(true);
+    legend->setChecked(IsCommandChecked(cmd::ID_PLAN_LEGEND));
+    legend->setEnabled(IsCommandEnabled(cmd::ID_PLAN_LEGEND));
+    connect(legend, &QAction::triggered, this, [this] { RunCommand(cmd::ID_PLAN_LEGEND); });
 }
 
 void CPlanView::Clicked(QPointF at) {

@@ -1,5 +1,6 @@
 #include "views/printing.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSetupDialog>
@@ -36,7 +37,34 @@ bool Render(CQxView& view, QPrinter& printer) {
     return painter.end();
 }
 
+QString& PrintedStudy() {
+    static QString path;
+    return path;
+}
+
 } // namespace
+
+void SetPrintedStudy(const QString& path) {
+    PrintedStudy() = path;
+}
+
+QString PrintName(const CQxView& view) {
+    const QString study =
+        PrintedStudy().isEmpty() ? QString() : QFileInfo(PrintedStudy()).completeBaseName();
+    const QString picture = view.PrintJobName();
+    if (study.isEmpty())
+        return picture.isEmpty() ? QStringLiteral("Qx") : picture;
+    return picture.isEmpty() ? study : study + QStringLiteral(" - ") + picture;
+}
+
+QString DefaultPdfPath(const CQxView& view) {
+    if (PrintedStudy().isEmpty())
+        return QString();
+    // No character a file name may not hold.
+    QString name = PrintName(view);
+    name.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return QFileInfo(PrintedStudy()).absoluteDir().filePath(name + QStringLiteral(".pdf"));
+}
 
 QPrinter& ApplicationPrinter() {
     // Lives for the process: every view and dialog may use it until the program ends.
@@ -53,7 +81,11 @@ bool HavePrinter() {
 
 bool PrintView(CQxView& view, QWidget* parent, bool direct) {
     QPrinter& printer = ApplicationPrinter();
-    printer.setDocName(view.PrintJobName());
+    printer.setDocName(PrintName(view));
+    // Printing to a file (no printer, or a file chosen last time): beside the study.
+    const QString pdf = DefaultPdfPath(view);
+    if (!pdf.isEmpty() && (!HavePrinter() || printer.outputFormat() == QPrinter::PdfFormat))
+        printer.setOutputFileName(pdf);
     if (!direct) {
         QPrintDialog dialog(&printer, parent);
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
@@ -81,7 +113,7 @@ QString PageDescription(int firstPage, int lastPage) {
 
 void PrintPreviewView(CQxView& view, QWidget* parent) {
     QPrinter& printer = ApplicationPrinter();
-    printer.setDocName(view.PrintJobName());
+    printer.setDocName(PrintName(view));
     printer.setPrintRange(QPrinter::AllPages);
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
@@ -113,7 +145,7 @@ bool PrintViewToPdf(CQxView& view, const QString& path) {
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageLayout(ApplicationPrinter().pageLayout());
-        printer.setDocName(view.PrintJobName());
+        printer.setDocName(PrintName(view));
         printer.setOutputFileName(partial);
         ok = Render(view, printer);
     }

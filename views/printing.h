@@ -19,8 +19,17 @@ QPrinter& ApplicationPrinter();
 // system's default); false when there is none (printing then goes to a file only).
 bool HavePrinter();
 
+// The study whose views are printed (empty: one without a file yet): a print job is named
+// after it and the view's picture ("net1 - ΚΑΤΟΨΗ ΔΙΚΤΥΟΥ"), and printing to a PDF file
+// proposes that name beside the study.
+void SetPrintedStudy(const QString& path);
+// The job name of a view's print, and the PDF file it proposes (empty without a study file).
+QString PrintName(const CQxView& view);
+QString DefaultPdfPath(const CQxView& view);
+
 // Print (57607): the print dialog on the application's printer, then the pages the user
-// chose. Direct print (57608): no dialog. False when cancelled or nothing was printed.
+// chose. Direct print (57608): no dialog. False when cancelled or nothing was printed. With
+// no printer (printing to a file), the file proposed is DefaultPdfPath.
 bool PrintView(CQxView& view, QWidget* parent, bool direct);
 
 // Print Preview (57609): a modal preview of the view's pages; its title carries the page

@@ -36,6 +36,7 @@ const StringTable& ViewStrings() {
         {IDS_CHOOSE_NODE_TITLE, "Μηκοτομή"},
         {IDS_CHOOSE_NODE_PROMPT, "Μηκοτομή από τη δεξαμενή έως τον κόμβο:"},
         {IDS_NOT_A_NODE, "Ο κόμβος %1 δεν ανήκει στο δίκτυο της μελέτης."},
+        {IDS_MENU_LEGEND, "Υπόμνημα\tL"},
     };
     return table;
 }

@@ -38,7 +38,8 @@ namespace qx {
     X(IDS_MENU_CHOOSE_NODE, 2862)                                                                  \
     X(IDS_CHOOSE_NODE_TITLE, 2863)                                                                 \
     X(IDS_CHOOSE_NODE_PROMPT, 2864)                                                                \
-    X(IDS_NOT_A_NODE, 2865) /* %1 the node */
+    X(IDS_NOT_A_NODE, 2865) /* %1 the node */                                                      \
+    X(IDS_MENU_LEGEND, cmd::ID_PLAN_LEGEND)
 QX_TEXT_IDS(ViewStringId, QX_VIEW_TEXT_IDS);
 
 const StringTable& ViewStrings();

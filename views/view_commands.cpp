@@ -41,7 +41,7 @@ void CQxViewBase::SetActive(bool active) {
 }
 
 QString CQxViewBase::PrintJobName() const {
-    return QStringLiteral("Qx");
+    return QString();
 }
 
 QMenu* CQxViewBase::BuildContextMenu(QWidget* parent, std::initializer_list<ViewMenuItem> items) {

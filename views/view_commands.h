@@ -55,7 +55,8 @@ public:
     // painted on a painter that is active on the printer.
     virtual int PrintPageCount(QPrinter& printer) = 0;
     virtual void PrintPage(QPainter& painter, QPrinter& printer, int page) = 0;
-    // The name the print job gets.
+    // The name of what it prints (a picture's title), empty for the study itself; the print
+    // job is named after the study and this (views/printing.h).
     virtual QString PrintJobName() const = 0;
 };
 
@@ -80,7 +81,7 @@ public:
     // change, after OnActivationChanged.
     void SetActive(bool active) final;
     bool IsActive() const final { return m_bActive; }
-    // "Qx" unless the view names its job otherwise.
+    // Empty (the study itself) unless the view names its picture.
     QString PrintJobName() const override;
 
     // The view's context menu, built anew each time.

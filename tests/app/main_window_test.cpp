@@ -662,9 +662,15 @@ void MainWindowTest::thePicturesAreOnTabsWithTheirCommands() {
     CPicturePane* pictures = Frame().PicturePane();
     QCOMPARE(pictures->count(), 3);
     QTRY_VERIFY(pictures->tabBar()->isVisible());
-    QCOMPARE(pictures->tabText(0), Utf("Χαρακτηριστική"));
-    QCOMPARE(pictures->tabText(1), Utf("Κάτοψη"));
-    QCOMPARE(pictures->tabText(2), Utf("Μηκοτομή"));
+    // The captions, on the tabs where they fit, else in their tool tips beside the icons.
+    QCOMPARE(pictures->tabToolTip(0), Utf("Χαρακτηριστική"));
+    QCOMPARE(pictures->tabToolTip(1), Utf("Κάτοψη"));
+    QCOMPARE(pictures->tabToolTip(2), Utf("Μηκοτομή"));
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(!pictures->tabIcon(i).isNull());
+        QCOMPARE(pictures->tabText(i),
+                 pictures->ShowsCaptions() ? pictures->tabToolTip(i) : QString());
+    }
     for (int id : {cmd::ID_PICTURE_CHARACTERISTIC, cmd::ID_PICTURE_PLAN, cmd::ID_PICTURE_PROFILE,
                    cmd::ID_PICTURES_MAXIMIZE})
         QVERIFY2(Shown(id), qPrintable(QString::number(id)));
@@ -695,6 +701,13 @@ void MainWindowTest::thePicturesAreOnTabsWithTheirCommands() {
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
     QCOMPARE(pictures->CurrentPicture(), ViewOf(Plan()));
     QCOMPARE(Frame().ActiveView(), ViewOf(Plan()));
+    // So does a click on the tab already in front, while another pane has the focus: Print
+    // and Copy follow the picture.
+    Frame().SetActiveView(ViewOf(Frame().TextPane()));
+    Frame().TextPane()->setFocus();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    QCOMPARE(Frame().ActiveView(), ViewOf(Plan()));
+    QVERIFY(Plan()->hasFocus());
 }
 
 void MainWindowTest::printAndCopyActOnTheActivePicture() {
@@ -753,6 +766,7 @@ void MainWindowTest::f6GoesThroughThePanesAndThePictureInFront() {
 void MainWindowTest::theMaximizedPictureAreaHasTheWholeWindow() {
     Frame().resize(1000, 700);
     QTRY_COMPARE(Frame().size(), QSize(1000, 700));
+    Frame().Action(cmd::ID_PICTURE_CHARACTERISTIC)->trigger();
     Frame().SetActiveView(ViewOf(Frame().TextPane()));
     QVERIFY(!Checked(cmd::ID_PICTURES_MAXIMIZE));
     const int shared = Frame().PicturePane()->width();
@@ -821,6 +835,21 @@ void MainWindowTest::theSplitterKeepsTheShareTheUserGaveIt() {
     QApplication::processEvents();
     const QString fault = test::WholeGraphFault(*graph);
     QVERIFY2(fault.isEmpty(), qPrintable(fault));
+    // The plan in front takes its own share, half the width, and the characteristic's comes
+    // back with it.
+    Frame().Action(cmd::ID_PICTURE_PLAN)->trigger();
+    QTRY_VERIFY(std::abs(outer->sizes()[0] - outer->sizes()[1]) <= 12);
+    Frame().Action(cmd::ID_PICTURE_CHARACTERISTIC)->trigger();
+    // The shares as the settings keep them, given back to a window: the same panes.
+    const QList<int> shares = Frame().Shares();
+    QCOMPARE(shares.size(), 6);
+    QVERIFY(std::abs(2 * shares[0] - shares[1]) <= 12); // the characteristic's: a half
+    QCOMPARE(shares.mid(2, 2), (QList<int>{1, 2}));     // the plan's and the profile's
+    Frame().SetShares({1, 4, 1, 3, 1, 4});
+    QCOMPARE(Frame().Shares(), (QList<int>{1, 4, 1, 3, 1, 4}));
+    QTRY_VERIFY(std::abs(outer->sizes()[0] - 3 * outer->sizes()[1]) <= 12);
+    Frame().SetShares({0, 4, 5, 4}); // nothing left to a pane: refused
+    QCOMPARE(Frame().Shares(), (QList<int>{1, 4, 1, 3, 1, 4}));
 }
 
 int main(int argc, char** argv) {

@@ -48,24 +48,6 @@ TEST(Compose, TheFittedViewCentresTheWorldInsideTheMargins) {
     EXPECT_NEAR(back.y, 45, 1e-9);
 }
 
-TEST(Compose, APageTooNarrowForTheLegendsBesideTheWorldHasItUnderThem) {
-    Drawing d = WorldSquare();
-    d.margins = {10, 20, 300, 10};          // the legends right of the world
-    d.narrowMargins = Box{10, 120, 10, 10}; // the legends above it
-    // Wide: free area 690 x 570 for 100 x 50, the width decides.
-    const View wide = FitView(d, 1000, 600);
-    EXPECT_DOUBLE_EQ(wide.scale, 6.9);
-    EXPECT_DOUBLE_EQ((wide.Map({0, 0}).x + wide.Map({100, 50}).x) / 2, 10 + 690 / 2.0);
-    // Narrow: the usual margins would leave 90 of 400; under the legends 380 x 470 is left.
-    const View narrow = FitView(d, 400, 600);
-    EXPECT_DOUBLE_EQ(narrow.scale, 3.8);
-    EXPECT_GE(narrow.Map({0, 50}).y, 120);
-    EXPECT_DOUBLE_EQ(narrow.Map({0, 0}).x, 10);
-    // Without narrow margins a narrow page keeps the usual ones.
-    d.narrowMargins.reset();
-    EXPECT_DOUBLE_EQ(FitView(d, 400, 600).scale, 0.9);
-}
-
 TEST(Compose, PageItemsStandAtTheirCornersAndWorldItemsFollowTheView) {
     Drawing d = WorldSquare();
     Label corner{{Space::Page, Corner::BottomRight}, {-10, -5}};
@@ -94,7 +76,8 @@ TEST(Compose, LeavesOutWhatLiesOffThePageAndOptionalLabelsThatCollide) {
     EXPECT_TRUE(std::holds_alternative<Line>(s.items[0]));
 
     // Three optional labels: the second covers the first and goes; the third, apart, stays.
-    // A label over a mark goes too; a label that must stay stays whatever it covers.
+    // A label over a mark goes too; a label that must stay stays whatever it covers, and no
+    // optional label covers it.
     Drawing labels;
     for (const Point at : {Point{50, 50}, Point{55, 52}, Point{200, 50}, Point{300, 100}}) {
         Label l{{Space::Page, Corner::TopLeft}, at};
@@ -106,7 +89,7 @@ TEST(Compose, LeavesOutWhatLiesOffThePageAndOptionalLabelsThatCollide) {
     m.at = {310, 96};
     m.size = 8;
     labels.items.emplace_back(m);
-    Label fixed{{Space::Page, Corner::TopLeft}, {52, 50}};
+    Label fixed{{Space::Page, Corner::TopLeft}, {52, 80}};
     fixed.text = "must";
     labels.items.emplace_back(fixed);
     s = Compose(labels, 400, 300, View());
@@ -114,7 +97,108 @@ TEST(Compose, LeavesOutWhatLiesOffThePageAndOptionalLabelsThatCollide) {
     for (const Item& item : s.items)
         if (const Label* l = std::get_if<Label>(&item))
             kept.push_back(l->at);
-    EXPECT_EQ(kept, (std::vector<Point>{{50, 50}, {200, 50}, {52, 50}}));
+    EXPECT_EQ(kept, (std::vector<Point>{{50, 50}, {200, 50}, {52, 80}}));
+    // The fixed label moved onto the first: that one goes, the fixed one stays.
+    std::get<Label>(labels.items.back()).at = {52, 50};
+    s = Compose(labels, 400, 300, View());
+    kept.clear();
+    for (const Item& item : s.items)
+        if (const Label* l = std::get_if<Label>(&item))
+            kept.push_back(l->at);
+    EXPECT_EQ(kept, (std::vector<Point>{{200, 50}, {52, 50}}));
+}
+
+// The labels of a scene that stand where the drawing put them or at one of their spots.
+std::vector<Box> LabelBoxes(const Scene& s) {
+    std::vector<Box> boxes;
+    for (const Item& item : s.items)
+        if (const Label* l = std::get_if<Label>(&item))
+            boxes.push_back(LabelBox(*l, l->at));
+    return boxes;
+}
+
+TEST(Compose, ALabelTakesItsFirstFreeSpotAndKeepsOffLinesKeptClear) {
+    Drawing d;
+    Mark m{{Space::Page, Corner::TopLeft}};
+    m.at = {100, 100};
+    m.size = 8;
+    d.items.emplace_back(m);
+    // A line kept clear running right from the mark, one not kept clear running left.
+    d.items.emplace_back(
+        Line{{Space::Page, Corner::TopLeft}, "", "", {{100, 100}, {300, 100}}, {kBlack, 2}, true});
+    d.items.emplace_back(
+        Line{{Space::Page, Corner::TopLeft}, "", "", {{100, 100}, {0, 100}}, {kBlack, 2}, false});
+    Label l{{Space::Page, Corner::TopLeft}, {100, 100}};
+    l.text = "42";
+    l.optional = true;
+    l.spots = SpotsAround(4);
+    // Its own place over the mark: taken. The first spot (right of the mark) lies on the
+    // line kept clear; the second, left, only crosses the other line: there it stands.
+    const Scene s = Compose(d, 400, 300, View());
+    const std::vector<Box> none = LabelBoxes(s);
+    EXPECT_TRUE(none.empty());
+    d.items.emplace_back(l);
+    const std::vector<Box> boxes = LabelBoxes(Compose(d, 400, 300, View()));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_LE(boxes[0].right, 100 - 4);
+    EXPECT_LT(boxes[0].top, 100);
+    EXPECT_GT(boxes[0].bottom, 100);
+    // Boxed in on every side (a mark in each place): left out.
+    for (const LabelSpot& spot : SpotsAround(4)) {
+        Mark blocker = m;
+        blocker.at = {100 + spot.dx * 2.5, 100 + spot.dy * 2.5};
+        blocker.size = 14;
+        d.items.emplace_back(blocker);
+    }
+    EXPECT_TRUE(LabelBoxes(Compose(d, 400, 300, View())).empty());
+}
+
+TEST(Compose, ACoveringAreaHidesTheWorldAndTheInsetTakesAFreeCorner) {
+    Drawing d = WorldSquare(); // the mark at world (100, 50)
+    Area band{{Space::Page, Corner::TopLeft}, {{0, 0}, {400, 0}, {400, 40}, {0, 40}}, kWhite};
+    band.covers = true;
+    d.items.emplace_back(band);
+    Inset inset;
+    Label text{{Space::Page, Corner::TopLeft}, {5, 5}};
+    text.text = "legend";
+    inset.items.emplace_back(text);
+    inset.width = 80;
+    inset.height = 60;
+    inset.gaps = {10, 50, 10, 10};
+    inset.corners = {Corner::TopRight, Corner::BottomRight, Corner::BottomLeft};
+    d.inset = inset;
+    // The world's mark under the band: left out; the inset at its first corner, its items
+    // moved there and painted last.
+    View v;
+    v.offsetX = 260;
+    v.offsetY = 70; // the mark at (360, 20)
+    const Scene s = Compose(d, 400, 300, v);
+    for (const Item& item : s.items)
+        EXPECT_FALSE(std::holds_alternative<Mark>(item));
+    EXPECT_EQ(std::get<Label>(s.items.back()).at, (Point{400 - 10 - 80 + 5, 50 + 5}));
+    // The mark below the band, where the inset would stand at the top right: shown, and the
+    // inset goes to the bottom right.
+    v.offsetY = 130; // the mark at (360, 80)
+    const Scene t = Compose(d, 400, 300, v);
+    int marks = 0;
+    for (const Item& item : t.items)
+        marks += std::holds_alternative<Mark>(item);
+    EXPECT_EQ(marks, 1);
+    EXPECT_EQ(std::get<Label>(t.items.back()).at, (Point{400 - 10 - 80 + 5, 300 - 10 - 60 + 5}));
+}
+
+TEST(Compose, ATurnedLabelsBoxIsTurnedToo) {
+    Label l{{Space::Page, Corner::TopLeft}, {50, 100}};
+    l.text = "Υψόμετρο (m)";
+    l.size = 11;
+    l.halign = HAlign::Centre;
+    l.valign = VAlign::Middle;
+    const Box flat = LabelBox(l, l.at);
+    l.angle = 90;
+    const Box turned = LabelBox(l, l.at);
+    EXPECT_NEAR(turned.Width(), flat.Height(), 1e-9);
+    EXPECT_NEAR(turned.Height(), flat.Width(), 1e-9);
+    EXPECT_NEAR((turned.top + turned.bottom) / 2, 100, 1e-9);
 }
 
 TEST(Compose, HitTestFindsMarksBeforeLinesWithinReach) {

@@ -61,8 +61,7 @@ TEST(Plan, ASizedStudyAgainstItsReport) {
     ASSERT_TRUE(d.sized);
     EXPECT_NEAR(d.elevation, s.elevation, 1e-9);
     ASSERT_EQ(s.report.pipes.size(), d.pipes.size());
-    const PlanGeometry g = AutomaticGeometry(d);
-    const Drawing drawing = PlanDrawing(d, g);
+    const Drawing drawing = PlanDrawing(d, PlanGeometry(), 1600, 1200);
     // A large page, so that nothing of the network falls off it.
     const View view = FitView(drawing, 1600, 1200);
     const SceneIds ids(Compose(drawing, 1600, 1200, view));
@@ -80,8 +79,8 @@ TEST(Plan, ASizedStudyAgainstItsReport) {
         EXPECT_EQ(p.firstNode, pipe.first);
         EXPECT_EQ(p.secondNode, pipe.second);
         // The line from the first node's mark to the second's.
-        const Point from = view.Map(g.nodes[static_cast<size_t>(p.first)]);
-        const Point to = view.Map(g.nodes[static_cast<size_t>(p.second)]);
+        const Point from = ids.marks.at(NodeId(p.firstNode)).at;
+        const Point to = ids.marks.at(NodeId(p.secondNode)).at;
         const Line& first = ids.lines.at(two ? whole + "a" : whole);
         const Line& last = ids.lines.at(two ? whole + "b" : whole);
         EXPECT_NEAR(first.points.front().x, from.x, 1e-9);
@@ -157,7 +156,7 @@ TEST(Plan, BeforeASizingTheNetworkAlone) {
     // nodes no longer follows from them.
     const NetworkDesign d = s.Design();
     EXPECT_FALSE(d.sized);
-    const Drawing drawing = PlanDrawing(d, AutomaticGeometry(d));
+    const Drawing drawing = PlanDrawing(d, PlanGeometry(), 1200, 800);
     const SceneIds ids(Compose(drawing, 1200, 800, FitView(drawing, 1200, 800)));
     EXPECT_EQ(ids.lines.size(), d.pipes.size());
     for (const DesignPipe& p : d.pipes) {
@@ -165,6 +164,7 @@ TEST(Plan, BeforeASizingTheNetworkAlone) {
     }
     EXPECT_EQ(ids.marks.size(), d.nodes.size());
     // No legend of diameters.
+    EXPECT_FALSE(drawing.inset);
     for (const Item& item : drawing.items)
         if (const Label* l = std::get_if<Label>(&item)) {
             EXPECT_EQ(l->text.find("Διάμετροι"), std::string::npos);
@@ -215,7 +215,7 @@ TEST(Plan, NodesBelowTheirMinimumAndCoordinates) {
     EXPECT_FALSE(ChooseGeometry(d, {{1, {0, 0}}, {5, {100, 0}}}).fromCoordinates);
     EXPECT_FALSE(ChooseGeometry(d, {{1, {3, 3}}, {5, {3, 3}}, {9, {3, 3}}}).fromCoordinates);
 
-    const Drawing drawing = PlanDrawing(d, g);
+    const Drawing drawing = PlanDrawing(d, g, 1000, 800);
     const Scene scene = Compose(drawing, 1000, 800, FitView(drawing, 1000, 800));
     const SceneIds ids(scene);
     EXPECT_EQ(ids.marks.at("node-5").shape, MarkShape::TriangleDown);

@@ -81,6 +81,29 @@ void ExpectTidy(const std::vector<int>& parent, const std::vector<Point>& at) {
                 << "pipes to nodes " << v << " and " << w;
 }
 
+// The pipes drawn through their bends: no two share a point other than a node where they
+// meet, or the stub below the node their links part from.
+void ExpectNoCrossingPaths(const qx::drawing::NetworkDesign& d,
+                           const qx::drawing::PlanGeometry& g) {
+    std::vector<std::vector<Point>> paths;
+    for (size_t k = 0; k < d.pipes.size(); ++k) {
+        std::vector<Point> path{g.nodes[static_cast<size_t>(d.pipes[k].first)]};
+        path.insert(path.end(), g.bends[k].begin(), g.bends[k].end());
+        path.push_back(g.nodes[static_cast<size_t>(d.pipes[k].second)]);
+        paths.push_back(std::move(path));
+    }
+    for (size_t i = 0; i < paths.size(); ++i)
+        for (size_t j = i + 1; j < paths.size(); ++j)
+            for (size_t a = 0; a + 1 < paths[i].size(); ++a)
+                for (size_t b = 0; b + 1 < paths[j].size(); ++b) {
+                    const Point p = paths[i][a], q = paths[i][a + 1];
+                    const Point r = paths[j][b], s = paths[j][b + 1];
+                    const bool sameStub = (p == r && q == s) || (p == s && q == r);
+                    ASSERT_FALSE(!sameStub && Cross(p, q, r, s))
+                        << "pipes " << d.pipes[i].row << " and " << d.pipes[j].row;
+                }
+}
+
 } // namespace
 
 TEST(TreeLayout, ChainStarAndUnevenSubtrees) {
@@ -140,12 +163,23 @@ TEST_P(GeneratedTreeLayout, HasNoCrossingPipes) {
         parent.push_back(n.parent);
     const std::vector<Point> at = LayeredTreeLayout(parent);
     ExpectTidy(parent, at);
-    // The plan's automatic geometry is this drawing, its layers spread.
-    const qx::drawing::PlanGeometry g = qx::drawing::AutomaticGeometry(design);
-    ASSERT_EQ(g.nodes.size(), at.size());
-    EXPECT_FALSE(g.fromCoordinates);
-    for (size_t i = 0; i < at.size(); ++i)
-        EXPECT_DOUBLE_EQ(g.nodes[i].x, at[i].x);
+    // The plan's automatic geometry is this drawing shaped for the page, upright or turned,
+    // its layers spread; its pipes, square to the layers at their ends, cross nowhere either.
+    for (const double aspect : {2.0, 0.5}) {
+        SCOPED_TRACE(aspect);
+        const qx::drawing::ShapedTree shaped = qx::drawing::ShapedTreeLayout(parent, aspect);
+        EXPECT_GE(shaped.gap, qx::drawing::kMinLayerGap);
+        EXPECT_LE(shaped.gap, qx::drawing::kMaxLayerGap);
+        const qx::drawing::PlanGeometry g = qx::drawing::AutomaticGeometry(design, aspect);
+        ASSERT_EQ(g.nodes.size(), at.size());
+        EXPECT_FALSE(g.fromCoordinates);
+        for (size_t i = 0; i < at.size(); ++i) {
+            const Point expected = shaped.turned ? Point{-at[i].y * shaped.gap, -at[i].x}
+                                                 : Point{at[i].x, at[i].y * shaped.gap};
+            ASSERT_EQ(g.nodes[i], expected) << "node " << i;
+        }
+        ExpectNoCrossingPaths(design, g);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, GeneratedTreeLayout,

@@ -14,6 +14,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QWheelEvent>
+#include <memory>
 
 #include "drawing/palette.h"
 #include "drawing/plan.h"
@@ -26,6 +27,7 @@
 #include "views/plan_view.h"
 #include "views/printing.h"
 #include "views/profile_view.h"
+#include "views/strings.h"
 #include "views/view_commands.h"
 
 using qx::test::SilentUi;
@@ -99,6 +101,7 @@ private slots:
     void thePointerShowsDataAndAClickChoosesTheProfile();
     void theDrawnColoursAreTheDiameters();
     void printingToPdfReadBack();
+    void theLegendHidesAndTheNetworkTakesItsRoom();
     void copyPutsSvgPngAndTheData();
     void coordinatesFromAnImportedNetwork();
     void qxbatchWritesThePanesPicture();
@@ -230,14 +233,21 @@ void DesignViewsTest::theDrawnColoursAreTheDiameters() {
     OpenStudy s(Copy("network-100.qx"));
     QVERIFY(s.opened && s.Size());
     const QImage image = s.plan.RenderImage(1.0);
-    // The middle of every thick pipe (part) on the page shows its diameter's colour, unless a
-    // mark or a label lies on it.
+    // The middle of the longest stretch of every thick pipe (part) on the page shows its
+    // diameter's colour, unless a mark or a label lies on it.
     int candidates = 0, matched = 0;
     for (const dr::Item& item : s.plan.CurrentScene().items) {
         const dr::Line* l = std::get_if<dr::Line>(&item);
-        if (!l || l->id.empty() || l->pen.width < 3.5 || l->points.size() != 2)
+        if (!l || l->id.empty() || l->pen.width < 3.5)
             continue;
-        const dr::Point a = l->points[0], b = l->points[1];
+        dr::Point a{}, b{};
+        for (size_t k = 0; k + 1 < l->points.size(); ++k)
+            if (std::hypot(l->points[k + 1].x - l->points[k].x,
+                           l->points[k + 1].y - l->points[k].y) >
+                std::hypot(b.x - a.x, b.y - a.y)) {
+                a = l->points[k];
+                b = l->points[k + 1];
+            }
         if (std::hypot(b.x - a.x, b.y - a.y) < 20)
             continue;
         const QPoint middle(static_cast<int>(std::lround((a.x + b.x) / 2)),
@@ -275,8 +285,55 @@ void DesignViewsTest::printingToPdfReadBack() {
     QVERIFY2(profileText.contains(Utf("ΜΗΚΟΤΟΜΗ ΔΕΞΑΜΕΝΗ - ΚΟΜΒΟΣ %1").arg(s.profile.Node())),
              qPrintable(profileText));
     QVERIFY(profileText.contains(Utf("Πιεζομετρική γραμμή")));
-    // The job carries the picture's title.
+    // The job carries the picture's title, after the study's name; a print to a file goes
+    // beside the study under that name.
     QCOMPARE(s.plan.PrintJobName(), Utf("ΚΑΤΟΨΗ ΔΙΚΤΥΟΥ"));
+    const QString study = m_dir.filePath(QStringLiteral("small-cumulative.qx"));
+    qx::SetPrintedStudy(study);
+    QCOMPARE(qx::PrintName(s.plan), Utf("small-cumulative - ΚΑΤΟΨΗ ΔΙΚΤΥΟΥ"));
+    const QString pdf = m_dir.filePath(Utf("small-cumulative - ΚΑΤΟΨΗ ΔΙΚΤΥΟΥ.pdf"));
+    QCOMPARE(qx::DefaultPdfPath(s.plan), pdf);
+    QCOMPARE(qx::PrintName(s.profile),
+             Utf("small-cumulative - ΜΗΚΟΤΟΜΗ ΔΕΞΑΜΕΝΗ - ΚΟΜΒΟΣ %1").arg(s.profile.Node()));
+    if (!qx::HavePrinter()) { // never a job sent to a real printer
+        QVERIFY(s.plan.RunCommand(qx::cmd::ID_FILE_PRINT_DIRECT));
+        QCOMPARE(qx::test::PdfPages(pdf), 1);
+    }
+    // A study without a file: the picture's title alone, no file proposed.
+    qx::SetPrintedStudy(QString());
+    QCOMPARE(qx::PrintName(s.plan), Utf("ΚΑΤΟΨΗ ΔΙΚΤΥΟΥ"));
+    QVERIFY(qx::DefaultPdfPath(s.plan).isEmpty());
+}
+
+void DesignViewsTest::theLegendHidesAndTheNetworkTakesItsRoom() {
+    OpenStudy s(Copy("network-100.qx"));
+    QVERIFY(s.opened);
+    qx::CPlanView& plan = s.plan;
+    // Before a sizing there is no legend to hide.
+    QVERIFY(!plan.IsCommandEnabled(qx::cmd::ID_PLAN_LEGEND));
+    QVERIFY(s.Size());
+    QVERIFY(plan.IsCommandEnabled(qx::cmd::ID_PLAN_LEGEND));
+    QVERIFY(plan.IsCommandChecked(qx::cmd::ID_PLAN_LEGEND));
+    QVERIFY(plan.CurrentDrawing().inset.has_value());
+    const double with = plan.CurrentDrawing().margins.right;
+    QVERIFY(plan.RunCommand(qx::cmd::ID_PLAN_LEGEND));
+    QVERIFY(!plan.IsCommandChecked(qx::cmd::ID_PLAN_LEGEND));
+    QVERIFY(!plan.CurrentDrawing().inset.has_value());
+    QVERIFY(plan.CurrentDrawing().margins.right < with);
+    QVERIFY(plan.IsFitted());
+    QVERIFY(Save(plan, "plan-without-legend.png"));
+    // L brings it back; the context menu offers it, checked.
+    QTest::keyClick(&plan, Qt::Key_L);
+    QVERIFY(plan.LegendShown());
+    std::unique_ptr<QMenu> menu(plan.CreateContextMenu(&plan));
+    bool offered = false;
+    for (QAction* action : menu->actions())
+        if (action->text() == qx::ViewText(qx::IDS_MENU_LEGEND))
+            offered = action->isCheckable() && action->isChecked();
+    QVERIFY(offered);
+    // Zoomed in about the legend's corner, the legend moves off the nodes it would cover.
+    plan.ZoomAbout(QPointF(plan.width() - 100, 120), 4);
+    QVERIFY(Save(plan, "plan-zoomed-legend.png"));
 }
 
 void DesignViewsTest::copyPutsSvgPngAndTheData() {
