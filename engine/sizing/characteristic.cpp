@@ -72,8 +72,10 @@ void CQxDoc7::NextElevationStep() {
         const size_t q = static_cast<size_t>(PairPipe(*this, i)), r = PairEndRow(*this, i);
         // The pipe row keeps the candidate with the smaller unit loss: its segment is the
         // one that the rising tank uses up.
-        if (UnitLoss(*this, m_basis[r]) < UnitLoss(*this, m_basis[q]))
+        if (UnitLoss(*this, m_basis[r]) < UnitLoss(*this, m_basis[q])) {
             sizing::SwapRows(*this, s, q, r, false);
+            s.ForgetPrices(); // another candidate in the pipe's row
+        }
         const double t =
             (UnitLoss(*this, m_basis[r]) - UnitLoss(*this, m_basis[q])) * m_basicValues[q];
         if (t < m_dElevationStep) {
@@ -204,6 +206,7 @@ void CQxDoc7::BreakpointPivot() {
     sizing::SolveForPosition(*this, s, i);
     const double T = -sizing::HeadPrice(*this, s) * (UnitLoss(*this, p) - UnitLoss(*this, b));
     const Entering entering = CheapestEntering(*this, s, q, e, p, b);
+    s.ForgetPrices(); // the pairs or their candidates change
     if (entering.ratio < T)
         KeepEndBinding(*this, i, q, entering);
     else

@@ -45,6 +45,7 @@ int CQxDoc7::CheckIntermediateNodes() {
     if (rejected > 0) {
         WriteProgress(FormatC(Text(IDS_NODES_REJECTED), rejected).c_str(), false);
         m_bDataOK = 0;
+        ++m_nChangeCount; // the constraints are data
         SetModifiedFlag(true);
         return 0;
     }

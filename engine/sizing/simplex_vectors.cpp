@@ -1,4 +1,5 @@
-// Sizing the sizing engine's working vectors: the last step of the network check.
+// Sizing the sizing engine's working vectors (the last step of the network check), and
+// emptying them with the study.
 #include "engine/check/faults.h"
 #include "engine/sizing/solver_state.h"
 #include "engine/sizing/texts.h"
@@ -32,6 +33,19 @@ int CQxDoc7::AllocateSimplexVectors() {
         m_rhs[l] = m_tubes[l].length;
     WriteProgress(Text(IDS_SIMPLEX_VECTORS_OK), true);
     return 1;
+}
+
+void CQxDoc7::ClearSizingVectors() {
+    ForgetDesign();
+    m_rhs.clear();
+    m_basis.clear();
+    m_basicValues.clear();
+    m_orderEnds.clear();
+    m_pairEnds.clear();
+    m_pairPipes.clear();
+    m_coeffs.clear();
+    m_direction.clear();
+    m_solver.reset();
 }
 
 } // namespace qx
