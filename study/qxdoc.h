@@ -21,6 +21,8 @@
 #include "study/commands.h"
 #include "study/links.h"
 #include "study/records.h"
+#include "support/limits.h"
+#include "text/errors.h"
 
 namespace qx {
 
@@ -195,6 +197,10 @@ public:
 private:
     // Formats a rejection into m_strCheckText and returns 0 with code and text set.
     int Reject(int errorCode, std::string message, int* code, const char** text);
+    // The check of a value against its cell's range (support/limits.h): the text of error is
+    // formatted with the row or node, the value and the range's two bounds.
+    int CheckRange(ErrorCode error, limits::Cell cell, int row, double value, int* code,
+                   const char** text);
 };
 
 // The network check's products and the general hydraulic data.

@@ -53,7 +53,7 @@ int RecordPoint(CQxDoc7& doc, double z, double cost, double tankOutflow, bool re
     FormatCInto(line, sizeof line, Text(IDS_CHARACTERISTIC_POINT), z, Commas(cost));
     doc.WriteProgress(line, replaceLine);
     doc.m_dCost = cost;
-    return OnMemoryFault(doc, kEngineFaultCode, [&] {
+    return OnMemoryFault(doc, ERR_ENGINE_FAULT, [&] {
         doc.m_characteristic.push_back(
             {z, cost, doc.m_bEconomic ? doc.PresentWorthCost(tankOutflow, z) : 0});
         return 1;
@@ -288,8 +288,8 @@ int CQxDoc7::CharacteristicPoints(double z0, double tankOutflow) {
 
 int CQxDoc7::RunCharacteristic(double startElevation) {
     ClearErrorList();
-    const int computed = UnderFaultGuard(*this, kEngineFaultCode, [&] {
-        return OnMemoryFault(*this, kEngineFaultCode, [&] {
+    const int computed = UnderFaultGuard(*this, ERR_ENGINE_FAULT, [&] {
+        return OnMemoryFault(*this, ERR_ENGINE_FAULT, [&] {
             // The start elevation to the millimetre.
             const double z = StrtodC(FormatC("%.3f", startElevation).c_str(), nullptr);
             WriteProgress(Text(IDS_CHARACTERISTIC), false);

@@ -36,8 +36,8 @@ int CQxDoc7::CheckIntermediateNodes() {
         if (!record.ticked)
             continue;
         m_nodes[record.node].constraint = 1;
-        ReportError(sizing::kRejectedNodeCode,
-                    FormatC(Text(IDS_NODE_REJECTED), record.node, record.computedHead,
+        ReportError(ERR_NODE_REJECTED,
+                    FormatC(ErrorText(ERR_NODE_REJECTED), record.node, record.computedHead,
                             record.requiredHead, record.groundLevel)
                         .c_str());
         ++rejected;

@@ -12,7 +12,7 @@ int CQxDoc7::AllocateSimplexVectors() {
     WriteProgress(Text(IDS_SIMPLEX_VECTORS), false);
     const size_t pipes = m_tubes.size();
     const size_t rows = pipes + m_ends.size();
-    const int sized = OnMemoryFault(*this, kEngineFaultCode, [&] {
+    const int sized = OnMemoryFault(*this, ERR_ENGINE_FAULT, [&] {
         m_rhs.assign(rows, 0.0);
         m_basis.assign(rows, 0);
         m_basicValues.assign(rows, 0.0);

@@ -18,9 +18,9 @@ namespace {
 
 // A results file that cannot be opened ends the run with a progress line and an error line.
 bool ResultsFileUnusable(CQxDoc7& doc, const std::string& path) {
-    const std::string text = FormatC(Text(IDS_RESULTS_FILE_UNUSABLE), Utf8ToCp1253(path).c_str());
+    const std::string text = FormatC(ErrorText(ERR_RESULTS_FILE), Utf8ToCp1253(path).c_str());
     doc.WriteProgress(text.c_str(), false);
-    doc.ReportError(kResultsFileError, text.c_str());
+    doc.ReportError(ERR_RESULTS_FILE, text.c_str());
     return false;
 }
 
@@ -60,8 +60,8 @@ int CQxDoc7::SizeDesign(double z, bool offerNodes) {
 
 int CQxDoc7::RunSizing(double z) {
     ClearErrorList();
-    return UnderFaultGuard(*this, kEngineFaultCode, [&] {
-        return OnMemoryFault(*this, kEngineFaultCode, [&] {
+    return UnderFaultGuard(*this, ERR_ENGINE_FAULT, [&] {
+        return OnMemoryFault(*this, ERR_ENGINE_FAULT, [&] {
             if (!SizeDesign(z, true))
                 return 0;
             // The report reads the design; a report that could not be written takes it along.
