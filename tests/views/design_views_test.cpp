@@ -170,6 +170,7 @@ void DesignViewsTest::aReopenedStudyShowsTheDesignItsTextReports() {
     QVERIFY(s.plan.Design().sized);
     QVERIFY(std::fabs(s.plan.Design().elevation - elevation) < 1e-9);
     QVERIFY(s.profile.CurrentProfile().sized);
+    QVERIFY(Save(s.plan, "plan-reopened.png"));
     QFile::remove(m_dir.filePath(QStringLiteral("network-100.TXT"))); // the next tests' copies
 }
 
