@@ -1,8 +1,8 @@
 // The temporary results file of a study and the result text kept beside the study file.
 #include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
-#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -644,8 +644,8 @@ void MainWindowTest::menusAndToolBarCarryTheCommands() {
             continue;
         QAction* action = Frame().Action(c.id);
         QVERIFY2(action, qPrintable(QString::number(c.id)));
-        QCOMPARE(action->shortcuts(), c.keys ? QKeySequence::listFromString(Utf(c.keys))
-                                             : QList<QKeySequence>());
+        QCOMPARE(action->shortcuts(),
+                 c.keys ? QKeySequence::listFromString(Utf(c.keys)) : QList<QKeySequence>());
         QCOMPARE(action->isCheckable(), c.checkable);
         CCmdUI ui;
         ui.m_nID = c.id;

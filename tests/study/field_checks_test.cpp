@@ -123,8 +123,7 @@ TEST_F(FieldChecks, EveryRangeOfTheLimitsTableIsTheChecks) {
         const limits::CellRange& range = limits::RangeOf(c.cell);
         SCOPED_TRACE(range.name);
         const double step = c.isInt ? 1 : 0.001;
-        EXPECT_EQ(Check(c.proc, 1, c.column, range.low, c.isInt).code,
-                  range.lowOpen ? c.error : 0);
+        EXPECT_EQ(Check(c.proc, 1, c.column, range.low, c.isInt).code, range.lowOpen ? c.error : 0);
         EXPECT_EQ(Check(c.proc, 1, c.column, range.low + step, c.isInt).code, 0);
         EXPECT_EQ(Check(c.proc, 1, c.column, range.high, c.isInt).code, 0);
         EXPECT_EQ(Check(c.proc, 1, c.column, range.low - step, c.isInt).code, c.error);
