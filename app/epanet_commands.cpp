@@ -246,9 +246,9 @@ void ImportEpanetNetwork(CQxApp& app) {
 
 void ExportToEpanet(CQxApp& app) {
     QWidget* parent = app.MainFrame();
-    const CQxDoc& doc = app.Document();
-    double z = 0;
-    if (!exchange::DesignElevation(doc, z)) {
+    CQxDoc& doc = app.Document();
+    // A reopened study's design is made again at the elevation its result text gives.
+    if (!doc.SizedDesign()) {
         QMessageBox::information(parent, QStringLiteral("Export to EPANET"),
                                  QStringLiteral("The study has no sized design: run the network "
                                                 "check and the sizing first."));

@@ -106,7 +106,7 @@ void DesignWithoutStudy(CQxApp& app, const QString& network,
             // The tank-elevation dialog gives the elevation to the millimetre.
             .arg(std::fabs(z - lowest) < 0.0005 ? QStringLiteral(" (the lowest feasible)")
                                                 : QString())
-            .arg(QString::fromStdString(Cp1253ToUtf8(Commas(doc.m_dCost))))
+            .arg(QString::fromStdString(Cp1253ToUtf8(Commas(doc.CurrentDesign()->cost))))
             .arg(reportPath, designPath));
 }
 

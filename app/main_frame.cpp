@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/command_table.h"
 #include "app/process_dialogs.h"
 #include "app/strings.h"
 #include "study/commands.h"
@@ -182,50 +183,13 @@ bool CQxFrameWnd2::PicturesMaximized() const {
 
 namespace {
 
-// The commands that show a check mark in their menu.
-bool IsCheckable(int id) {
-    switch (id) {
-    case cmd::ID_DIAMETERS:
-    case cmd::ID_PIPES:
-    case cmd::ID_NODES:
-    case cmd::ID_CHECK_NETWORK:
-    case cmd::ID_ECONOMIC_DATA:
-    case cmd::ID_VIEW_TOOLBAR:
-    case cmd::ID_VIEW_STATUS_BAR:
-    case cmd::ID_PICTURE_CHARACTERISTIC:
-    case cmd::ID_PICTURE_PLAN:
-    case cmd::ID_PICTURE_PROFILE:
-    case cmd::ID_PICTURES_MAXIMIZE:
-        return true;
-    default:
-        return false;
-    }
+QString Utf(const char* text) {
+    return QString::fromUtf8(text);
 }
 
 bool IsPictureCommand(int id) {
-    return id == cmd::ID_PICTURE_CHARACTERISTIC || id == cmd::ID_PICTURE_PLAN ||
-           id == cmd::ID_PICTURE_PROFILE;
-}
-
-bool IsDocumentCommand(int id) {
-    switch (id) {
-    case cmd::ID_DIAMETERS:
-    case cmd::ID_DESCRIPTION:
-    case cmd::ID_PIPES:
-    case cmd::ID_NODES:
-    case cmd::ID_CHECK_NETWORK:
-    case cmd::ID_GENERAL_DATA:
-    case cmd::ID_CHARACTERISTIC:
-    case cmd::ID_SIZING:
-    case cmd::ID_ECONOMIC_DATA:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString Utf(const char* text) {
-    return QString::fromUtf8(text);
+    const CommandRecord* c = FindCommand(id);
+    return c && c->owner == CommandOwner::Picture;
 }
 
 } // namespace
@@ -245,22 +209,29 @@ CMainFrame::~CMainFrame() {
     doc.m_pProfileView = nullptr;
 }
 
-QAction* CMainFrame::MakeAction(int id, const QString& caption, const char* icon) {
+QAction* CMainFrame::MakeAction(int id, const QString& caption) {
     auto it = m_actions.find(id);
-    QAction* action = it != m_actions.end() ? it->second : nullptr;
-    if (!action) {
-        action = new QAction(caption, this);
-        action->setObjectName(QString::number(id));
-        action->setStatusTip(CommandPrompt(id));
-        const QString tip = CommandTip(id);
-        action->setToolTip(tip.isEmpty() ? QString(caption).remove(QLatin1Char('&')) : tip);
-        action->setCheckable(IsCheckable(id));
-        connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
-        addAction(action); // its shortcuts work even while the bars are hidden
-        m_actions[id] = action;
+    if (it != m_actions.end())
+        return it->second;
+    const CommandRecord* c = FindCommand(id);
+    auto* action = new QAction(caption, this);
+    action->setObjectName(QString::number(id));
+    action->setStatusTip(CommandPrompt(id));
+    const QString tip = CommandTip(id);
+    action->setToolTip(tip.isEmpty() ? QString(caption).remove(QLatin1Char('&')) : tip);
+    action->setCheckable(c && c->checkable);
+    if (c && c->icon)
+        action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(c->icon))));
+    if (c && c->keys) {
+        action->setShortcuts(QKeySequence::listFromString(Utf(c->keys)));
+        // Copy and the others stay with the focused pane's own keys when it has them.
+        action->setShortcutContext(Qt::WindowShortcut);
     }
-    if (icon && action->icon().isNull())
-        action->setIcon(QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(icon))));
+    // A picture's entry shows once its picture has joined the pane.
+    action->setVisible(!c || c->owner != CommandOwner::Picture);
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    addAction(action); // its shortcuts work even while the bars are hidden
+    m_actions[id] = action;
     return action;
 }
 
@@ -270,107 +241,32 @@ QAction* CMainFrame::Action(int id) const {
 }
 
 void CMainFrame::CreateMenu() {
-    // Menu 128. The captions are the program's own; the framework's commands keep English.
-    QMenu* file = menuBar()->addMenu(Utf("&File"));
-    m_pFileMenu = file;
-    file->addAction(MakeAction(cmd::ID_FILE_NEW, Utf("&New"), "new"));
-    file->addAction(MakeAction(cmd::ID_FILE_OPEN, Utf("&Open..."), "open"));
-    file->addAction(MakeAction(cmd::ID_FILE_SAVE, Utf("&Save"), "save"));
-    file->addAction(MakeAction(cmd::ID_FILE_SAVE_AS, Utf("Save &As...")));
-    // The exchange commands of other programs' network files go here.
-    file->addSeparator()->setObjectName(QStringLiteral("exchangeSection"));
-    file->addAction(MakeAction(cmd::ID_FILE_IMPORT_EPANET, Utf("&Import EPANET network ...")));
-    file->addAction(MakeAction(cmd::ID_FILE_EXPORT_EPANET, Utf("&Export to EPANET ...")));
-    file->addSeparator();
-    file->addAction(MakeAction(cmd::ID_FILE_PRINT, Utf("&Print..."), "print"));
-    file->addAction(MakeAction(cmd::ID_FILE_PRINT_PREVIEW, Utf("Print Pre&view")));
-    file->addAction(MakeAction(cmd::ID_FILE_PRINT_SETUP, Utf("P&rint Setup...")));
-    file->addSeparator();
-    m_pRecentPlaceholder = file->addAction(ShellText(IDS_RECENT_FILE));
-    m_pRecentPlaceholder->setEnabled(false);
-    m_pRecentEnd = file->addSeparator();
-    file->addAction(MakeAction(cmd::ID_APP_EXIT, Utf("E&xit")));
-
-    QMenu* edit = menuBar()->addMenu(Utf("&Edit"));
-    edit->addAction(MakeAction(cmd::ID_EDIT_UNDO, Utf("&Undo")));
-    edit->addSeparator();
-    edit->addAction(MakeAction(cmd::ID_EDIT_COPY, Utf("&Copy"), "copy"));
-
-    QMenu* view = menuBar()->addMenu(Utf("&View"));
-    view->addAction(MakeAction(cmd::ID_VIEW_TOOLBAR, Utf("&Toolbar")));
-    view->addAction(MakeAction(cmd::ID_VIEW_STATUS_BAR, Utf("&Status Bar")));
-    // The pictures: an entry shows once its picture has joined the pane.
-    view->addSeparator();
-    const struct {
-        int id;
-        const char* icon;
-    } pictures[] = {{cmd::ID_PICTURE_CHARACTERISTIC, "graph"},
-                    {cmd::ID_PICTURE_PLAN, "plan"},
-                    {cmd::ID_PICTURE_PROFILE, "profile"},
-                    {cmd::ID_PICTURES_MAXIMIZE, "maximize"}};
-    for (const auto& p : pictures) {
-        QAction* action = MakeAction(p.id, CommandTip(p.id), p.icon);
-        action->setVisible(!IsPictureCommand(p.id));
-        if (p.id == cmd::ID_PICTURES_MAXIMIZE)
-            view->addSeparator();
-        view->addAction(action);
-    }
-
-    QMenu* input = menuBar()->addMenu(Utf("ΕΙΣΑΓΩΓΗ"));
-    input->addAction(MakeAction(cmd::ID_DESCRIPTION, Utf("Περιγραφή ..."), "description"));
-    input->addAction(MakeAction(cmd::ID_GENERAL_DATA, Utf("Γενικά ..."), "general"));
-    input->addSeparator();
-    input->addAction(MakeAction(cmd::ID_ECONOMIC_DATA, Utf("Οικονομικά ..."), "economic"));
-    input->addSeparator();
-    input->addAction(MakeAction(cmd::ID_DIAMETERS, Utf("Διάμετροι ..."), "diameters"));
-    input->addAction(MakeAction(cmd::ID_PIPES, Utf("Σωλήνες ..."), "pipes"));
-    input->addAction(MakeAction(cmd::ID_NODES, Utf("Κόμβοι ..."), "nodes"));
-    input->addAction(MakeAction(cmd::ID_CHECK_NETWORK, Utf("Ελεγχος ..."), "check"));
-
-    QMenu* calc = menuBar()->addMenu(Utf("ΥΠΟΛΟΓΙΣΜΟΙ"));
-    calc->addAction(MakeAction(cmd::ID_CHARACTERISTIC, Utf("Χαρακτηριστική"), "characteristic"));
-    calc->addAction(MakeAction(cmd::ID_SIZING, Utf("Διαμέτρηση"), "sizing"));
-
-    QMenu* help = menuBar()->addMenu(Utf("&Help"));
-    help->addAction(MakeAction(cmd::ID_HELP_CONTENTS, Utf("Περιεχόμενα")));
-    help->addAction(MakeAction(cmd::ID_APP_ABOUT, Utf("&About Qx..."), "about"));
-
-    for (QMenu* menu : {file, edit, view, input, calc, help})
+    // Every command's action, with its keys, whether a menu shows it or not; the recent
+    // studies' come with the list.
+    for (const CommandRecord& c : Commands())
+        if (c.id != cmd::ID_FILE_MRU_FIRST)
+            MakeAction(c.id, c.caption ? Utf(c.caption) : CommandTip(c.id));
+    for (const MenuRecord& record : Menus()) {
+        QMenu* menu = menuBar()->addMenu(Utf(record.caption));
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
-
-    // Accelerators 128, then the desktop's usual keys where they do not clash.
-    struct Keys {
-        int id;
-        std::vector<QKeySequence> keys;
-    };
-    const Keys keys[] = {
-        {cmd::ID_FILE_NEW, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
-        {cmd::ID_FILE_OPEN, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
-        {cmd::ID_FILE_SAVE, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
-        {cmd::ID_FILE_PRINT, {QKeySequence(Qt::CTRL | Qt::Key_P)}},
-        {cmd::ID_EDIT_UNDO,
-         {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)}},
-        {cmd::ID_EDIT_CUT,
-         {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)}},
-        {cmd::ID_EDIT_COPY,
-         {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
-        {cmd::ID_EDIT_PASTE,
-         {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
-        {cmd::ID_NEXT_PANE, {QKeySequence(Qt::Key_F6)}},
-        {cmd::ID_PREV_PANE, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
-        {cmd::ID_FILE_SAVE_AS, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
-        {cmd::ID_APP_EXIT, {QKeySequence(Qt::CTRL | Qt::Key_Q)}},
-        {cmd::ID_HELP_CONTENTS, {QKeySequence(Qt::Key_F1)}},
-        {cmd::ID_PICTURE_CHARACTERISTIC, {QKeySequence(Qt::CTRL | Qt::Key_1)}},
-        {cmd::ID_PICTURE_PLAN, {QKeySequence(Qt::CTRL | Qt::Key_2)}},
-        {cmd::ID_PICTURE_PROFILE, {QKeySequence(Qt::CTRL | Qt::Key_3)}},
-        {cmd::ID_PICTURES_MAXIMIZE, {QKeySequence(Qt::Key_F11)}},
-    };
-    for (const Keys& k : keys) {
-        QAction* action = MakeAction(k.id, QString());
-        action->setShortcuts(QList<QKeySequence>(k.keys.begin(), k.keys.end()));
-        // Copy and the others stay with the focused pane's own keys when it has them.
-        action->setShortcutContext(Qt::WindowShortcut);
+        bool afterRecent = false;
+        for (const MenuEntry& entry : record.entries) {
+            if (entry.id == 0) {
+                QAction* separator = menu->addSeparator();
+                if (entry.separatorName)
+                    separator->setObjectName(Utf(entry.separatorName));
+                if (afterRecent)
+                    m_pRecentEnd = separator;
+                afterRecent = false;
+            } else if (entry.id == cmd::ID_FILE_MRU_FIRST) {
+                m_pFileMenu = menu;
+                m_pRecentPlaceholder = menu->addAction(ShellText(IDS_RECENT_FILE));
+                m_pRecentPlaceholder->setEnabled(false);
+                afterRecent = true;
+            } else {
+                menu->addAction(Action(entry.id));
+            }
+        }
     }
 }
 
@@ -381,35 +277,7 @@ void CMainFrame::CreateToolBar() {
     m_wndToolBar->setFloatable(true);
     m_wndToolBar->setAllowedAreas(Qt::AllToolBarAreas);
     m_wndToolBar->setIconSize(QSize(16, 16));
-    // Tool bar 128; 0 is a separator.
-    const int buttons[] = {cmd::ID_FILE_NEW,
-                           cmd::ID_FILE_OPEN,
-                           cmd::ID_FILE_SAVE,
-                           0,
-                           cmd::ID_EDIT_COPY,
-                           0,
-                           cmd::ID_FILE_PRINT,
-                           0,
-                           cmd::ID_DESCRIPTION,
-                           cmd::ID_GENERAL_DATA,
-                           0,
-                           cmd::ID_ECONOMIC_DATA,
-                           0,
-                           cmd::ID_DIAMETERS,
-                           cmd::ID_PIPES,
-                           cmd::ID_NODES,
-                           cmd::ID_CHECK_NETWORK,
-                           0,
-                           cmd::ID_CHARACTERISTIC,
-                           cmd::ID_SIZING,
-                           0,
-                           cmd::ID_PICTURE_CHARACTERISTIC,
-                           cmd::ID_PICTURE_PLAN,
-                           cmd::ID_PICTURE_PROFILE,
-                           cmd::ID_PICTURES_MAXIMIZE,
-                           0,
-                           cmd::ID_APP_ABOUT};
-    for (int id : buttons) {
+    for (int id : ToolBarButtons()) {
         if (id == 0)
             m_wndToolBar->addSeparator();
         else
@@ -586,7 +454,36 @@ void CMainFrame::NextPane(int step) {
 }
 
 void CMainFrame::OnCommand(int id) {
-    CQxDoc& doc = m_owner.Document();
+    const CommandRecord* command = FindCommand(id);
+    if (!command)
+        return;
+    switch (command->owner) {
+    case CommandOwner::Frame:
+        OnFrameCommand(id);
+        break;
+    case CommandOwner::Picture:
+        ActivatePicture(m_pPicturePane->Picture(id));
+        break;
+    case CommandOwner::ActiveView:
+        if (m_pActiveView && m_pActiveView->HandlesCommand(id)) {
+            QAction* action = Action(id);
+            UpdateCommand(id, action);
+            if (!action || action->isEnabled())
+                m_pActiveView->RunCommand(id);
+        }
+        break;
+    case CommandOwner::Document:
+        m_wndStatusBar->clearMessage();
+        m_owner.Document().OnCommand(id);
+        break;
+    case CommandOwner::Application:
+        m_owner.OnAppCommand(id);
+        break;
+    }
+    UpdateCommandUI();
+}
+
+void CMainFrame::OnFrameCommand(int id) {
     switch (id) {
     case cmd::ID_VIEW_TOOLBAR:
         m_wndToolBar->setVisible(!m_wndToolBar->isVisible());
@@ -599,11 +496,6 @@ void CMainFrame::OnCommand(int id) {
         break;
     case cmd::ID_PREV_PANE:
         NextPane(-1);
-        break;
-    case cmd::ID_PICTURE_CHARACTERISTIC:
-    case cmd::ID_PICTURE_PLAN:
-    case cmd::ID_PICTURE_PROFILE:
-        ActivatePicture(m_pPicturePane->Picture(id));
         break;
     case cmd::ID_PICTURES_MAXIMIZE: {
         MaximizePictures(!PicturesMaximized());
@@ -618,76 +510,47 @@ void CMainFrame::OnCommand(int id) {
             for (CQxView* v : Views())
                 v->OnPrinterChanged(); // WM_PRINTER_CHANGED, in the document's view order
         break;
-    case cmd::ID_FILE_PRINT:
-    case cmd::ID_FILE_PRINT_PREVIEW:
-    case cmd::ID_EDIT_COPY:
-    case cmd::ID_EDIT_CUT:
-    case cmd::ID_EDIT_PASTE:
-    case cmd::ID_EDIT_UNDO:
-    case cmd::ID_EDIT_SELECT_ALL:
-        if (m_pActiveView && m_pActiveView->HandlesCommand(id)) {
-            QAction* action = Action(id);
-            UpdateCommand(id, action ? action : nullptr);
-            if (!action || action->isEnabled())
-                m_pActiveView->RunCommand(id);
-        }
-        break;
     default:
-        if (IsDocumentCommand(id)) {
-            m_wndStatusBar->clearMessage();
-            doc.OnCommand(id);
-        } else {
-            m_owner.OnAppCommand(id);
-        }
         break;
     }
-    UpdateCommandUI();
 }
 
 void CMainFrame::UpdateCommand(int id, QAction* action) {
-    if (!action)
+    const CommandRecord* command = FindCommand(id);
+    if (!action || !command)
         return;
     CQxDoc& doc = m_owner.Document();
     CCmdUI ui;
     ui.m_nID = id;
-    switch (id) {
-    case cmd::ID_VIEW_TOOLBAR:
-        ui.SetCheck(m_wndToolBar && !m_wndToolBar->isHidden());
+    switch (command->owner) {
+    case CommandOwner::Frame:
+        if (id == cmd::ID_VIEW_TOOLBAR)
+            ui.SetCheck(m_wndToolBar && !m_wndToolBar->isHidden());
+        else if (id == cmd::ID_VIEW_STATUS_BAR)
+            ui.SetCheck(m_wndStatusBar && !m_wndStatusBar->isHidden());
+        else if (id == cmd::ID_PICTURES_MAXIMIZE)
+            ui.SetCheck(PicturesMaximized());
         break;
-    case cmd::ID_VIEW_STATUS_BAR:
-        ui.SetCheck(m_wndStatusBar && !m_wndStatusBar->isHidden());
-        break;
-    case cmd::ID_PICTURE_CHARACTERISTIC:
-    case cmd::ID_PICTURE_PLAN:
-    case cmd::ID_PICTURE_PROFILE: {
+    case CommandOwner::Picture: {
         CQxView* picture = m_pPicturePane ? m_pPicturePane->Picture(id) : nullptr;
         ui.Enable(picture != nullptr);
         ui.SetCheck(picture && picture == m_pPicturePane->CurrentPicture());
         break;
     }
-    case cmd::ID_PICTURES_MAXIMIZE:
-        ui.SetCheck(PicturesMaximized());
-        break;
-    case cmd::ID_FILE_PRINT:
-    case cmd::ID_FILE_PRINT_PREVIEW:
+    case CommandOwner::ActiveView:
         // The result text prints when it is not empty; the other panes have their own rules.
-        if (m_pActiveView && m_pActiveView->Widget() == m_pTextPane)
+        if ((id == cmd::ID_FILE_PRINT || id == cmd::ID_FILE_PRINT_PREVIEW) && m_pActiveView &&
+            m_pActiveView->Widget() == m_pTextPane)
             doc.OnUpdateCommand(ui);
         else
             ui.Enable(m_pActiveView && m_pActiveView->HandlesCommand(id) &&
                       m_pActiveView->IsCommandEnabled(id));
         break;
-    case cmd::ID_EDIT_COPY:
-    case cmd::ID_EDIT_CUT:
-    case cmd::ID_EDIT_PASTE:
-    case cmd::ID_EDIT_UNDO:
-    case cmd::ID_EDIT_SELECT_ALL:
-        ui.Enable(m_pActiveView && m_pActiveView->HandlesCommand(id) &&
-                  m_pActiveView->IsCommandEnabled(id));
-        break;
-    default:
+    case CommandOwner::Document:
         doc.OnUpdateCommand(ui);
         break;
+    case CommandOwner::Application:
+        break; // always enabled
     }
     action->setEnabled(ui.m_bEnabled);
     if (action->isCheckable())

@@ -195,7 +195,10 @@ private slots:
 private:
     // The network plan and the longitudinal profile, reading the study's design.
     bool AddDesignPictures();
-    QAction* MakeAction(int id, const QString& caption, const char* icon = nullptr);
+    // The action of command id (app/command_table.h) with the caption, made once.
+    QAction* MakeAction(int id, const QString& caption);
+    // The commands the window carries out itself.
+    void OnFrameCommand(int id);
     void CreateMenu();
     void CreateToolBar();
     void CreateStatusBar();

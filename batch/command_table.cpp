@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batch/commands.h"
+#include "support/limits.h"
 
 namespace {
 
@@ -207,7 +208,7 @@ const std::vector<Command> kCommands = {
      "NODE",
      {kStudy,
       {"NODE", ValueKind::Integer, "the node the profile runs to from the tank", true,
-       "a node number", 2, 9999}},
+       "a node number", 2, qx::limits::kHighestNode}},
      {kElevation,
       {"svg", "FILE", ValueKind::OutputFile, "the picture (SVG); - for standard output"},
       {"csv", "FILE", ValueKind::OutputFile,

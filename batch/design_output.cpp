@@ -25,7 +25,7 @@ int ReadStudyDesign(StudySession& session, const std::string& path,
         return status;
     }
     std::string error;
-    if (!drawing::ReadDesign(doc, design, error, size ? std::optional<double>(z) : std::nullopt)) {
+    if (!drawing::ReadDesign(doc, design, error)) {
         std::fprintf(stderr, "qxbatch: %s: %s\n", path.c_str(), error.c_str());
         return kExitFailed;
     }

@@ -1,11 +1,8 @@
 #include "drawing/design.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "engine/check/tank_links.h"
-#include "report/report_helpers.h"
 #include "study/qxdoc.h"
 
 namespace qx::drawing {
@@ -74,71 +71,38 @@ bool ReadTree(const CQxDoc7& doc, NetworkDesign& d, std::string& error) {
     return true;
 }
 
-// Every pipe's parts as the report shows them, from its first node to its second, and its
-// loss as the grade line takes it (every candidate some row holds).
-bool ReadParts(const CQxDoc7& doc, NetworkDesign& d) {
-    const size_t pipes = d.pipes.size();
-    if (doc.m_candidateStart.size() != pipes + 1 || doc.m_basis.empty() ||
-        doc.m_basicValues.size() != doc.m_basis.size())
+// Every pipe's parts as the report shows them, from its first node to its second, its loss
+// and every node's grade line, from the design.
+bool ReadSized(const sizing::Design& sized, NetworkDesign& d) {
+    if (sized.pipes.size() != d.pipes.size() || d.nodes.size() < 2)
         return false;
-    std::vector<int32_t> rowOf;
-    doc.FirstRowOfCandidates(rowOf);
-    for (size_t k = 0; k < pipes; ++k) {
+    for (size_t k = 0; k < d.pipes.size(); ++k) {
         DesignPipe& p = d.pipes[k];
-        const report::CandidateRange range = report::CandidatesOf(doc, k);
-        for (int32_t v = range.first; v < range.last; ++v)
-            if (const int32_t row = rowOf[static_cast<size_t>(v)]; row >= 0)
-                p.loss += doc.m_candidates[static_cast<size_t>(v)].unitLoss *
-                          doc.m_basicValues[static_cast<size_t>(row)];
-        for (const report::BuiltSegment& s : report::BuiltSegments(doc, rowOf, k)) {
-            const tagDiaCFloss& c = doc.m_candidates[static_cast<size_t>(s.candidate)];
+        const sizing::DesignPipe& pipe = sized.pipes[k];
+        p.loss = pipe.Loss();
+        for (const sizing::DesignSegment& s : pipe.AlongPipe(pipe.ShownSegments())) {
             DesignPart part;
-            const auto at = std::find(d.catalogue.begin(), d.catalogue.end(), c.diameter);
+            const auto at = std::find(d.catalogue.begin(), d.catalogue.end(), s.diameter);
             part.diameterIndex =
                 at == d.catalogue.end() ? -1 : static_cast<int>(at - d.catalogue.begin());
-            part.diameter = c.diameter;
+            part.diameter = s.diameter;
             part.length = s.length;
-            part.velocity = 4.0 * p.flow / (std::numbers::pi * c.diameter * c.diameter);
-            part.unitLoss = c.unitLoss;
+            part.velocity = s.velocity;
+            part.unitLoss = s.unitLoss;
             p.parts.push_back(part);
         }
         if (p.parts.empty())
             return false;
-        // The larger diameter (the smaller loss) towards the tank.
-        std::stable_sort(
-            p.parts.begin(), p.parts.end(),
-            [](const DesignPart& a, const DesignPart& b) { return a.unitLoss < b.unitLoss; });
-        if (!p.firstUpstream)
-            std::reverse(p.parts.begin(), p.parts.end());
     }
-    return true;
-}
-
-// The grade line of the last sizing: every node's level is its upstream level less its
-// pipe's loss, from a tank at z (given, else read back at the first node).
-bool ReadGradeLine(const CQxDoc7& doc, NetworkDesign& d, std::optional<double> elevation) {
-    if (d.nodes.size() < 2)
-        return false;
+    d.nodes[0].head = sized.elevation;
     for (size_t i = 1; i < d.nodes.size(); ++i) {
-        DesignNode& n = d.nodes[i];
-        if (!n.known)
+        const sizing::DesignNode* n = sized.Node(d.nodes[i].number);
+        if (!n || !d.nodes[i].known)
             return false;
-        n.head = doc.m_nodes.find(n.number)->second.computedHead;
+        d.nodes[i].head = n->head;
     }
-    const DesignNode& first = d.nodes[1];
-    const double z =
-        elevation ? *elevation : first.head + d.pipes[static_cast<size_t>(first.upstreamPipe)].loss;
-    if (!std::isfinite(z))
-        return false;
-    d.nodes[0].head = z;
-    for (size_t i = 1; i < d.nodes.size(); ++i) {
-        const DesignNode& n = d.nodes[i];
-        const double up = d.nodes[static_cast<size_t>(n.parent)].head;
-        const double expected = up - d.pipes[static_cast<size_t>(n.upstreamPipe)].loss;
-        if (!(std::fabs(expected - n.head) <= 1e-6 * std::max(1.0, std::fabs(up))))
-            return false;
-    }
-    d.elevation = z;
+    d.elevation = sized.elevation;
+    d.cost = sized.cost;
     return true;
 }
 
@@ -153,8 +117,7 @@ std::vector<int> NetworkDesign::PathTo(int32_t node) const {
     return path;
 }
 
-bool ReadDesign(const CQxDoc7& doc, NetworkDesign& design, std::string& error,
-                std::optional<double> elevation) {
+bool ReadDesign(const CQxDoc7& doc, NetworkDesign& design, std::string& error) {
     design = NetworkDesign();
     NetworkDesign& d = design;
     d.probabilistic = doc.IsProbabilistic();
@@ -165,12 +128,8 @@ bool ReadDesign(const CQxDoc7& doc, NetworkDesign& design, std::string& error,
         design = NetworkDesign();
         return false;
     }
-    // The design stands while the result text reports it: a change of the data empties the
-    // text, and a characteristic run leaves a grade line that no longer follows from the basis.
-    const bool reported = CQxDoc0::QueryFileLength(doc.m_strResultsFile) > 0;
-    if (doc.m_bDataOK && reported && ReadParts(doc, d) && ReadGradeLine(doc, d, elevation)) {
+    if (const sizing::Design* sized = doc.CurrentDesign(); sized && ReadSized(*sized, d)) {
         d.sized = true;
-        d.cost = doc.m_dCost;
         for (DesignNode& n : d.nodes) {
             if (&n == &d.nodes.front())
                 continue;
@@ -186,6 +145,8 @@ bool ReadDesign(const CQxDoc7& doc, NetworkDesign& design, std::string& error,
     }
     for (DesignNode& n : d.nodes)
         n.head = 0;
+    d.elevation = 0;
+    d.cost = 0;
     return true;
 }
 

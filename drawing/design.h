@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -80,12 +79,9 @@ constexpr double kShortfall = 0.05;
 constexpr double kBindingTolerance = 1e-3;
 
 // The study's network as the document holds it: the pipes and the tree after the pipe table
-// was read, the node records when the node table was. With the design when the last sizing
-// stands (its report is the result text, and the grade line of every node follows from the
-// chosen lengths at one tank elevation) and, when elevation is given, was made at that
-// elevation. False with the
-// reason in error when the document has no network to draw.
-bool ReadDesign(const CQxDoc7& doc, NetworkDesign& design, std::string& error,
-                std::optional<double> elevation = std::nullopt);
+// was read, the node records when the node table was. With the document's current design
+// when it has one (CQxDoc7::CurrentDesign). False with the reason in error when the document
+// has no network to draw.
+bool ReadDesign(const CQxDoc7& doc, NetworkDesign& design, std::string& error);
 
 } // namespace qx::drawing

@@ -4,22 +4,26 @@
 
 #include "exchange/csv.h"
 #include "exchange/files.h"
+#include "support/limits.h"
 #include "text/c_locale.h"
 
 namespace qx::exchange {
 
 namespace {
 
+using limits::Cell;
+
+// The columns with the ranges of the diameter table's cells.
 struct Column {
     const char* name;
-    double low, high; // inclusive
+    Cell cell;
 };
 
-constexpr std::array<Column, 5> kColumns = {{{"the diameter (mm)", 50, 5000},
-                                             {"the cost per metre", 1, 10000},
-                                             {"the minimum velocity (m/s)", 0, 1000},
-                                             {"the maximum velocity (m/s)", 0, 1000},
-                                             {"the roughness (mm)", 0, 10}}};
+constexpr std::array<Column, 5> kColumns = {{{"the diameter (mm)", Cell::Diameter},
+                                             {"the cost per metre", Cell::Cost},
+                                             {"the minimum velocity (m/s)", Cell::Velocity},
+                                             {"the maximum velocity (m/s)", Cell::Velocity},
+                                             {"the roughness (mm)", Cell::Roughness}}};
 
 } // namespace
 
@@ -59,24 +63,26 @@ bool ParseCatalogue(const std::string& bytes, const std::string& name,
             if (!DecimalNumber(fields[c], row[c]))
                 return fail(
                     FormatC("%s \"%s\" is not a number", kColumns[c].name, fields[c].c_str()));
-            if (row[c] < kColumns[c].low || row[c] > kColumns[c].high)
+            const limits::CellRange& range = limits::RangeOf(kColumns[c].cell);
+            if (!range.Holds(row[c]))
                 return fail(FormatC("%s %g is outside %g to %g", kColumns[c].name, row[c],
-                                    kColumns[c].low, kColumns[c].high));
+                                    range.low, range.high));
         }
         if (row[3] <= row[2])
             return fail("the maximum velocity must be above the minimum velocity");
         for (size_t k = 0; k < rows.size(); ++k) {
-            if (std::fabs(rows[k][0] - row[0]) < 5)
-                return fail(FormatC("the diameter %g mm is less than 5 mm from the diameter of "
+            if (std::fabs(rows[k][0] - row[0]) < limits::kDiameterGap)
+                return fail(FormatC("the diameter %g mm is less than %g mm from the diameter of "
                                     "row %zu",
-                                    row[0], k + 1));
-            if (std::fabs(rows[k][1] - row[1]) < 0.02)
-                return fail(FormatC("the cost %g is less than 0.02 from the cost of row %zu",
-                                    row[1], k + 1));
+                                    row[0], limits::kDiameterGap, k + 1));
+            if (std::fabs(rows[k][1] - row[1]) < limits::kCostGap)
+                return fail(FormatC("the cost %g is less than %g from the cost of row %zu", row[1],
+                                    limits::kCostGap, k + 1));
         }
         rows.push_back(row);
-        if (rows.size() > 20)
-            return fail("a study's catalogue holds at most 20 diameters");
+        if (rows.size() > static_cast<size_t>(limits::kDiameters))
+            return fail(
+                FormatC("a study's catalogue holds at most %d diameters", limits::kDiameters));
     }
     if (rows.empty()) {
         error = name + ": no diameters after the header";

@@ -13,9 +13,10 @@ using CatalogueRow = std::array<double, 5>;
 constexpr char kCatalogueHeader[] =
     "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm";
 
-// Reads and checks a catalogue as the study's diameter table would: at most 20 rows, each
-// value within its cell's range, diameters 5 mm and costs 0.02 apart, the maximum velocity
-// above the minimum. False with "FILE line N: ..." in error.
+// Reads and checks a catalogue as the study's diameter table would (support/limits.h): as
+// many rows as the table holds, each value within its cell's range, diameters and costs
+// apart by the least gaps, the maximum velocity above the minimum. False with "FILE line N: ..." in
+// error.
 bool ReadCatalogue(const std::string& path, std::vector<CatalogueRow>& rows, std::string& error);
 // The same on the file's bytes, named name in messages.
 bool ParseCatalogue(const std::string& bytes, const std::string& name,

@@ -1,5 +1,5 @@
-// The sized design of a document as the export writes it: each pipe's segments and the
-// demands that make every pipe carry its design flow.
+// The sized design of a document as the export writes it: each pipe's segments, each
+// node's grade line and the demands that make every pipe carry its design flow.
 #pragma once
 
 #include <map>
@@ -21,19 +21,20 @@ struct Segment {
     double unitLoss;  // m/m, local losses included
 };
 
-struct Design {
+struct InpDesign {
     double z = 0; // the tank elevation it was sized at, m
     // Per pipe, its segments from its first node to its second (the larger diameter, the
     // smaller unit loss, upstream).
     std::vector<std::vector<Segment>> segments;
     std::map<int32_t, double> demand; // node number to demand, l/s
+    std::map<int32_t, double> head;   // node number to grade-line level, m
 };
 
 // The design of doc's last sizing run; false with the reason in error when there is none.
-bool ReadDesign(const CQxDoc& doc, Design& design, std::string& error);
+bool ReadDesign(const CQxDoc& doc, InpDesign& design, std::string& error);
 
 // The EPANET input file of the design, with the coordinates and inner points given.
-std::string DesignInpText(const CQxDoc& doc, const Design& design, const Coordinates& coordinates,
-                          const PipeVertices& vertices);
+std::string DesignInpText(const CQxDoc& doc, const InpDesign& design,
+                          const Coordinates& coordinates, const PipeVertices& vertices);
 
 } // namespace qx::exchange

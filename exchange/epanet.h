@@ -102,9 +102,8 @@ bool LoadDesignNetwork(const std::string& inpPath, const ImportOptions& options,
 // its pipes: the study path with its extension replaced by "XY".
 std::string CoordinatesPath(const std::string& studyPath);
 
-// Writes the design of doc's last sizing run. The network check must have passed and a
-// sizing run must have completed since; otherwise, or when the file cannot be written,
-// returns false with the reason in error. Coordinates and inner points come from the
+// Writes doc's current design (CQxDoc7::CurrentDesign); without one, or when the file cannot
+// be written, returns false with the reason in error. Coordinates and inner points come from the
 // coordinates file beside doc's study when there is one.
 bool ExportDesign(const CQxDoc& doc, const std::string& inpPath, std::string& error);
 
@@ -114,9 +113,5 @@ bool ExportDesign(const CQxDoc& doc, const Coordinates& coordinates, const PipeV
 // The text ExportDesign writes.
 bool DesignText(const CQxDoc& doc, const Coordinates& coordinates, const PipeVertices& vertices,
                 std::string& text, std::string& error);
-
-// The tank elevation at which doc's design was sized; false when the study has no sized
-// design.
-bool DesignElevation(const CQxDoc& doc, double& z);
 
 } // namespace qx::exchange

@@ -11,6 +11,7 @@
 
 #include "exchange/epanet.h"
 #include "study/file_paths.h"
+#include "support/limits.h"
 #include "text/c_locale.h"
 
 namespace qx::exchange {
@@ -49,8 +50,8 @@ std::string CoordinatesPath(const std::string& studyPath) {
 
 namespace {
 
-constexpr int kMaxNode = 9999;
-constexpr int kMaxPipeRow = 1500;
+constexpr int kMaxNode = limits::kHighestNode;
+constexpr int kMaxPipeRow = limits::kPipes;
 constexpr char kVertexMark = 'v';
 
 // The next number of a line, finite; false when there is none.

@@ -129,24 +129,25 @@ void WritePipe(const CQxDoc& doc, size_t k, const std::vector<Segment>& s,
 
 // The study's nodes by number, each with its minimum pressure level, constraint flag and
 // grade line in the comment that an import reads back.
-std::string JunctionLines(const CQxDoc& doc, const Design& design) {
+std::string JunctionLines(const CQxDoc& doc, const InpDesign& design) {
     std::string lines;
     for (const int32_t n : doc.NodesByNumber()) {
         const tagNode& node = doc.m_nodes.find(n)->second;
         const auto demand = design.demand.find(n);
         const double q = demand == design.demand.end() ? 0 : demand->second;
+        const auto head = design.head.find(n);
         lines += FormatC(" %-15s %-15.12g %-15.12g ;minimum pressure level %.12g m, "
                          "constraint %d, Qx grade line %.4f m\n",
                          Id(n).c_str(), node.ground, std::round(q * 1e9) / 1e9, node.minPressure,
-                         node.constraint, node.computedHead);
+                         node.constraint, head == design.head.end() ? 0.0 : head->second);
     }
     return lines;
 }
 
 } // namespace
 
-std::string DesignInpText(const CQxDoc& doc, const Design& design, const Coordinates& coordinates,
-                          const PipeVertices& vertices) {
+std::string DesignInpText(const CQxDoc& doc, const InpDesign& design,
+                          const Coordinates& coordinates, const PipeVertices& vertices) {
     PipeSections pipes;
     for (size_t k = 0; k < doc.m_tubes.size(); ++k)
         WritePipe(doc, k, design.segments[k], coordinates, vertices, pipes);

@@ -14,6 +14,7 @@
 #include "exchange/catalogue.h"
 #include "exchange/epanet.h"
 #include "exchange/inp_file.h"
+#include "support/limits.h"
 
 namespace qx::exchange {
 
@@ -63,7 +64,7 @@ struct NetworkLimits {
     int maxPipes;      // 0: any number
     int maxNodeNumber; // node numbers from 2 to this one
 };
-constexpr NetworkLimits kStudyLimits{1500, 9999};
+constexpr NetworkLimits kStudyLimits{limits::kPipes, limits::kHighestNode};
 // The report's node columns hold six digits.
 constexpr NetworkLimits kModelLimits{0, 999999};
 

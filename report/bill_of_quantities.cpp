@@ -1,8 +1,5 @@
 // The bill of quantities: the length and cost of pipe of every catalogue diameter, and its
 // share of the network's length.
-#include <string>
-#include <vector>
-
 #include "report/report_helpers.h"
 #include "report/texts.h"
 #include "support/support.h"
@@ -18,27 +15,25 @@ int CQxDoc7::WriteBillOfQuantities(std::FILE* file) {
     for (const tagTube& tube : m_tubes)
         totalLength += tube.length;
 
-    const std::vector<int32_t> rowOf = report::FirstRowOfCandidates(*this);
+    const sizing::Design* design = CurrentDesign();
+    if (!design)
+        return 0;
     double totalCost = 0;
     double totalPercentage = 0;
-    for (const tagDiam& d : m_diameters) {
+    for (size_t row = 0; row < m_diameters.size(); ++row) {
         if (report::Aborted(*this))
             return 0;
-        // Each pipe's length built with d: the basic value of its first candidate of
-        // exactly that diameter.
+        const tagDiam& d = m_diameters[row];
+        // Each pipe's length built with the catalogue row.
         double length = 0;
-        for (size_t l = 0; l < m_tubes.size(); ++l) {
+        for (const sizing::DesignPipe& pipe : design->pipes) {
             if (report::Aborted(*this))
                 return 0;
-            const report::CandidateRange range = report::CandidatesOf(*this, l);
-            for (int32_t v = range.first; v < range.last; ++v) {
-                if (m_candidates[static_cast<size_t>(v)].diameter != d.diameter)
-                    continue;
-                const int32_t row = rowOf[static_cast<size_t>(v)];
-                if (row >= 0)
-                    length += m_basicValues[static_cast<size_t>(row)];
-                break;
-            }
+            for (const sizing::DesignSegment& s : pipe.segments)
+                if (s.catalogueRow == static_cast<int32_t>(row)) {
+                    length += s.length;
+                    break;
+                }
         }
         if (length == 0)
             continue;

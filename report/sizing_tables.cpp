@@ -1,8 +1,5 @@
 // The optimal sizing: one line per pipe with its one or two segments, the network's cost,
-// and one line per node with its grade-line level and pressures.
-#include <numbers>
-#include <vector>
-
+// and one line per node with its grade-line level and pressures, all of the current design.
 #include "report/report_helpers.h"
 #include "report/texts.h"
 #include "support/support.h"
@@ -15,42 +12,40 @@ int CQxDoc7::WriteSizingTables(std::FILE* file, double z) {
         !WriteReportLine(file, IDS_REPORT_PIPE_UNITS))
         return 0;
 
-    const std::vector<int32_t> rowOf = report::FirstRowOfCandidates(*this);
-    for (size_t l = 0; l < m_tubes.size(); ++l) {
+    const sizing::Design* design = CurrentDesign();
+    if (!design)
+        return 0;
+    for (const sizing::DesignPipe& pipe : design->pipes) {
         if (report::Aborted(*this))
             return 0;
-        const tagTube& tube = m_tubes[l];
-        if (!WriteReportLine(file, IDS_REPORT_PIPE_ROW, static_cast<int>(l + 1), tube.firstNode,
-                             tube.secondNode, tube.flow * 1000.0))
+        const int row = static_cast<int>(&pipe - design->pipes.data()) + 1;
+        if (!WriteReportLine(file, IDS_REPORT_PIPE_ROW, row, pipe.firstNode, pipe.secondNode,
+                             pipe.flow * 1000.0))
             return 0;
-        for (const report::BuiltSegment& s : report::BuiltSegments(*this, rowOf, l)) {
-            const double d = m_candidates[static_cast<size_t>(s.candidate)].diameter;
-            const double velocity = 4.0 * tube.flow / (std::numbers::pi * d * d);
-            if (!WriteReportLine(file, IDS_REPORT_PIPE_SEGMENT, d * 1000.0, s.length, velocity))
+        for (const sizing::DesignSegment& s : pipe.ShownSegments())
+            if (!WriteReportLine(file, IDS_REPORT_PIPE_SEGMENT, s.diameter * 1000.0, s.length,
+                                 s.velocity))
                 return 0;
-        }
     }
 
-    if (!WriteReportLine(file, IDS_REPORT_TOTAL_COST, Commas(m_dCost)) ||
+    if (!WriteReportLine(file, IDS_REPORT_TOTAL_COST, Commas(design->cost)) ||
         !WriteReportLine(file, IDS_REPORT_NODE_HEADINGS) ||
         !WriteReportLine(file, IDS_REPORT_NODE_UNITS))
         return 0;
 
     // The nodes other than node 1 by ascending number.
     const bool cumulative = m_nFlowMode == 0;
-    for (const int32_t n : NodesByNumber()) {
+    for (const sizing::DesignNode& n : design->nodes) {
         if (report::Aborted(*this))
             return 0;
-        const tagNode& node = report::NodeRecord(*this, n);
-        const double available = node.computedHead - node.ground;
+        const tagNode& node = report::NodeRecord(*this, n.number);
         const double staticHead = z - node.ground;
         const int written =
-            cumulative
-                ? WriteReportLine(file, IDS_REPORT_NODE_ROW_CUMULATIVE, n, node.demand * 1000.0,
-                                  node.computedHead, node.minPressure, node.ground, available,
-                                  staticHead)
-                : WriteReportLine(file, IDS_REPORT_NODE_ROW_PROBABILISTIC, n, node.computedHead,
-                                  node.minPressure, node.ground, available, staticHead);
+            cumulative ? WriteReportLine(file, IDS_REPORT_NODE_ROW_CUMULATIVE, n.number,
+                                         node.demand * 1000.0, n.head, node.minPressure,
+                                         node.ground, n.pressure, staticHead)
+                       : WriteReportLine(file, IDS_REPORT_NODE_ROW_PROBABILISTIC, n.number, n.head,
+                                         node.minPressure, node.ground, n.pressure, staticHead);
         if (!written)
             return 0;
     }

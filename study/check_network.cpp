@@ -16,4 +16,10 @@ void CQxDoc5::CheckNetwork(bool afterLoad) {
     m_bDataOK = result ? 1 : 0;
 }
 
+int CQxDoc7::RunNetworkCheck() {
+    const int passed = CQxDoc5::RunNetworkCheck();
+    AnnounceDesign();
+    return passed;
+}
+
 } // namespace qx

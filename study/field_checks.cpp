@@ -1,6 +1,7 @@
 // The range check of every table cell, and the callbacks that route a cell to its check.
 #include "study/qxdoc.h"
 #include "study/strings.h"
+#include "support/limits.h"
 #include "tabread/tabread.h"
 #include "text/c_locale.h"
 
@@ -8,10 +9,8 @@ namespace qx {
 
 namespace {
 
-// Inclusive range; NaN is outside every range.
-bool Within(double value, double low, double high) {
-    return value >= low && value <= high;
-}
+using limits::Cell;
+using limits::RangeOf;
 
 } // namespace
 
@@ -22,22 +21,24 @@ int CQxDoc4::Reject(int errorCode, std::string message, int* code, const char** 
     return 0;
 }
 
-int CQxDoc4::CheckDiameter(int row, double value, int* code, const char** text) {
-    if (Within(value, 50, 5000))
+int CQxDoc4::CheckRange(ErrorCode error, limits::Cell cell, int row, double value, int* code,
+                        const char** text) {
+    const limits::CellRange& range = RangeOf(cell);
+    if (range.Holds(value))
         return 1;
-    return Reject(107, FormatC(Text(IDS_DIAMETER_RANGE), row, value, 50.0, 5000.0), code, text);
+    return Reject(error, FormatC(ErrorText(error), row, value, range.low, range.high), code, text);
+}
+
+int CQxDoc4::CheckDiameter(int row, double value, int* code, const char** text) {
+    return CheckRange(ERR_DIAMETER_RANGE, Cell::Diameter, row, value, code, text);
 }
 
 int CQxDoc4::CheckCost(int row, double value, int* code, const char** text) {
-    if (Within(value, 1, 10000))
-        return 1;
-    return Reject(108, FormatC(Text(IDS_COST_RANGE), row, value, 1.0, 10000.0), code, text);
+    return CheckRange(ERR_COST_RANGE, Cell::Cost, row, value, code, text);
 }
 
 int CQxDoc4::CheckMinVelocity(int row, double value, int* code, const char** text) {
-    if (Within(value, 0, 1000))
-        return 1;
-    return Reject(109, FormatC(Text(IDS_VELOCITY_RANGE), row, value, 0.0, 1000.0), code, text);
+    return CheckRange(ERR_VELOCITY_RANGE, Cell::Velocity, row, value, code, text);
 }
 
 int CQxDoc4::CheckMaxVelocity(int row, double value, int* code, const char** text) {
@@ -45,15 +46,14 @@ int CQxDoc4::CheckMaxVelocity(int row, double value, int* code, const char** tex
 }
 
 int CQxDoc4::CheckRoughness(int row, double value, int* code, const char** text) {
-    if (Within(value, 0, 10))
-        return 1;
-    return Reject(106, FormatC(Text(IDS_ROUGHNESS_RANGE), row, value, 0.0, 10.0), code, text);
+    return CheckRange(ERR_ROUGHNESS_RANGE, Cell::Roughness, row, value, code, text);
 }
 
 int CQxDoc4::CheckFirstNode(int row, int value, int* code, const char** text) {
-    if (value >= 1 && value <= 9999)
+    if (RangeOf(Cell::Node).Holds(value))
         return 1;
-    return Reject(205, FormatC(Text(IDS_BAD_NODE_NUMBER), row, value), code, text);
+    return Reject(ERR_BAD_NODE_NUMBER, FormatC(ErrorText(ERR_BAD_NODE_NUMBER), row, value), code,
+                  text);
 }
 
 int CQxDoc4::CheckSecondNode(int row, int value, int* code, const char** text) {
@@ -61,40 +61,29 @@ int CQxDoc4::CheckSecondNode(int row, int value, int* code, const char** text) {
 }
 
 int CQxDoc4::CheckPipeLength(int row, double value, int* code, const char** text) {
-    if (Within(value, 1, 10000))
-        return 1;
-    return Reject(206, FormatC(Text(IDS_LENGTH_RANGE), row, value, 1.0, 10000.0), code, text);
+    return CheckRange(ERR_LENGTH_RANGE, Cell::Length, row, value, code, text);
 }
 
 int CQxDoc4::CheckPipeFlow(int row, double value, int* code, const char** text) {
-    if (value > 0 && value <= 10000)
-        return 1;
-    return Reject(207, FormatC(Text(IDS_PIPE_FLOW_RANGE), row, value, 0.0, 10000.0), code, text);
+    return CheckRange(ERR_PIPE_FLOW_RANGE, Cell::PipeFlow, row, value, code, text);
 }
 
 int CQxDoc4::CheckNodeDemand(int node, double value, int* code, const char** text) {
-    if (Within(value, 0, 10000))
-        return 1;
-    return Reject(404, FormatC(Text(IDS_DEMAND_RANGE), node, value, 0.0, 10000.0), code, text);
+    return CheckRange(ERR_DEMAND_RANGE, Cell::Demand, node, value, code, text);
 }
 
 int CQxDoc4::CheckMinPressure(int node, double value, int* code, const char** text) {
-    if (Within(value, -10000, 10000))
-        return 1;
-    return Reject(405, FormatC(Text(IDS_PRESSURE_RANGE), node, value, -10000.0, 10000.0), code,
-                  text);
+    return CheckRange(ERR_PRESSURE_RANGE, Cell::MinPressure, node, value, code, text);
 }
 
 int CQxDoc4::CheckGroundElevation(int node, double value, int* code, const char** text) {
-    if (Within(value, -10000, 10000))
-        return 1;
-    return Reject(406, FormatC(Text(IDS_GROUND_RANGE), node, value, -10000.0, 10000.0), code, text);
+    return CheckRange(ERR_GROUND_RANGE, Cell::Ground, node, value, code, text);
 }
 
 int CQxDoc4::CheckConstraintFlag(int node, int value, int* code, const char** text) {
-    if (value == 0 || value == 1)
+    if (value == 0 || value == 1) // the range of Cell::Constraint, whole numbers
         return 1;
-    return Reject(403, FormatC(Text(IDS_BAD_CONSTRAINT), node), code, text);
+    return Reject(ERR_BAD_CONSTRAINT, FormatC(ErrorText(ERR_BAD_CONSTRAINT), node), code, text);
 }
 
 int CQxDoc1::DiameterCellCheck(int row, int column, void* value, int* code, const char** text,

@@ -121,20 +121,8 @@ void CQxDoc5::DeleteContents() {
     CQxDoc4::DeleteContents();
 }
 
-void CQxDoc7::ClearSizingVectors() {
-    m_dDesignElevation.reset();
-    m_rhs.clear();
-    m_basis.clear();
-    m_basicValues.clear();
-    m_orderEnds.clear();
-    m_pairEnds.clear();
-    m_pairPipes.clear();
-    m_coeffs.clear();
-    m_direction.clear();
-    m_solver.reset();
-}
-
 void CQxDoc7::DeleteContents() {
+    ++m_nChangeCount; // another study, or none
     ClearSizingVectors();
     ClearCharacteristic();
     // The text beside the study goes with the study file: a study closed with its changes

@@ -47,29 +47,34 @@ void CQxDoc5::OnGeneralDataChanged() {
     SetModifiedFlag();
 }
 
+void CQxDoc7::DataChanged() {
+    ++m_nChangeCount;
+    InvalidateResults();
+}
+
 void CQxDoc7::OnDiametersChanged() {
     CQxDoc6::OnDiametersChanged();
-    InvalidateResults();
+    DataChanged();
 }
 
 void CQxDoc7::OnPipesChanged() {
     CQxDoc6::OnPipesChanged();
-    InvalidateResults();
+    DataChanged();
 }
 
 void CQxDoc7::OnNodesChanged() {
     CQxDoc6::OnNodesChanged();
-    InvalidateResults();
+    DataChanged();
 }
 
 void CQxDoc7::OnEconomicDataChanged() {
     CQxDoc6::OnEconomicDataChanged();
-    InvalidateResults();
+    DataChanged();
 }
 
 void CQxDoc7::OnGeneralDataChanged() {
     CQxDoc6::OnGeneralDataChanged();
-    InvalidateResults();
+    DataChanged();
 }
 
 } // namespace qx

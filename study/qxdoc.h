@@ -15,11 +15,14 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/sizing/design.h"
 #include "framework/document.h"
 #include "framework/process_run.h"
 #include "study/commands.h"
 #include "study/links.h"
 #include "study/records.h"
+#include "support/limits.h"
+#include "text/errors.h"
 
 namespace qx {
 
@@ -194,6 +197,10 @@ public:
 private:
     // Formats a rejection into m_strCheckText and returns 0 with code and text set.
     int Reject(int errorCode, std::string message, int* code, const char** text);
+    // The check of a value against its cell's range (support/limits.h): the text of error is
+    // formatted with the row or node, the value and the range's two bounds.
+    int CheckRange(ErrorCode error, limits::Cell cell, int row, double value, int* code,
+                   const char** text);
 };
 
 // The network check's products and the general hydraulic data.
@@ -315,9 +322,9 @@ public:
     // not merely that it was not read.
     bool m_bResultsEmptied = false;
     std::vector<tagHarEpik> m_characteristic;
-    // The tank elevation of the design the basis holds: set when a sizing run completes,
-    // cleared when a new basis is prepared or the results go.
-    std::optional<double> m_dDesignElevation;
+    // The design of the last sizing run: made when the run completes, gone when another run
+    // starts, the data change or the results go. Read it through CurrentDesign.
+    std::optional<sizing::Design> m_design;
 
     // A document that goes without being closed leaves no temporary results file behind.
     ~CQxDoc7() override;
@@ -333,6 +340,9 @@ public:
     void OnEconomicDataChanged() override;
     void OnGeneralDataChanged() override;
     int AllocateSimplexVectors() override;
+    // The check, then the plan and the profile told: the ends it found, and the design it
+    // lets them show, may have changed.
+    int RunNetworkCheck() override;
     virtual void BuildGraphs(bool withPresentWorth, const std::vector<tagHarEpik>& points);
     virtual void ClearCharacteristic();
     virtual void ShowResults();
@@ -355,6 +365,22 @@ public:
 
     // The solver's own state; the sizing vectors must have been made.
     sizing::SolverState& Solver();
+
+    // The design of the last sizing run while the network check stands, else none: the one
+    // answer to whether the study has a design and for which tank elevation.
+    const sizing::Design* CurrentDesign() const {
+        return m_design && m_bDataOK ? &*m_design : nullptr;
+    }
+    // The current design; for a reopened study whose result text reports a sizing, made
+    // again the first time it is asked for, at the elevation the text gives, silently (no
+    // progress line, error line or question, the results file untouched). None while a
+    // calculation runs.
+    const sizing::Design* SizedDesign();
+    // Counts the changes of the data a design is made from (the tables, the general and
+    // economic data, the constraints the user adds, another study).
+    uint64_t ChangeCount() const { return m_nChangeCount; }
+    // The design in the basis, for a tank elevation z, with the node heads as they stand.
+    sizing::Design MakeDesign(double z) const;
 
     // Reading the solution: per candidate, the first row of the basis that holds it (its
     // length is that row's basic value), -1 for a candidate no row holds.
@@ -390,6 +416,7 @@ public:
     double PresentWorthCost(double tankOutflow, double z) const;
 
     // The report writer: each writes its lines into file; 1 when every line was written.
+    // The sizing tables and the bill of quantities report the current design.
     int WriteReportLine(std::FILE* file, int id, ...);
     int WriteSizingReport(std::FILE* file, double z);
     int WriteCharacteristicReport(std::FILE* file);
@@ -438,14 +465,37 @@ public:
     // The results-text path beside a study: its extension replaced by "TXT".
     static bool ResultsTextPath(const std::string& path, std::string& out);
     static void TruncateFile(const std::string& path);
+    // The tank elevation and the cost text (as Commas gives it) of the sizing a result text
+    // reports; false for a text that reports none.
+    static bool ReadReportedSizing(const std::string& text, double& z, std::string& cost);
 
 private:
     void ClearSizingVectors();
+    // The data changed: the change count goes up, the design and the results go.
+    void DataChanged();
+    // Tells the plan and the profile that the network or its design may have changed.
+    void AnnounceDesign();
+    // Drops the design, and the sizing a kept result text reports.
+    void ForgetDesign();
+    // The sizing for z up to its design: the least cost, the node heads, the intermediate
+    // nodes offered to the user (when offerNodes), the minimum-length correction; 0 when a
+    // step failed or was aborted.
+    int SizeDesign(double z, bool offerNodes);
+    // The design of the sizing the kept result text reports, made again; 0 when it cannot be
+    // or does not cost what the text says.
+    int RestoreReportedDesign();
+
     // Copies the results beside the study at path; without results, removes the text there
     // when it is stale: the results were emptied, or it belongs to otherStudy.
     void PutResultsText(const std::string& path, bool otherStudy);
     // The usual starting basis without its progress lines; 0 on abort.
     int UsualStartingBasis();
+
+    uint64_t m_nChangeCount = 0;
+    // The sizing the result text read at Open reports (its elevation and cost text), until its
+    // design is made again or the results change.
+    std::optional<double> m_dReportedElevation;
+    std::string m_strReportedCost;
 };
 
 // The conversion of old study files.

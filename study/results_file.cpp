@@ -1,6 +1,8 @@
 // The temporary results file of a study and the result text kept beside the study file.
 #include <cerrno>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,6 +26,12 @@ int OpenExclusive(const std::string& path, int flags) {
         return -1;
     }
     return fd;
+}
+
+// The whole of a file, or nothing when it cannot be read.
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 } // namespace
@@ -82,8 +90,16 @@ void CQxDoc7::LoadResultsText(const std::string& path) {
     if (m_strResultsFile.empty() || !ResultsTextPath(path, text) || QueryFileLength(text) <= 0)
         return;
     // A text that cannot be read leaves the results empty, and is left where it is.
-    if (CopyFiles(m_strResultsFile.c_str(), text.c_str(), nullptr))
-        ShowResults();
+    if (!CopyFiles(m_strResultsFile.c_str(), text.c_str(), nullptr))
+        return;
+    // The design it reports is made again when it is first asked for, once checked.
+    double z = 0;
+    std::string cost;
+    if (ReadReportedSizing(ReadBytes(m_strResultsFile), z, cost)) {
+        m_dReportedElevation = z;
+        m_strReportedCost = cost;
+    }
+    ShowResults();
 }
 
 void CQxDoc7::PutResultsText(const std::string& path, bool otherStudy) {
@@ -111,6 +127,10 @@ void CQxDoc7::ShowResults() {
     if (m_pTextView)
         m_pTextView->ShowFile(m_strResultsFile);
     // The plan and the profile show the design with the text that reports it.
+    AnnounceDesign();
+}
+
+void CQxDoc7::AnnounceDesign() {
     for (CDesignViewLink* view : {m_pPlanView, m_pProfileView})
         if (view)
             view->DesignChanged();
@@ -128,7 +148,7 @@ void CQxDoc7::BuildGraphs(bool withPresentWorth, const std::vector<tagHarEpik>& 
 }
 
 void CQxDoc7::InvalidateResults() {
-    m_dDesignElevation.reset();
+    ForgetDesign();
     ClearCharacteristic();
     TruncateFile(m_strResultsFile);
     m_bResultsEmptied = true;

@@ -4,6 +4,7 @@
 
 #include <span>
 
+#include "text/errors.h"
 #include "text/string_table.h"
 
 namespace qx {
@@ -47,6 +48,11 @@ const StringTable& ProgramStrings();
 // The text of id (code page).
 inline const char* Text(int id) {
     return ProgramStrings().Get(id);
+}
+
+// The text of one of the errors the program reports itself (text/errors.h).
+inline const char* ErrorText(ErrorCode code) {
+    return Text(ErrorTextId(code));
 }
 
 } // namespace qx

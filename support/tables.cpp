@@ -7,6 +7,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "support/limits.h"
 #include "text/c_locale.h"
 
 namespace {
@@ -43,8 +44,8 @@ constexpr int32_t kElems1Widths[] = {4, 4, 10, 10};
 constexpr int32_t kNodesWidths[] = {10, 10, 10, 1};
 constexpr int32_t kNodes1Widths[] = {10, 10, 1};
 
-constexpr int32_t kTubesRows = 20;
-constexpr int32_t kNetworkRows = 1500;
+constexpr int32_t kTubesRows = qx::limits::kDiameters;
+constexpr int32_t kNetworkRows = qx::limits::kPipes;
 
 char g_tubes[kTubesRows * 45];
 char g_elems[kNetworkRows * 18];

@@ -9,34 +9,21 @@
 #include <span>
 #include <vector>
 
+#include "support/limits.h"
 #include "support/support.h"
 #include "tabread/strings.h"
 #include "tabread/tabread.h"
 #include "text/c_locale.h"
+#include "text/errors.h"
 
 using namespace qx::tabread;
 
 namespace {
 
-// Error codes (their texts: tabread/strings.h).
-enum {
-    ERR_DIAMETERS_MEMORY = 101,
-    ERR_DIAMETERS_EMPTY = 102,
-    ERR_DIAMETERS_CLOSE = 103,
-    ERR_COSTS_CLOSE = 104,
-    ERR_VELOCITIES = 105,
-    ERR_PIPES_MEMORY = 201,
-    ERR_PIPES_EMPTY = 202,
-    ERR_PIPE_SAME_NODES = 203,
-    ERR_NO_NODE_1 = 204,
-    ERR_NODES_MEMORY = 401,
-    ERR_GROUND_ABOVE_PRESSURE = 402,
-    ERR_TOO_MANY_NODES = 407,
-};
+using qx::ErrorCode;
+using namespace qx::limits;
 
-constexpr double kMinDiameterGap = 5; // mm, as entered
-constexpr double kMinCostGap = 0.02;  // per metre
-constexpr double kFromMilli = 1000;   // mm to m, l/s to m3/s
+constexpr double kFromMilli = 1000; // mm to m, l/s to m3/s
 
 // The library's arrays: one per returned column, shared by the two pipe readers and by the
 // two node readers as the interface says.
@@ -94,13 +81,16 @@ CellValue ParseCell(const char* cell, int width, const Column& column) {
     return v;
 }
 
-void Report(ErrorReportProc report, void* context, int code, const std::string& text) {
-    if (report)
-        report(code, text.c_str(), context);
-}
-
-const char* Text(StringId id) {
-    return qx::tabread::Strings().Get(id);
+// Reports error code (text/errors.h) with its text, formatted with the arguments.
+template <typename... Args>
+void Report(ErrorReportProc report, void* context, ErrorCode code, Args... args) {
+    if (!report)
+        return;
+    const char* text = qx::tabread::Strings().Get(qx::ErrorTextId(code));
+    if constexpr (sizeof...(Args) == 0)
+        report(code, text, context);
+    else
+        report(code, qx::FormatC(text, args...).c_str(), context);
 }
 
 enum class RowOutcome { Read, Empty, OutOfMemory };
@@ -164,7 +154,7 @@ void Empty(std::span<const Column> columns) {
 // Reads rows until the first empty cell; the number of complete rows, or -1 when a
 // rejected cell makes the reader fail.
 int ReadRowTable(const Geometry& g, std::span<const Column> columns, CellCheckProc check,
-                 ErrorReportProc report, void* context, int memoryCode, StringId memoryText) {
+                 ErrorReportProc report, void* context, ErrorCode memoryCode) {
     Empty(columns);
     RowReader reader(check, report, context);
     int count = 0;
@@ -173,7 +163,7 @@ int ReadRowTable(const Geometry& g, std::span<const Column> columns, CellCheckPr
         if (outcome == RowOutcome::Empty)
             break;
         if (outcome == RowOutcome::OutOfMemory) {
-            Report(report, context, memoryCode, Text(memoryText));
+            Report(report, context, memoryCode);
             break;
         }
         count = r + 1;
@@ -193,29 +183,26 @@ int rtable(double** diameter, double** cost, double** minVelocity, double** maxV
         {QX_COL_MAX_VELOCITY, nullptr, &g_maxVelocity, true},
         {QX_COL_ROUGHNESS, nullptr, &g_roughness, true},
     };
-    const int n = ReadRowTable(g, columns, check, report, context, ERR_DIAMETERS_MEMORY,
-                               IDS_DIAMETERS_MEMORY);
+    const int n = ReadRowTable(g, columns, check, report, context, qx::ERR_DIAMETERS_MEMORY);
     if (n < 0)
         return 0;
     if (n == 0) {
-        Report(report, context, ERR_DIAMETERS_EMPTY, Text(IDS_DIAMETERS_EMPTY));
+        Report(report, context, qx::ERR_DIAMETERS_EMPTY);
         return 0;
     }
     bool ok = true;
     for (int j = 0; j < n; ++j)
         for (int k = j + 1; k < n; ++k)
-            if (std::fabs(g_diameter[j] - g_diameter[k]) < kMinDiameterGap) {
-                Report(report, context, ERR_DIAMETERS_CLOSE,
-                       qx::FormatC(Text(IDS_DIAMETERS_CLOSE), j + 1, k + 1, kMinDiameterGap));
+            if (std::fabs(g_diameter[j] - g_diameter[k]) < kDiameterGap) {
+                Report(report, context, qx::ERR_DIAMETERS_CLOSE, j + 1, k + 1, kDiameterGap);
                 ok = false;
             }
     if (!ok)
         return 0;
     for (int j = 0; j < n; ++j)
         for (int k = j + 1; k < n; ++k)
-            if (std::fabs(g_cost[j] - g_cost[k]) < kMinCostGap) {
-                Report(report, context, ERR_COSTS_CLOSE,
-                       qx::FormatC(Text(IDS_COSTS_CLOSE), j + 1, k + 1, kMinCostGap));
+            if (std::fabs(g_cost[j] - g_cost[k]) < kCostGap) {
+                Report(report, context, qx::ERR_COSTS_CLOSE, j + 1, k + 1, kCostGap);
                 ok = false;
             }
     if (!ok)
@@ -224,7 +211,7 @@ int rtable(double** diameter, double** cost, double** minVelocity, double** maxV
         g_diameter[i] /= kFromMilli;
         g_roughness[i] /= kFromMilli;
         if (g_maxVelocity[i] <= g_minVelocity[i]) {
-            Report(report, context, ERR_VELOCITIES, qx::FormatC(Text(IDS_VELOCITIES), i + 1));
+            Report(report, context, qx::ERR_VELOCITIES, i + 1);
             ok = false;
         }
     }
@@ -250,18 +237,18 @@ int ReadPipes(const Geometry& g, bool withFlow, CellCheckProc check, ErrorReport
         {QX_COL_FLOW, nullptr, &g_flow, true},
     };
     const int n = ReadRowTable(g, std::span(columns, withFlow ? 4 : 3), check, report, context,
-                               ERR_PIPES_MEMORY, IDS_PIPES_MEMORY);
+                               qx::ERR_PIPES_MEMORY);
     if (n < 0)
         return 0;
     if (n == 0) {
-        Report(report, context, ERR_PIPES_EMPTY, Text(IDS_PIPES_EMPTY));
+        Report(report, context, qx::ERR_PIPES_EMPTY);
         return 0;
     }
     bool ok = true;
     for (int i = 0; i < n; ++i)
         if (g_firstNode[i] == g_secondNode[i]) {
-            Report(report, context, ERR_PIPE_SAME_NODES,
-                   qx::FormatC(Text(IDS_PIPE_SAME_NODES), i + 1, g_firstNode[i], g_secondNode[i]));
+            Report(report, context, qx::ERR_PIPE_SAME_NODES, i + 1, g_firstNode[i],
+                   g_secondNode[i]);
             ok = false;
         }
     if (!ok)
@@ -270,7 +257,7 @@ int ReadPipes(const Geometry& g, bool withFlow, CellCheckProc check, ErrorReport
     for (int i = 0; i < n; ++i)
         touchesTank = touchesTank || g_firstNode[i] == 1 || g_secondNode[i] == 1;
     if (!touchesTank) {
-        Report(report, context, ERR_NO_NODE_1, Text(IDS_NO_NODE_1));
+        Report(report, context, qx::ERR_NO_NODE_1);
         return 0;
     }
     if (withFlow)
@@ -326,13 +313,13 @@ bool ReadNodes(const Geometry& g, const int32_t* index, const int* nodeList, int
     // never cut: the nodes left out would read as zeros.
     const int rows = std::max(0, nodeCount - 1);
     if (rows > g.rows) {
-        Report(report, context, ERR_TOO_MANY_NODES, qx::FormatC(Text(IDS_TOO_MANY_NODES), g.rows));
+        Report(report, context, qx::ERR_TOO_MANY_NODES, g.rows);
         return false;
     }
     RowReader reader(check, report, context);
     for (int r = 0; r < rows; ++r) {
         if (reader.Read(g, r, index[r], used, false) == RowOutcome::OutOfMemory) {
-            Report(report, context, ERR_NODES_MEMORY, Text(IDS_NODES_MEMORY));
+            Report(report, context, qx::ERR_NODES_MEMORY);
             return false;
         }
     }
@@ -341,9 +328,8 @@ bool ReadNodes(const Geometry& g, const int32_t* index, const int* nodeList, int
     bool ok = true;
     for (int r = 0; r < rows; ++r)
         if (g_ground[r] > g_minPressure[r]) {
-            Report(report, context, ERR_GROUND_ABOVE_PRESSURE,
-                   qx::FormatC(Text(IDS_GROUND_ABOVE_PRESSURE), index[r], g_minPressure[r],
-                               g_ground[r]));
+            Report(report, context, qx::ERR_GROUND_ABOVE_PRESSURE, index[r], g_minPressure[r],
+                   g_ground[r]);
             ok = false;
         }
     if (!ok)

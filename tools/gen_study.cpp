@@ -16,14 +16,18 @@
 #include <optional>
 #include <string>
 
+#include "support/limits.h"
+#include "text/c_locale.h"
 #include "tools/study_generator.h"
 
 namespace {
 
-constexpr const char* kUsage =
-    "usage: gen-study OUTPUT.qx [--pipes N (1-1500)] [--probabilistic] [--hard] [--seed S "
-    "(0-4294967295)] [--diameters D (1-20)] [--dead-ends N (0-500)] [--ties] [--ticked] "
-    "[--description TEXT]\n";
+std::string Usage() {
+    return qx::FormatC("usage: gen-study OUTPUT.qx [--pipes N (1-%d)] [--probabilistic] [--hard] "
+                       "[--seed S (0-4294967295)] [--diameters D (1-%d)] [--dead-ends N (0-500)] "
+                       "[--ties] [--ticked] [--description TEXT]\n",
+                       qx::limits::kPipes, qx::limits::kDiameters);
+}
 
 // The option's whole number, or a message naming the option, the range and the text.
 bool ReadWholeNumber(const char* option, const char* text, int64_t min, int64_t max,
@@ -50,7 +54,7 @@ int main(int argc, char** argv) {
         const bool more = i + 1 < argc;
         int64_t number = 0;
         if (std::strcmp(argv[i], "--pipes") == 0 && more) {
-            usable = ReadWholeNumber(argv[i], argv[i + 1], 1, 1500, number);
+            usable = ReadWholeNumber(argv[i], argv[i + 1], 1, qx::limits::kPipes, number);
             options.pipes = static_cast<int>(number);
             ++i;
         } else if (std::strcmp(argv[i], "--seed") == 0 && more) {
@@ -58,7 +62,7 @@ int main(int argc, char** argv) {
             options.seed = static_cast<uint32_t>(number);
             ++i;
         } else if (std::strcmp(argv[i], "--diameters") == 0 && more) {
-            usable = ReadWholeNumber(argv[i], argv[i + 1], 1, 20, number);
+            usable = ReadWholeNumber(argv[i], argv[i + 1], 1, qx::limits::kDiameters, number);
             options.diameters = static_cast<int>(number);
             ++i;
         } else if (std::strcmp(argv[i], "--dead-ends") == 0 && more) {
@@ -79,11 +83,11 @@ int main(int argc, char** argv) {
             output = argv[i];
         } else {
             usable = false;
-            std::fprintf(stderr, "%s", kUsage);
+            std::fprintf(stderr, "%s", Usage().c_str());
         }
     }
     if (usable && output.empty())
-        std::fprintf(stderr, "%s", kUsage);
+        std::fprintf(stderr, "%s", Usage().c_str());
     if (!usable || output.empty())
         return 2;
     if (!qx::tools::WriteStudy(output, options)) {

@@ -9,6 +9,7 @@
 
 #include "exchange/table_writer.h"
 #include "study/qxdoc.h"
+#include "support/limits.h"
 #include "text/c_locale.h"
 #include "text/codepage.h"
 #include "tools/rng.h"
@@ -92,7 +93,7 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options) {
     Rng rng(options.seed * 7919u + static_cast<uint32_t>(options.pipes) * 31u +
                 (options.probabilistic ? 1u : 0u),
             kStudyStream);
-    const int pipes = std::clamp(options.pipes, 1, 1500);
+    const int pipes = std::clamp(options.pipes, 1, limits::kPipes);
     const int nodes = pipes + 1; // tree index 0 is the tank
 
     // The tree: each node hangs from a recent node (long branches) or any node (forks). A

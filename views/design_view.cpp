@@ -21,7 +21,7 @@ CDesignView::~CDesignView() {
         *m_pSlot = nullptr;
 }
 
-void CDesignView::SetDocument(const CQxDoc7* doc) {
+void CDesignView::SetDocument(CQxDoc7* doc) {
     m_pDoc = doc;
     DesignChanged();
 }
@@ -62,6 +62,7 @@ void CDesignView::Refresh() const {
         return;
     }
     m_bStale = false;
+    m_pDoc->SizedDesign();
     std::string error;
     if (!drawing::ReadDesign(*m_pDoc, m_design, error))
         m_design = drawing::NetworkDesign();

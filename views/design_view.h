@@ -20,8 +20,9 @@ public:
 
     // The document's pointer to this view, cleared when the view goes.
     void SetDocumentSlot(CDesignViewLink** slot) { m_pSlot = slot; }
-    // The document the view reads; none shows what SetDesign gave.
-    void SetDocument(const CQxDoc7* doc);
+    // The document the view reads (a reopened study's design is made again when the view
+    // first asks for it); none shows what SetDesign gave.
+    void SetDocument(CQxDoc7* doc);
     // Shows a design given directly, of the study at studyPath (its coordinates file).
     void SetDesign(drawing::NetworkDesign design, const std::string& studyPath = {});
     const drawing::NetworkDesign& Design() const;
@@ -37,7 +38,7 @@ protected:
     mutable drawing::NetworkDesign m_design;
 
 private:
-    const CQxDoc7* m_pDoc = nullptr;
+    CQxDoc7* m_pDoc = nullptr;
     mutable bool m_bStale = false;
     bool m_bRetryPending = false;
     CDesignViewLink** m_pSlot = nullptr;

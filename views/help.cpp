@@ -28,8 +28,9 @@ QString HelpTopicFile(uint32_t context) {
     QString name;
     if (context == kContentsHelpContext)
         name = QStringLiteral("index.html");
-    else if (context >= kErrorHelpBase && context < kErrorHelpBase + 0x10000)
-        name = QStringLiteral("error-%1.html").arg(context - kErrorHelpBase);
+    else if (const ErrorRecord* e = FindError(static_cast<int>(context - kErrorHelpBase));
+             context >= kErrorHelpBase && e && e->HelpContext() == context)
+        name = QStringLiteral("error-%1.html").arg(e->code);
     else if (context >= kDialogHelpBase && context < kDialogHelpBase + 0x10000)
         name = QStringLiteral("dialog-%1.html").arg(context - kDialogHelpBase);
     else

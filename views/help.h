@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "support/help.h"
+#include "text/errors.h"
 
 class QTextBrowser;
 
@@ -18,7 +19,7 @@ namespace qx {
 
 constexpr uint32_t kContentsHelpContext = 0;
 constexpr uint32_t kDialogHelpBase = 0x20000;
-constexpr uint32_t kErrorHelpBase = 0x30000;
+// An error's topic: kErrorHelpBase + its code, for the codes of the error table (text/errors.h).
 
 // The folder of the topics: $QX_HELP_DIR when set, else share/qx/help beside the program's
 // folder (bin/../share/qx/help), which holds in the build tree as after installation.

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 
 #include "drawing/plan.h"
+#include "support/limits.h"
 #include "views/strings.h"
 
 namespace qx {
@@ -45,9 +46,9 @@ const drawing::Profile& CProfileView::CurrentProfile() const {
 
 void CProfileView::ChooseNode() {
     bool ok = false;
-    const int node =
-        QInputDialog::getInt(this, ViewText(IDS_CHOOSE_NODE_TITLE),
-                             ViewText(IDS_CHOOSE_NODE_PROMPT), Node(), 2, 9999, 1, &ok);
+    const int node = QInputDialog::getInt(this, ViewText(IDS_CHOOSE_NODE_TITLE),
+                                          ViewText(IDS_CHOOSE_NODE_PROMPT), Node(), 2,
+                                          limits::kHighestNode, 1, &ok);
     if (ok && !ShowNode(node))
         QMessageBox::warning(this, ViewText(IDS_CHOOSE_NODE_TITLE),
                              ViewText(IDS_NOT_A_NODE).arg(node));

@@ -24,7 +24,7 @@ int CQxDoc5::CheckCommercialDiameters() {
     m_candidateStart.clear();
     bool failed = false;
     std::vector<const tagDiam*> fitting;
-    const int listed = OnMemoryFault(*this, kCandidateMemoryCode, [&] {
+    const int listed = OnMemoryFault(*this, ERR_CANDIDATE_MEMORY, [&] {
         m_candidateStart.assign(1, 0);
         for (size_t i = 0; i < m_tubes.size(); ++i) {
             if (AbortRequested(*this))
@@ -48,7 +48,7 @@ int CQxDoc5::CheckCommercialDiameters() {
             const auto count = static_cast<int32_t>(fitting.size());
             if (count == 0) {
                 failed = true;
-                ReportError(kNoCandidateCode, FormatC(Text(IDS_NO_VELOCITY_FIT),
+                ReportError(ERR_NO_CANDIDATE, FormatC(ErrorText(ERR_NO_CANDIDATE),
                                                       static_cast<int>(i + 1), std::fabs(q) * 1000)
                                                   .c_str());
             }

@@ -10,12 +10,6 @@
 
 namespace qx {
 
-// Error codes: a pipe with no usable diameter; memory exhausted while listing the
-// candidates; memory exhausted or a floating-point fault in the sizing engine.
-constexpr int kNoCandidateCode = 501;
-constexpr int kCandidateMemoryCode = 502;
-constexpr int kEngineFaultCode = 701;
-
 // True, after the line "Διακοπή υπολογισμού", when the user has asked to abort. The engines'
 // poll is also the checkpoint of the fault guard: a floating-point fault pending since the
 // last poll is thrown from here.
@@ -29,12 +23,12 @@ inline bool AbortRequested(CQxDoc2& doc) {
 
 // The result of work(); when memory runs out, the line "Λάθος μνήμης", the same text as an
 // error line with code, and 0.
-template <class Work> int OnMemoryFault(CQxDoc2& doc, int code, Work&& work) {
+template <class Work> int OnMemoryFault(CQxDoc2& doc, ErrorCode code, Work&& work) {
     try {
         return work();
     } catch (const std::bad_alloc&) {
         doc.WriteProgress(Text(IDS_OUT_OF_MEMORY), false);
-        doc.ReportError(code, Text(IDS_OUT_OF_MEMORY));
+        doc.ReportError(code, ErrorText(code));
         return 0;
     }
 }

@@ -9,6 +9,7 @@
 #include "engine/check/texts.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
+#include "support/limits.h"
 #include "text/c_locale.h"
 
 namespace qx {
@@ -16,10 +17,7 @@ namespace qx {
 namespace {
 
 constexpr int32_t kTank = 1;
-constexpr int32_t kHighestNode = 9999;
-// Error codes: a node number above kHighestNode; a pipe the tree does not reach.
-constexpr int kNodeAboveLimitCode = 301;
-constexpr int kLoosePipeCode = 302;
+using limits::kHighestNode;
 
 // A pipe that leads out of the tree: ties on length go to the tree node that joined first,
 // then to the pipe earlier in the table.
@@ -64,9 +62,9 @@ int CQxDoc2::CheckTopology() {
         if (taken[best.pipe] || positionInTree.count(other))
             continue; // both ends are in the tree by now: this pipe never leads out again
         if (other > kHighestNode) {
-            const std::string text = FormatC(Text(IDS_NODE_ABOVE_LIMIT), kHighestNode);
+            const std::string text = FormatC(ErrorText(ERR_NODE_ABOVE_LIMIT), kHighestNode);
             WriteProgress(text.c_str(), false);
-            ReportError(kNodeAboveLimitCode, text.c_str());
+            ReportError(ERR_NODE_ABOVE_LIMIT, text.c_str());
             return 2;
         }
         taken[best.pipe] = true;
@@ -80,8 +78,8 @@ int CQxDoc2::CheckTopology() {
     int result = 0;
     for (size_t k = 0; k < m_tubes.size(); ++k)
         if (!taken[k]) {
-            ReportError(kLoosePipeCode,
-                        FormatC(Text(IDS_LOOSE_PIPE), static_cast<int>(k + 1)).c_str());
+            ReportError(ERR_LOOSE_PIPE,
+                        FormatC(ErrorText(ERR_LOOSE_PIPE), static_cast<int>(k + 1)).c_str());
             result = 3;
         }
     if (result == 3)

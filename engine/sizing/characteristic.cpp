@@ -53,7 +53,7 @@ int RecordPoint(CQxDoc7& doc, double z, double cost, double tankOutflow, bool re
     FormatCInto(line, sizeof line, Text(IDS_CHARACTERISTIC_POINT), z, Commas(cost));
     doc.WriteProgress(line, replaceLine);
     doc.m_dCost = cost;
-    return OnMemoryFault(doc, kEngineFaultCode, [&] {
+    return OnMemoryFault(doc, ERR_ENGINE_FAULT, [&] {
         doc.m_characteristic.push_back(
             {z, cost, doc.m_bEconomic ? doc.PresentWorthCost(tankOutflow, z) : 0});
         return 1;
@@ -72,8 +72,10 @@ void CQxDoc7::NextElevationStep() {
         const size_t q = static_cast<size_t>(PairPipe(*this, i)), r = PairEndRow(*this, i);
         // The pipe row keeps the candidate with the smaller unit loss: its segment is the
         // one that the rising tank uses up.
-        if (UnitLoss(*this, m_basis[r]) < UnitLoss(*this, m_basis[q]))
+        if (UnitLoss(*this, m_basis[r]) < UnitLoss(*this, m_basis[q])) {
             sizing::SwapRows(*this, s, q, r, false);
+            s.ForgetPrices(); // another candidate in the pipe's row
+        }
         const double t =
             (UnitLoss(*this, m_basis[r]) - UnitLoss(*this, m_basis[q])) * m_basicValues[q];
         if (t < m_dElevationStep) {
@@ -204,6 +206,7 @@ void CQxDoc7::BreakpointPivot() {
     sizing::SolveForPosition(*this, s, i);
     const double T = -sizing::HeadPrice(*this, s) * (UnitLoss(*this, p) - UnitLoss(*this, b));
     const Entering entering = CheapestEntering(*this, s, q, e, p, b);
+    s.ForgetPrices(); // the pairs or their candidates change
     if (entering.ratio < T)
         KeepEndBinding(*this, i, q, entering);
     else
@@ -285,8 +288,8 @@ int CQxDoc7::CharacteristicPoints(double z0, double tankOutflow) {
 
 int CQxDoc7::RunCharacteristic(double startElevation) {
     ClearErrorList();
-    const int computed = UnderFaultGuard(*this, kEngineFaultCode, [&] {
-        return OnMemoryFault(*this, kEngineFaultCode, [&] {
+    const int computed = UnderFaultGuard(*this, ERR_ENGINE_FAULT, [&] {
+        return OnMemoryFault(*this, ERR_ENGINE_FAULT, [&] {
             // The start elevation to the millimetre.
             const double z = StrtodC(FormatC("%.3f", startElevation).c_str(), nullptr);
             WriteProgress(Text(IDS_CHARACTERISTIC), false);

@@ -112,7 +112,6 @@ void Direction(CQxDoc7& doc, SolverState& s) {
 
 void CQxDoc7::ComputeDirection() {
     sizing::SolverState& s = Solver();
-    s.ForgetAll(); // the basis and the direction may have been set by hand since
     sizing::PrepareSolves(*this, s);
     sizing::Direction(*this, s);
 }

@@ -36,8 +36,8 @@ int CQxDoc7::CheckIntermediateNodes() {
         if (!record.ticked)
             continue;
         m_nodes[record.node].constraint = 1;
-        ReportError(sizing::kRejectedNodeCode,
-                    FormatC(Text(IDS_NODE_REJECTED), record.node, record.computedHead,
+        ReportError(ERR_NODE_REJECTED,
+                    FormatC(ErrorText(ERR_NODE_REJECTED), record.node, record.computedHead,
                             record.requiredHead, record.groundLevel)
                         .c_str());
         ++rejected;
@@ -45,6 +45,7 @@ int CQxDoc7::CheckIntermediateNodes() {
     if (rejected > 0) {
         WriteProgress(FormatC(Text(IDS_NODES_REJECTED), rejected).c_str(), false);
         m_bDataOK = 0;
+        ++m_nChangeCount; // the constraints are data
         SetModifiedFlag(true);
         return 0;
     }

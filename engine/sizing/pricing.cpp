@@ -137,9 +137,7 @@ double Price(CQxDoc7& doc, SolverState& s) {
 } // namespace sizing
 
 double CQxDoc7::PriceCandidates() {
-    sizing::SolverState& s = Solver();
-    s.ForgetAll(); // the basis may have been set by hand since
-    return sizing::Price(*this, s);
+    return sizing::Price(*this, Solver());
 }
 
 } // namespace qx

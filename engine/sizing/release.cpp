@@ -94,7 +94,6 @@ int Release(CQxDoc7& doc, SolverState& s) {
 
 int CQxDoc7::ReleaseBindingEnd() {
     sizing::SolverState& s = Solver();
-    s.ForgetAll(); // the basis and the direction may have been set by hand since
     sizing::PrepareSolves(*this, s);
     return sizing::Release(*this, s);
 }

@@ -6,6 +6,7 @@
 
 #include "engine/sizing/steps.h"
 #include "engine/sizing/texts.h"
+#include "support/support.h"
 #include "text/c_locale.h"
 #include "text/codepage.h"
 
@@ -17,9 +18,9 @@ namespace {
 
 // A results file that cannot be opened ends the run with a progress line and an error line.
 bool ResultsFileUnusable(CQxDoc7& doc, const std::string& path) {
-    const std::string text = FormatC(Text(IDS_RESULTS_FILE_UNUSABLE), Utf8ToCp1253(path).c_str());
+    const std::string text = FormatC(ErrorText(ERR_RESULTS_FILE), Utf8ToCp1253(path).c_str());
     doc.WriteProgress(text.c_str(), false);
-    doc.ReportError(kResultsFileError, text.c_str());
+    doc.ReportError(ERR_RESULTS_FILE, text.c_str());
     return false;
 }
 
@@ -49,22 +50,51 @@ bool WriteResultsFile(CQxDoc7& doc, const std::function<int(std::FILE*)>& write)
 
 } // namespace sizing
 
+int CQxDoc7::SizeDesign(double z, bool offerNodes) {
+    if (!OptimalSizing(z) || !ComputeNodeHeads(z, -1, -1) ||
+        (offerNodes && !CheckIntermediateNodes()))
+        return 0;
+    return m_dMinPipeLength <= 0 ||
+           (CorrectPipeLengths() && ComputeNodeHeads(z, IDS_HEADS_AGAIN, IDS_HEADS_AGAIN_OK));
+}
+
 int CQxDoc7::RunSizing(double z) {
     ClearErrorList();
-    return UnderFaultGuard(*this, kEngineFaultCode, [&] {
-        return OnMemoryFault(*this, kEngineFaultCode, [&] {
-            if (!OptimalSizing(z) || !ComputeNodeHeads(z, -1, -1) || !CheckIntermediateNodes())
+    return UnderFaultGuard(*this, ERR_ENGINE_FAULT, [&] {
+        return OnMemoryFault(*this, ERR_ENGINE_FAULT, [&] {
+            if (!SizeDesign(z, true))
                 return 0;
-            if (m_dMinPipeLength > 0 && (!CorrectPipeLengths() ||
-                                         !ComputeNodeHeads(z, IDS_HEADS_AGAIN, IDS_HEADS_AGAIN_OK)))
-                return 0;
+            // The report reads the design; a report that could not be written takes it along.
+            m_design = MakeDesign(z);
             if (!sizing::WriteResultsFile(
-                    *this, [&](std::FILE* file) { return WriteSizingReport(file, z); }))
+                    *this, [&](std::FILE* file) { return WriteSizingReport(file, z); })) {
+                m_design.reset();
                 return 0;
-            m_dDesignElevation = z;
+            }
             return 1;
         });
     });
+}
+
+int CQxDoc7::RestoreReportedDesign() {
+    const double z = *m_dReportedElevation;
+    const std::string cost = m_strReportedCost;
+    // Quietly: outside a processing dialog no line is written and no abort asked for; a fault
+    // or a lack of memory leaves no error line.
+    const int made = UnderFaultGuard(*this, 0, [&] {
+        try {
+            if (!SizeDesign(z, false))
+                return 0;
+            m_design = MakeDesign(z);
+            return 1;
+        } catch (const std::bad_alloc&) {
+            return 0;
+        }
+    });
+    m_dReportedElevation.reset();
+    if (made && cost != Commas(m_design->cost))
+        m_design.reset(); // not the design the text reports
+    return m_design ? 1 : 0;
 }
 
 } // namespace qx

@@ -6,8 +6,10 @@
 // The document owns one (CQxDoc7::m_solver). AllocateSimplexVectors makes it, with the
 // vectors, at the end of every network check; ClearSizingVectors drops it with them. The
 // solver's steps borrow it. Two things they remember from one call to the next, the prices
-// of the last pricing pass and the rows the last direction listed, hold only while the
-// steps alone change the basis; they are forgotten through the functions named below.
+// of the last pricing pass and the rows the last direction listed, hold while the basis
+// changes only in ways they know of: every step that changes it otherwise (a new start, the
+// characteristic's breakpoints) forgets them through the functions named below. Only the
+// engine writes the basis; its readers take the design it leaves (design.h).
 #pragma once
 
 #include <cstdint>
@@ -80,8 +82,8 @@ public:
     // The direction was set to 0 with the list emptied: from now on the list holds.
     void RowsListed() { m_rowsKnown = true; }
 
-    // The basis or the direction were set outside the solver's steps (a new start, a basis
-    // set by hand): nothing the steps remembered holds.
+    // The basis and the direction start anew (a new start, a composed basis): nothing the
+    // steps remembered holds.
     void ForgetAll() {
         m_pricesKnown = false;
         m_changedPipe = -1;

@@ -52,7 +52,7 @@ int CQxDoc7::UsualStartingBasis() {
 
 int CQxDoc7::PrepareSimplex() {
     WriteProgress(Text(IDS_PREPARE_SIMPLEX), false);
-    m_dDesignElevation.reset(); // the basis is about to hold another design
+    ForgetDesign(); // the basis is about to hold another design
     if (!UsualStartingBasis())
         return 0;
     WriteProgress(Text(IDS_PREPARE_SIMPLEX_OK), true);
@@ -61,7 +61,7 @@ int CQxDoc7::PrepareSimplex() {
 
 int CQxDoc7::PrepareOptimalStart(double z) {
     WriteProgress(Text(IDS_PREPARE_SIMPLEX), false);
-    m_dDesignElevation.reset(); // the basis is about to hold another design
+    ForgetDesign(); // the basis is about to hold another design
     switch (sizing::ComposeOptimalBasis(*this, Solver(), z)) {
     case sizing::Composed::Aborted:
         return 0;

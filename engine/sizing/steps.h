@@ -20,8 +20,6 @@ constexpr double kUsedUpLength = 1e-8;
 // A node whose grade line falls more than this short of its minimum pressure, in metres,
 // offends.
 constexpr double kPressureShortfall = 0.05;
-// Error code of an intermediate node the user made a design constraint.
-constexpr int kRejectedNodeCode = 601;
 // The lowest tank elevation stands this many metres above the highest level the ends need.
 constexpr double kElevationMargin = 0.1;
 
@@ -103,11 +101,8 @@ void SetDirection(CQxDoc7& doc, SolverState& s, size_t r, double value);
 // Pivots on row o: the entering variable already stands in m_basis[o].
 void PivotOnRow(CQxDoc7& doc, SolverState& s, int o);
 
-// The error code of a results file that cannot be opened.
-constexpr int kResultsFileError = 702;
-
 // Writes the document's results file (emptied first, held exclusively) with write. When the
-// file cannot be opened (said in a progress line and an error line with kResultsFileError),
+// file cannot be opened (said in a progress line and error line ERR_RESULTS_FILE),
 // written or closed, no partial report stays behind and the result is false.
 bool WriteResultsFile(CQxDoc7& doc, const std::function<int(std::FILE*)>& write);
 

@@ -196,9 +196,7 @@ void PrepareSolves(CQxDoc7& doc, SolverState& s) {
 } // namespace sizing
 
 void CQxDoc7::TriangularizePairs() {
-    sizing::SolverState& s = Solver();
-    s.ForgetAll(); // the pairs may have been set by hand since
-    sizing::Triangularize(*this, s);
+    sizing::Triangularize(*this, Solver());
 }
 
 void CQxDoc7::SolvePipeCoefficients(int pipe) {

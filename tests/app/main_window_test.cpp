@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -23,6 +25,7 @@
 #include <QToolBar>
 #include <memory>
 
+#include "app/command_table.h"
 #include "app/process_dialogs.h"
 #include "app/qx_app.h"
 #include "app/strings.h"
@@ -634,6 +637,40 @@ void MainWindowTest::menusAndToolBarCarryTheCommands() {
                         {cmd::ID_PICTURES_MAXIMIZE, QKeySequence(Qt::Key_F11)}};
     for (const Key& k : keys)
         QVERIFY2(Frame().Action(k.id)->shortcuts().contains(k.key), qPrintable(k.key.toString()));
+    // Every command of the table: its action with its keys; a document's command is one the
+    // document knows; the menus hold the table's entries in its order.
+    for (const CommandRecord& c : Commands()) {
+        if (c.id == cmd::ID_FILE_MRU_FIRST)
+            continue;
+        QAction* action = Frame().Action(c.id);
+        QVERIFY2(action, qPrintable(QString::number(c.id)));
+        QCOMPARE(action->shortcuts(),
+                 c.keys ? QKeySequence::listFromString(Utf(c.keys)) : QList<QKeySequence>());
+        QCOMPARE(action->isCheckable(), c.checkable);
+        CCmdUI ui;
+        ui.m_nID = c.id;
+        if (c.owner == CommandOwner::Document)
+            QVERIFY(App().Document().OnUpdateCommand(ui));
+    }
+    const QList<QAction*> menus = Frame().menuBar()->actions();
+    QCOMPARE(menus.size(), qsizetype(Menus().size()));
+    for (size_t m = 0; m < Menus().size(); ++m) {
+        const MenuRecord& record = Menus()[m];
+        QCOMPARE(menus[qsizetype(m)]->text(), Utf(record.caption));
+        QStringList entries, shown;
+        for (const MenuEntry& e : record.entries)
+            entries << QString::number(e.id);
+        for (QAction* a : menus[qsizetype(m)]->menu()->actions()) {
+            const int id = a->objectName().toInt();
+            const bool recent = (id >= cmd::ID_FILE_MRU_FIRST && id <= cmd::ID_FILE_MRU_LAST) ||
+                                a->text() == ShellText(IDS_RECENT_FILE);
+            if (!recent)
+                shown << (a->isSeparator() ? QStringLiteral("0") : a->objectName());
+            else if (shown.isEmpty() || shown.back() != QString::number(cmd::ID_FILE_MRU_FIRST))
+                shown << QString::number(cmd::ID_FILE_MRU_FIRST);
+        }
+        QCOMPARE(shown, entries);
+    }
     // F6 moves the active pane from the text to the error list.
     Frame().SetActiveView(dynamic_cast<CQxView*>(Frame().TextPane()));
     Frame().Action(cmd::ID_NEXT_PANE)->trigger();

@@ -119,15 +119,18 @@ TEST(Characteristic, NetworkNeverBindingHasOnePointAtTheStartRoundedToMillimetre
     }
 }
 
-// The three steps of one breakpoint on a basis set by hand. Pipes 1-2, 2-4, 2-5 and 1-3,
-// 100 m each; pipe 1-2 is split for end 4, ends 5 and 3 are free.
+// The three steps of one breakpoint on the design the engine makes at a tank elevation of
+// 10 m. Pipes 1-2, 2-4, 2-5 and 1-3, 100 m each, (19, 0.01) the cheapest candidate of each:
+// end 4, 1.76 m below the tank, needs 0.24 m of head more than the cheapest pipes leave it,
+// and pipe 1-2 gives it at the lower cost per metre of head: 40 m of (30, 0.004), 60 m of
+// (19, 0.01), split for end 4. Ends 5 and 3 are free, 0.7 and 1.3 m to spare.
 class BreakpointSteps : public ::testing::Test {
 protected:
-    // secondPipe: the candidates of pipe 2-4.
-    void SetBasis(const std::vector<Choice>& secondPipe) {
+    // secondPipe: the candidates of pipe 2-4; level4: the minimum pressure of end 4.
+    void SizeAtTen(const std::vector<Choice>& secondPipe, double level4) {
         const std::vector<Choice> three = {{45, 0.001}, {30, 0.004}, {19, 0.01}};
         d.SetNetwork({{1, 2, 100, 0.01}, {2, 4, 100, 0.01}, {2, 5, 100, 0.01}, {1, 3, 100, 0.01}},
-                     {{2, Node(0)}, {3, Node(0)}, {4, Node(0)}, {5, Node(0)}},
+                     {{2, Node(0)}, {3, Node(7.7)}, {4, Node(level4)}, {5, Node(7.54)}},
                      {three, secondPipe, three, three});
         CQxDoc& doc = d.doc;
         const auto end = [&](int32_t node) {
@@ -136,21 +139,12 @@ protected:
         };
         e4 = end(4), e5 = end(5), e3 = end(3);
         ASSERT_EQ(doc.m_ends.size(), 3u);
-        const int32_t s = static_cast<int32_t>(doc.m_candidates.size());
-        const int32_t third = doc.m_candidateStart[2];
-        // Pipe 1-2: 60 m of (19, 0.01) in its row, 40 m of (30, 0.004) in the row of end 4.
-        doc.m_basis = {2, doc.m_candidateStart[2] - 1, third + 2, third + 5, 0, 0, 0};
-        doc.m_basicValues = {60, 100, 100, 100, 0, 0, 0};
-        doc.m_basis[static_cast<size_t>(4 + e4)] = 1;
-        doc.m_basicValues[static_cast<size_t>(4 + e4)] = 40;
-        doc.m_basis[static_cast<size_t>(4 + e5)] = s + e5;
-        doc.m_basicValues[static_cast<size_t>(4 + e5)] = 0.7;
-        doc.m_basis[static_cast<size_t>(4 + e3)] = s + e3;
-        doc.m_basicValues[static_cast<size_t>(4 + e3)] = 1.3;
-        doc.m_nPairs = 1;
-        doc.m_pairEnds[0] = e4;
-        doc.m_pairPipes[0] = 0;
-        doc.TriangularizePairs();
+        ASSERT_EQ(doc.OptimalSizing(10), 1);
+        ASSERT_EQ(doc.m_nPairs, 1);
+        ASSERT_EQ(doc.m_pairPipes[0], 0);
+        ASSERT_EQ(doc.m_pairEnds[0], e4);
+        EXPECT_NEAR(doc.m_basicValues[static_cast<size_t>(4 + e5)], 0.7, 1e-12);
+        EXPECT_NEAR(doc.m_basicValues[static_cast<size_t>(4 + e3)], 1.3, 1e-12);
     }
 
     CharacteristicDoc d;
@@ -158,21 +152,23 @@ protected:
 };
 
 TEST_F(BreakpointSteps, SegmentUsedUpAndEndReleased) {
-    SetBasis({{45, 0.001}, {30, 0.004}, {19, 0.01}});
+    // Pipe 2-4 would give end 4 its head at a higher cost per metre: 12 Euro for 0.006 m.
+    SizeAtTen({{45, 0.001}, {31, 0.004}, {19, 0.01}}, 8.24);
     CQxDoc& doc = d.doc;
     doc.NextElevationStep();
-    // The pipe row now holds the smaller unit loss; its 40 m last 0.006 * 40 m of head.
+    // The pipe row holds the smaller unit loss; its 40 m last 0.006 * 40 m of head.
     EXPECT_EQ(doc.m_basis[0], 1);
-    EXPECT_EQ(doc.m_basicValues[0], 40);
+    EXPECT_NEAR(doc.m_basicValues[0], 40, 1e-9);
     EXPECT_EQ(doc.m_basis[static_cast<size_t>(4 + e4)], 2);
     EXPECT_NEAR(doc.m_dElevationStep, 0.24, 1e-12);
     EXPECT_EQ(doc.m_nBreakRow, 0);
     EXPECT_EQ(doc.m_nBreakPair, 0);
 
+    const double spare5 = doc.m_basicValues[static_cast<size_t>(4 + e5)];
     doc.ApplyElevationStep();
     EXPECT_EQ(doc.m_basicValues[0], 0);
     EXPECT_NEAR(doc.m_basicValues[static_cast<size_t>(4 + e4)], 100, 1e-9);
-    EXPECT_EQ(doc.m_basicValues[static_cast<size_t>(4 + e5)], 0.7); // below the split pipe
+    EXPECT_EQ(doc.m_basicValues[static_cast<size_t>(4 + e5)], spare5); // below the split pipe
     EXPECT_NEAR(doc.m_basicValues[static_cast<size_t>(4 + e3)], 1.54, 1e-12);
 
     // Pipe 2-4 already has its cheapest candidate: nothing enters, end 4 is released.
@@ -187,15 +183,17 @@ TEST_F(BreakpointSteps, SegmentUsedUpAndEndReleased) {
 }
 
 TEST_F(BreakpointSteps, SegmentUsedUpAndAnotherCandidateTakesItsPlace) {
-    // Pipe 2-4 holds (30, 0.004) and may still go down to (19, 0.01).
-    SetBasis({{30, 0.004}, {19, 0.01}});
+    // Pipe 2-4 gives head at the lower cost, 10 Euro for 0.006 m: end 4, 1.16 m below the
+    // tank, takes it whole as (29, 0.004), and 40 m of pipe 1-2 besides; pipe 2-4 may still
+    // go down to (19, 0.01).
+    SizeAtTen({{29, 0.004}, {19, 0.01}}, 8.84);
     CQxDoc& doc = d.doc;
     const int32_t cheaper = doc.m_candidateStart[1] + 1;
-    doc.m_basis[1] = cheaper - 1;
+    ASSERT_EQ(doc.m_basis[1], cheaper - 1);
     doc.NextElevationStep();
     doc.ApplyElevationStep();
     doc.BreakpointPivot();
-    // End 4 stays binding, now with pipe 2-4 split: its row keeps (30, 0.004) for the whole
+    // End 4 stays binding, now with pipe 2-4 split: its row keeps (29, 0.004) for the whole
     // pipe, the end row holds (19, 0.01) at 0 m; pipe 1-2 is wholly (19, 0.01).
     EXPECT_EQ(doc.m_nPairs, 1);
     EXPECT_EQ(doc.m_pairPipes[0], 1);
@@ -205,7 +203,7 @@ TEST_F(BreakpointSteps, SegmentUsedUpAndAnotherCandidateTakesItsPlace) {
     EXPECT_EQ(doc.m_basis[1], cheaper - 1);
     EXPECT_EQ(doc.m_basis[static_cast<size_t>(4 + e4)], cheaper);
     EXPECT_EQ(doc.m_basicValues[static_cast<size_t>(4 + e4)], 0);
-    EXPECT_NEAR(doc.NetworkCost(), 1900 + 3000 + 1900 + 1900, 1e-9);
+    EXPECT_NEAR(doc.NetworkCost(), 1900 + 2900 + 1900 + 1900, 1e-9);
 }
 
 TEST(PresentWorth, PumpingStationTermAlone) {

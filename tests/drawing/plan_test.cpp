@@ -149,11 +149,9 @@ TEST(Plan, ASizedStudyAgainstItsReport) {
 TEST(Plan, BeforeASizingTheNetworkAlone) {
     SizedSample s("small-cumulative.qx");
     ASSERT_TRUE(s.opened);
-    // A new check drops the design.
-    s.doc.CheckNetwork(false);
+    // The results emptied take the design along; the check stands.
+    s.doc.InvalidateResults();
     ASSERT_TRUE(s.doc.m_bDataOK);
-    // The check keeps the last sizing's vectors sized but not solved; the grade line of the
-    // nodes no longer follows from them.
     const NetworkDesign d = s.Design();
     EXPECT_FALSE(d.sized);
     const Drawing drawing = PlanDrawing(d, PlanGeometry(), 1200, 800);

@@ -165,16 +165,16 @@ TEST(RoundTripTest, SplitJunctionsLieOnThePipesCourse) {
 }
 
 // The design keeps the elevation it was sized at until something replaces it: a data change,
-// a new check, a characteristic or a failed run.
+// a characteristic or a failed run. A new check of the same data keeps it, with the result
+// text that reports it.
 TEST(RoundTripTest, TheDesignKeepsItsElevationUntilItIsReplaced) {
     for (const bool probabilistic : {false, true}) {
         SCOPED_TRACE(probabilistic ? "probabilistic" : "cumulative");
         TempFolder folder;
         SizedStudy s(Generated(50, 31, probabilistic), folder / "net.qx", 2.5);
         ASSERT_TRUE(s.sized);
-        double z = 0;
-        ASSERT_TRUE(exchange::DesignElevation(s.doc, z));
-        EXPECT_EQ(z, s.z);
+        ASSERT_TRUE(s.doc.CurrentDesign());
+        EXPECT_EQ(s.doc.CurrentDesign()->elevation, s.z);
         std::string error;
         ASSERT_TRUE(exchange::ExportDesign(s.doc, folder / "net.inp", error)) << error;
         EXPECT_NE(ReadBytes(folder / "net.inp")
@@ -183,21 +183,26 @@ TEST(RoundTripTest, TheDesignKeepsItsElevationUntilItIsReplaced) {
                   std::string::npos);
 
         s.doc.m_pProcessDlg = &s.run;
+        s.doc.CheckNetwork(false);
+        ASSERT_TRUE(s.doc.CurrentDesign());
+        EXPECT_EQ(s.doc.CurrentDesign()->elevation, s.z);
         ASSERT_EQ(s.doc.RunCharacteristic(s.z), 1);
-        EXPECT_FALSE(exchange::DesignElevation(s.doc, z));
+        EXPECT_FALSE(s.doc.CurrentDesign());
         ASSERT_EQ(s.doc.RunSizing(s.z + 1), 1);
-        ASSERT_TRUE(exchange::DesignElevation(s.doc, z));
-        EXPECT_EQ(z, s.z + 1);
+        ASSERT_TRUE(s.doc.CurrentDesign());
+        EXPECT_EQ(s.doc.CurrentDesign()->elevation, s.z + 1);
+        const uint64_t changes = s.doc.ChangeCount();
+        EXPECT_EQ(s.doc.CurrentDesign()->changeCount, changes);
         s.doc.OnNodesChanged();
-        EXPECT_FALSE(exchange::DesignElevation(s.doc, z));
+        EXPECT_GT(s.doc.ChangeCount(), changes);
+        EXPECT_FALSE(s.doc.CurrentDesign());
         EXPECT_FALSE(exchange::ExportDesign(s.doc, folder / "again.inp", error));
         EXPECT_NE(error.find("check and size it first"), std::string::npos) << error;
         EXPECT_FALSE(std::filesystem::exists(folder / "again.inp"));
         s.doc.m_pProcessDlg = nullptr;
     }
     TestStudy empty;
-    double z = 0;
-    EXPECT_FALSE(exchange::DesignElevation(empty.doc, z));
+    EXPECT_FALSE(empty.doc.CurrentDesign());
 }
 
 TEST(RoundTripTest, CoordinatesFilesBesideStudies) {

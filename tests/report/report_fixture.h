@@ -1,9 +1,10 @@
-// A study document in the state a finished run leaves it, a progress log that records, and
-// the helpers that assemble expected report text.
+// A study document in the state a finished run leaves it (its design given as a value), a
+// progress log that records, and the helpers that assemble expected report text.
 #pragma once
 
 #include <cstdio>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,35 @@ inline std::string WriteToFile(const std::function<int(std::FILE*)>& write, int*
     return bytes;
 }
 
+// A segment of a design: catalogue row, diameter (m) and length (m) in a pipe of flow (m3/s).
+inline sizing::DesignSegment Segment(int32_t row, double diameter, double length, double flow) {
+    sizing::DesignSegment s;
+    s.catalogueRow = row;
+    s.diameter = diameter;
+    s.length = length;
+    s.velocity = 4.0 * flow / (std::numbers::pi * diameter * diameter);
+    return s;
+}
+
+// A design pipe from first to second carrying flow (m3/s), with its segments in list order.
+inline sizing::DesignPipe Pipe(int32_t first, int32_t second, double flow,
+                               std::vector<sizing::DesignSegment> segments) {
+    sizing::DesignPipe p;
+    p.firstNode = first;
+    p.secondNode = second;
+    p.flow = flow;
+    p.segments = std::move(segments);
+    for (const sizing::DesignSegment& s : p.segments)
+        p.length += s.length;
+    return p;
+}
+
+// Gives the document design as its current design (it reads it while the check stands).
+inline void SetDesign(CQxDoc& doc, sizing::Design design) {
+    doc.m_design = std::move(design);
+    doc.m_bDataOK = 1;
+}
+
 // The sample network: three pipes from the tank at node 1, one of them split between two
 // diameters, one whose first node is downstream; four catalogue diameters, one unused.
 //
@@ -58,24 +88,23 @@ inline void FillSampleNetwork(CQxDoc& doc) {
     doc.m_nodes[2] = {0.003, 130.0, 100.0, 0, 140.25, 50.0};
     doc.m_nodes[3] = {0.005, 125.0, 95.0, 0, 131.5, 55.0};
     doc.m_nodes[4] = {0.004, 128.0, 98.0, 0, 129.87, 52.0};
-    doc.m_ends = {3, 4};
-    // Most expensive first; the unit losses are not printed.
-    doc.m_candidates = {
-        {0.0904, 16.20, 0.004}, {0.0704, 9.75, 0.012}, // pipe 1: candidates 0, 1
-        {0.0704, 9.75, 0.003},  {0.050, 5.40, 0.015},  // pipe 2: candidates 2, 3
-        {0.0704, 9.75, 0.002},  {0.050, 5.40, 0.010},  // pipe 3: candidates 4, 5
-    };
-    doc.m_candidateStart = {0, 2, 4, 6};
-    // Rows: three pipe rows, then the rows of ends 3 and 4. Pipe 1 is split: its row holds
-    // candidate 1 (100 m), the row of end 3 candidate 0 (150 m). End 4 is free (slack 6 + 1).
-    doc.m_basis = {1, 3, 4, 0, 7};
-    doc.m_basicValues = {100.0, 180.0, 120.4, 150.0, 2.345};
-    doc.m_nPairs = 1;
-    doc.m_pairEnds = {0, 0};
-    doc.m_pairPipes = {0, 0};
-    doc.m_dCost = 150 * 16.20 + 100 * 9.75 + 180 * 5.40 + 120.4 * 9.75; // 5550.9
     doc.m_dViscosity = 0;
     doc.m_dLossIncrease = 10;
+    // Pipe 1 is split, 150 m of 90.4 mm (the list's first) and 100 m of 70.4 mm.
+    sizing::Design design;
+    design.elevation = 150;
+    design.pipes = {
+        Pipe(1, 2, 0.012, {Segment(2, 0.0904, 150.0, 0.012), Segment(1, 0.0704, 100.0, 0.012)}),
+        Pipe(2, 3, 0.005, {Segment(0, 0.050, 180.0, 0.005)}),
+        Pipe(4, 2, -0.004, {Segment(1, 0.0704, 120.4, -0.004)}),
+    };
+    design.cost = 150 * 16.20 + 100 * 9.75 + 180 * 5.40 + 120.4 * 9.75; // 5550.9
+    for (const int32_t n : {2, 3, 4}) {
+        const tagNode& node = doc.m_nodes[n];
+        design.nodes.push_back({n, node.computedHead, node.computedHead - node.ground,
+                                design.elevation - node.ground});
+    }
+    SetDesign(doc, std::move(design));
 }
 
 } // namespace qx::test

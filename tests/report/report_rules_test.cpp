@@ -47,11 +47,10 @@ TEST_P(SegmentRule, ShortSegmentIsDropped) {
     const SplitCase& c = GetParam();
     CQxDoc doc;
     doc.m_tubes = {{1, 2, 100.0, 0.010}};
-    doc.m_nodeList = {1};
-    doc.m_candidates = {{0.125, 30.0, 0.001}, {0.100, 20.0, 0.003}};
-    doc.m_candidateStart = {0, 2};
-    doc.m_basis = {0, 1};
-    doc.m_basicValues = {c.first, c.second};
+    sizing::Design design;
+    design.pipes = {
+        Pipe(1, 2, 0.010, {Segment(1, 0.125, c.first, 0.010), Segment(0, 0.100, c.second, 0.010)})};
+    SetDesign(doc, design);
 
     int result = -1;
     const std::string bytes =
@@ -86,46 +85,40 @@ TEST(BillOfQuantities, AddsUpOverANetwork) {
     const double unused = doc.m_diameters[4].diameter;
 
     const int pipes = 60;
-    std::map<double, double> expectedLength;     // diameter (m) -> length (m)
-    std::vector<std::pair<int, double>> endRows; // candidate, length in an end row
-    doc.m_candidateStart = {0};
+    std::map<double, double> expectedLength; // diameter (m) -> length (m)
+    sizing::Design design;
     std::uniform_real_distribution<double> lengthOf(20.0, 400.0);
     for (int l = 0; l < pipes; ++l) {
         const double length = std::round(lengthOf(random) * 10) / 10;
         doc.m_tubes.push_back({l + 1, l + 2, length, 0.005});
-        // Three to five usable diameters, most expensive first, skipping the unused one.
+        // One or two of three to five usable diameters, most expensive first, skipping the
+        // unused one.
         const int first = static_cast<int>(random() % 5);
         const int count = 3 + static_cast<int>(random() % 3);
-        const int start = static_cast<int>(doc.m_candidates.size());
+        std::vector<int> usable;
         for (int k = first + count - 1; k >= first; --k)
             if (k != 4)
-                doc.m_candidates.push_back(
-                    {doc.m_diameters[k].diameter, doc.m_diameters[k].cost, 0.001 * (k + 1)});
-        doc.m_candidateStart.push_back(static_cast<int>(doc.m_candidates.size()));
-        const int available = static_cast<int>(doc.m_candidates.size()) - start;
-        const int whole = start + static_cast<int>(random() % available);
+                usable.push_back(k);
+        const size_t whole = random() % usable.size();
+        const auto segment = [&](size_t i, double built) {
+            const int k = usable[i];
+            expectedLength[doc.m_diameters[k].diameter] += built;
+            return Segment(k, doc.m_diameters[k].diameter, built, 0.005);
+        };
         if (l % 3 == 0) {
-            // Split: the pipe row and an end row hold two different candidates.
-            const int other = start + (whole - start + 1) % available;
+            // Split between two different diameters, in list order.
+            const size_t other = (whole + 1) % usable.size();
             const double part = std::round(length * 0.3 * 10) / 10;
-            doc.m_basis.push_back(whole);
-            doc.m_basicValues.push_back(length - part);
-            endRows.push_back({other, part});
-            expectedLength[doc.m_candidates[whole].diameter] += length - part;
-            expectedLength[doc.m_candidates[other].diameter] += part;
+            std::vector<sizing::DesignSegment> built = {segment(whole, length - part),
+                                                        segment(other, part)};
+            if (other < whole)
+                std::swap(built[0], built[1]);
+            design.pipes.push_back(Pipe(l + 1, l + 2, 0.005, built));
         } else {
-            doc.m_basis.push_back(whole);
-            doc.m_basicValues.push_back(length);
-            expectedLength[doc.m_candidates[whole].diameter] += length;
+            design.pipes.push_back(Pipe(l + 1, l + 2, 0.005, {segment(whole, length)}));
         }
     }
-    const int slackBase = doc.m_candidateStart.back();
-    for (const auto& [candidate, length] : endRows) {
-        doc.m_basis.push_back(candidate);
-        doc.m_basicValues.push_back(length);
-    }
-    doc.m_basis.push_back(slackBase + static_cast<int>(endRows.size())); // one free end
-    doc.m_basicValues.push_back(3.5);
+    SetDesign(doc, design);
 
     int result = -1;
     const std::string bytes =

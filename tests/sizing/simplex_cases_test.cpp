@@ -198,19 +198,20 @@ TEST_P(LengthCorrection, MergesASegmentShorterThanTheMinimum) {
     TestStudy s;
     ASSERT_TRUE(InstallNetwork(s.doc, {{1, 2, c.length, kThree}}, {{2, 0}}));
     s.doc.m_dMinPipeLength = c.minLength;
-    // The pipe split between the second (pipe row) and third (end row) candidates.
-    s.doc.m_nPairs = 1;
-    s.doc.m_pairPipes[0] = 0;
-    s.doc.m_pairEnds[0] = 0;
-    s.doc.m_basis = {1, 2};
-    s.doc.m_basicValues = {c.pipeRow, c.endRow};
+    // The tank just high enough for the pipe split between the second (pipe row) and the
+    // third (end row) candidates in the lengths asked for.
+    ASSERT_TRUE(Solve(s.doc, 0.004 * c.pipeRow + 0.01 * c.endRow));
+    ASSERT_EQ(s.doc.m_nPairs, 1);
+    ASSERT_EQ(s.doc.m_basis, (std::vector<int32_t>{1, 2}));
+    EXPECT_NEAR(s.doc.m_basicValues[0], c.pipeRow, 1e-9);
+    EXPECT_NEAR(s.doc.m_basicValues[1], c.endRow, 1e-9);
     RecordingRun run;
     s.doc.m_pProcessDlg = &run;
     ASSERT_EQ(s.doc.CorrectPipeLengths(), 1);
     s.doc.m_pProcessDlg = nullptr;
-    EXPECT_EQ(s.doc.m_basicValues[0], c.pipeRowAfter);
-    EXPECT_EQ(s.doc.m_basicValues[1], c.endRowAfter);
-    EXPECT_DOUBLE_EQ(s.doc.m_dCost, 30 * c.pipeRowAfter + 19 * c.endRowAfter);
+    EXPECT_NEAR(s.doc.m_basicValues[0], c.pipeRowAfter, 1e-9);
+    EXPECT_NEAR(s.doc.m_basicValues[1], c.endRowAfter, 1e-9);
+    EXPECT_NEAR(s.doc.m_dCost, 30 * c.pipeRowAfter + 19 * c.endRowAfter, 1e-9);
     EXPECT_EQ(s.doc.m_basis, (std::vector<int32_t>{1, 2}));
     EXPECT_EQ(run.lines, std::vector<std::string>{"Διόρθωση μηκών σωλήνων OK"});
 }

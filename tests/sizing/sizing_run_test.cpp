@@ -7,6 +7,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "support/support.h"
 #include "tests/sizing/sizing_fixture.h"
 
 namespace qx::test {
@@ -71,6 +72,63 @@ TEST(SizingRun, WritesTheReportAndComputesTheHeadsAgainAfterTheCorrection) {
     }
 }
 
+// The run hands out its design: the lengths the basis holds, the grade line that follows
+// from them, the cost and elevation the report gives.
+TEST(SizingRun, HandsOutTheDesignItSized) {
+    for (const bool probabilistic : {false, true}) {
+        SCOPED_TRACE(probabilistic ? "probabilistic" : "cumulative");
+        SizingStudy s(Small(probabilistic));
+        ASSERT_EQ(s.doc.m_bDataOK, 1);
+        EXPECT_FALSE(s.doc.CurrentDesign());
+        const double z = s.doc.MinimumTankElevation() + 1.23456;
+        ASSERT_EQ(s.Size(z), 1);
+        ASSERT_TRUE(s.doc.CurrentDesign());
+        const sizing::Design& d = *s.doc.CurrentDesign();
+        EXPECT_EQ(d.elevation, z);
+        EXPECT_EQ(d.cost, s.doc.m_dCost);
+        EXPECT_EQ(d.changeCount, s.doc.ChangeCount());
+        ASSERT_EQ(d.pipes.size(), s.doc.m_tubes.size());
+        for (size_t l = 0; l < d.pipes.size(); ++l) {
+            const sizing::DesignPipe& p = d.pipes[l];
+            EXPECT_EQ(p.flow, s.doc.m_tubes[l].flow);
+            double built = 0;
+            for (int32_t v = s.doc.m_candidateStart[l]; v < s.doc.m_candidateStart[l + 1]; ++v) {
+                const auto segment =
+                    std::find_if(p.segments.begin(), p.segments.end(),
+                                 [v](const sizing::DesignSegment& x) { return x.candidate == v; });
+                if (segment == p.segments.end()) {
+                    EXPECT_EQ(LengthOf(s.doc, v), 0) << "pipe " << l + 1;
+                    continue;
+                }
+                EXPECT_EQ(segment->length, LengthOf(s.doc, v));
+                ASSERT_GE(segment->catalogueRow, 0);
+                EXPECT_EQ(s.doc.m_diameters[static_cast<size_t>(segment->catalogueRow)].diameter,
+                          segment->diameter);
+                built += segment->length;
+            }
+            EXPECT_NEAR(built, p.length, 1e-9 * p.length);
+            // Each node lies below the one towards the tank by its pipe's loss.
+            const int32_t up = p.firstUpstream ? p.firstNode : p.secondNode;
+            const int32_t down = p.firstUpstream ? p.secondNode : p.firstNode;
+            const double above = up == 1 ? z : d.Node(up)->head;
+            ASSERT_TRUE(d.Node(down));
+            EXPECT_NEAR(above - d.Node(down)->head, p.Loss(), 1e-9 * std::max(1.0, z));
+        }
+        EXPECT_EQ(d.nodes.size(), s.doc.NodesByNumber().size());
+        for (const sizing::DesignNode& n : d.nodes) {
+            EXPECT_EQ(n.head, s.doc.m_nodes[n.number].computedHead);
+            EXPECT_EQ(n.pressure, n.head - s.doc.m_nodes[n.number].ground);
+            EXPECT_EQ(n.staticPressure, z - s.doc.m_nodes[n.number].ground);
+        }
+        // The report says the same.
+        double reported = 0;
+        std::string cost;
+        ASSERT_TRUE(CQxDoc::ReadReportedSizing(ReadBytes(s.doc.m_strResultsFile), reported, cost));
+        EXPECT_NEAR(reported, z, 0.0005);
+        EXPECT_EQ(cost, Commas(d.cost));
+    }
+}
+
 TEST(SizingRun, WithoutAMinimumLengthTheHeadsAreComputedOnce) {
     SizingStudy s(Small(false));
     s.doc.m_dMinPipeLength = 0;
@@ -131,6 +189,7 @@ TEST(SizingRun, AResultsFileThatCannotBeOpenedIsSaidInTheLogAndTheErrors) {
             ASSERT_FALSE(s.run.lines.empty());
             EXPECT_EQ(s.run.lines.back(), line);
             EXPECT_TRUE(s.doc.m_characteristic.empty());
+            EXPECT_FALSE(s.doc.CurrentDesign());
             if (holder >= 0)
                 ::close(holder);
         }
@@ -158,6 +217,7 @@ TEST(SizingRun, RejectedNodesEndTheRunWithoutAReport) {
     EXPECT_EQ(CQxDoc::QueryFileLength(s.doc.m_strResultsFile), 0);
     EXPECT_EQ(s.doc.m_bDataOK, 0);
     EXPECT_EQ(s.doc.m_nodes[2].constraint, 1);
+    EXPECT_FALSE(s.doc.CurrentDesign());
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "support/limits.h"
+#include "tabread/tabread.h"
 #include "tests/study/study_fixture.h"
+#include "text/errors.h"
 
 namespace {
 
@@ -88,6 +91,43 @@ TEST_F(FieldChecks, EveryCellIsJudgedByItsRange) {
         EXPECT_EQ(v.accepted, c.code == 0 ? 1 : 0) << c.value;
         EXPECT_EQ(v.code, c.code) << c.value;
         EXPECT_EQ(v.text, c.text) << c.value;
+    }
+}
+
+// The checks take their ranges from the one table of them: each bound is taken (the low one
+// of a range open below is not), and a value just beyond is refused with the cell's error.
+TEST_F(FieldChecks, EveryRangeOfTheLimitsTableIsTheChecks) {
+    using limits::Cell;
+    const struct {
+        Cell cell;
+        CellCheckProc proc;
+        int column;
+        bool isInt;
+        ErrorCode error;
+    } cells[] = {
+        {Cell::Diameter, CQxDoc::DiameterCellCheck, QX_COL_DIAMETER, false, ERR_DIAMETER_RANGE},
+        {Cell::Cost, CQxDoc::DiameterCellCheck, QX_COL_COST, false, ERR_COST_RANGE},
+        {Cell::Velocity, CQxDoc::DiameterCellCheck, QX_COL_MIN_VELOCITY, false, ERR_VELOCITY_RANGE},
+        {Cell::Velocity, CQxDoc::DiameterCellCheck, QX_COL_MAX_VELOCITY, false, ERR_VELOCITY_RANGE},
+        {Cell::Roughness, CQxDoc::DiameterCellCheck, QX_COL_ROUGHNESS, false, ERR_ROUGHNESS_RANGE},
+        {Cell::Node, CQxDoc::PipeCellCheck, QX_COL_FIRST_NODE, true, ERR_BAD_NODE_NUMBER},
+        {Cell::Node, CQxDoc::PipeCellCheck, QX_COL_SECOND_NODE, true, ERR_BAD_NODE_NUMBER},
+        {Cell::Length, CQxDoc::PipeCellCheck, QX_COL_LENGTH, false, ERR_LENGTH_RANGE},
+        {Cell::PipeFlow, CQxDoc::PipeCellCheck, QX_COL_FLOW, false, ERR_PIPE_FLOW_RANGE},
+        {Cell::Demand, CQxDoc::NodeCellCheck, QX_COL_DEMAND, false, ERR_DEMAND_RANGE},
+        {Cell::MinPressure, CQxDoc::NodeCellCheck, QX_COL_MIN_PRESSURE, false, ERR_PRESSURE_RANGE},
+        {Cell::Ground, CQxDoc::NodeCellCheck, QX_COL_GROUND, false, ERR_GROUND_RANGE},
+        {Cell::Constraint, CQxDoc::NodeCellCheck, QX_COL_CONSTRAINT, true, ERR_BAD_CONSTRAINT},
+    };
+    for (const auto& c : cells) {
+        const limits::CellRange& range = limits::RangeOf(c.cell);
+        SCOPED_TRACE(range.name);
+        const double step = c.isInt ? 1 : 0.001;
+        EXPECT_EQ(Check(c.proc, 1, c.column, range.low, c.isInt).code, range.lowOpen ? c.error : 0);
+        EXPECT_EQ(Check(c.proc, 1, c.column, range.low + step, c.isInt).code, 0);
+        EXPECT_EQ(Check(c.proc, 1, c.column, range.high, c.isInt).code, 0);
+        EXPECT_EQ(Check(c.proc, 1, c.column, range.low - step, c.isInt).code, c.error);
+        EXPECT_EQ(Check(c.proc, 1, c.column, range.high + step, c.isInt).code, c.error);
     }
 }
 

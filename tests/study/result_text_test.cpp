@@ -3,9 +3,12 @@
 // without its changes saved leaves the text as it was.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
+#include "support/support.h"
+#include "tests/common/cp.h"
 #include "tests/study/study_fixture.h"
 
 namespace qx::test {
@@ -21,8 +24,12 @@ protected:
         TestStudy first;
         ASSERT_TRUE(first.Open(path));
         ASSERT_TRUE(first.doc.m_bDataOK);
+        // The elevation to the millimetre, as the tank-elevation dialog gives it.
         first.ui.tankAnswer = 1;
+        first.ui.chosenElevation = std::ceil(first.doc.MinimumTankElevation() * 1000) / 1000;
         first.doc.OnCommand(cmd::ID_SIZING);
+        ASSERT_TRUE(first.doc.CurrentDesign());
+        designed = *first.doc.CurrentDesign();
         ASSERT_TRUE(first.doc.OnSaveDocument(path));
         report = ReadBytes(text);
         ASSERT_GT(report.size(), 1000u);
@@ -34,6 +41,7 @@ protected:
     std::string path;
     std::string text;
     std::string report;
+    sizing::Design designed; // the design the report reports
 };
 
 TEST_F(ResultTextTest, OpenShowsTheTextKeptBesideTheStudy) {
@@ -108,6 +116,61 @@ TEST_F(ResultTextTest, TheTextBesideTheStudyGoesOnlyWhenTheResultsWereEmptied) {
         else
             EXPECT_FALSE(std::filesystem::exists(text));
         WriteBytes(text, report);
+    }
+}
+
+// A reopened study has the design its text reports, made again the first time it is asked
+// for at the elevation the text gives, without a line, an error or a question, and with the
+// text left as it was.
+TEST_F(ResultTextTest, TheDesignTheTextReportsIsMadeAgainWhenAskedFor) {
+    TestStudy s;
+    ASSERT_TRUE(s.Open(path));
+    ASSERT_TRUE(s.doc.m_bDataOK);
+    EXPECT_FALSE(s.doc.CurrentDesign()) << "made before it was asked for";
+    const size_t runs = s.ui.runs.size();
+    const size_t shown = s.text.shown.size();
+    const std::vector<std::string> errors = s.errors.lines;
+    const sizing::Design* d = s.doc.SizedDesign();
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d, s.doc.CurrentDesign());
+    EXPECT_NEAR(d->elevation, designed.elevation, 1e-9);
+    EXPECT_EQ(Commas(d->cost), Commas(designed.cost));
+    EXPECT_EQ(d->changeCount, s.doc.ChangeCount());
+    ASSERT_EQ(d->pipes.size(), designed.pipes.size());
+    for (size_t l = 0; l < d->pipes.size(); ++l) {
+        ASSERT_EQ(d->pipes[l].segments.size(), designed.pipes[l].segments.size()) << l;
+        for (size_t k = 0; k < d->pipes[l].segments.size(); ++k) {
+            EXPECT_EQ(d->pipes[l].segments[k].catalogueRow,
+                      designed.pipes[l].segments[k].catalogueRow);
+            EXPECT_NEAR(d->pipes[l].segments[k].length, designed.pipes[l].segments[k].length, 1e-6);
+        }
+    }
+    EXPECT_EQ(s.ui.runs.size(), runs);
+    EXPECT_EQ(s.text.shown.size(), shown);
+    EXPECT_EQ(s.errors.lines, errors);
+    EXPECT_TRUE(ReadBytes(s.doc.m_strResultsFile) == report) << "the results file was rewritten";
+    EXPECT_FALSE(s.doc.IsModified());
+    // Once made, it is the current design; a change of the data takes it away for good.
+    EXPECT_EQ(s.doc.SizedDesign(), d);
+    s.doc.OnNodesChanged();
+    EXPECT_FALSE(s.doc.SizedDesign());
+}
+
+// No design is made again where the text reports none, or reports another.
+TEST_F(ResultTextTest, NoDesignWhereTheTextReportsNoneOrAnother) {
+    const std::string total = Cp("Συνολικό κόστος ");
+    const size_t at = report.find(total);
+    ASSERT_NE(at, std::string::npos);
+    std::string otherCost = report;
+    otherCost.insert(at + total.size(), "1");
+    const std::string texts[] = {otherCost, Cp("ΧΑΡΑΚΤΗΡΙΣΤΙΚΗ ΔΙΚΤΥΟΥ\r\n")};
+    for (const std::string& kept : texts) {
+        WriteBytes(text, kept);
+        TestStudy s;
+        ASSERT_TRUE(s.Open(path));
+        ASSERT_TRUE(s.doc.m_bDataOK);
+        EXPECT_FALSE(s.doc.SizedDesign());
+        EXPECT_TRUE(ReadBytes(s.doc.m_strResultsFile) == kept);
     }
 }
 

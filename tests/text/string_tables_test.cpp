@@ -17,6 +17,7 @@
 #include "study/strings.h"
 #include "support/strings.h"
 #include "tabread/strings.h"
+#include "text/errors.h"
 #include "views/strings.h"
 
 namespace {
@@ -99,6 +100,25 @@ TEST(StringTables, EveryIdOfTheEnumHasItsTextAndNoTextIsWithoutAnId) {
 TEST(StringTables, TheProgramsTableTakesEachNumberOnce) {
     std::vector<int> ids = Sorted(qx::ProgramStrings().Ids());
     EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end());
+}
+
+// Every error of the error table has its text, in the table of the library that reports it,
+// and a code of its own.
+TEST(StringTables, EveryErrorHasItsText) {
+    using namespace qx;
+    std::vector<int> codes;
+    for (const ErrorRecord& e : kErrors) {
+        const StringTable& table =
+            e.table == ErrorTextTable::Tabread ? tabread::Strings() : ProgramStrings();
+        const char* text = table.Find(e.textId);
+        EXPECT_TRUE(text && *text) << "error " << e.code << ": no text " << e.textId;
+        EXPECT_EQ(FindError(e.code), &e);
+        EXPECT_EQ(e.HelpContext(), 0x30000u + static_cast<uint32_t>(e.code));
+        codes.push_back(e.code);
+    }
+    EXPECT_TRUE(std::is_sorted(codes.begin(), codes.end()));
+    EXPECT_EQ(std::adjacent_find(codes.begin(), codes.end()), codes.end()) << "a code twice";
+    EXPECT_EQ(FindError(999), nullptr);
 }
 
 } // namespace

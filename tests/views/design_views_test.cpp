@@ -14,6 +14,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QWheelEvent>
+#include <cmath>
 #include <memory>
 
 #include "drawing/palette.h"
@@ -97,6 +98,7 @@ class DesignViewsTest : public QObject {
 private slots:
     void initTestCase();
     void theDocumentDrivesThePlanAndTheProfile();
+    void aReopenedStudyShowsTheDesignItsTextReports();
     void zoomPanAndFit();
     void thePointerShowsDataAndAClickChoosesTheProfile();
     void theDrawnColoursAreTheDiameters();
@@ -152,6 +154,27 @@ void DesignViewsTest::theDocumentDrivesThePlanAndTheProfile() {
     QVERIFY(!s.profile.ShowNode(9999));
     QVERIFY(!s.profile.ShowNode(1));
     QCOMPARE(s.profile.Node(), other);
+}
+
+void DesignViewsTest::aReopenedStudyShowsTheDesignItsTextReports() {
+    const QString path = Copy("network-100.qx");
+    double elevation = 0;
+    {
+        OpenStudy s(path);
+        QVERIFY(s.opened && s.doc.m_bDataOK);
+        // As the program sizes it: at an elevation to the millimetre (its tank-elevation
+        // dialog's), which the result text gives in full.
+        QVERIFY(s.doc.SizeNetwork(std::ceil(s.doc.DefaultTankElevation() * 1000) / 1000));
+        elevation = s.doc.CurrentDesign()->elevation;
+        QVERIFY(s.doc.OnSaveDocument(path.toStdString())); // the result text beside it
+    }
+    OpenStudy s(path);
+    QVERIFY(s.opened && s.doc.m_bDataOK);
+    QVERIFY(s.plan.Design().sized);
+    QVERIFY(std::fabs(s.plan.Design().elevation - elevation) < 1e-9);
+    QVERIFY(s.profile.CurrentProfile().sized);
+    QVERIFY(Save(s.plan, "plan-reopened.png"));
+    QFile::remove(m_dir.filePath(QStringLiteral("network-100.TXT"))); // the next tests' copies
 }
 
 void DesignViewsTest::zoomPanAndFit() {

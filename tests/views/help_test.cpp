@@ -16,10 +16,6 @@ using qx::CHelpWindow;
 
 namespace {
 
-// The error codes the readers, the checks and the engines report.
-const int kErrorCodes[] = {101, 102, 103, 104, 105, 106, 107, 108, 109, 201,
-                           202, 203, 204, 205, 206, 207, 301, 302, 401, 402,
-                           403, 404, 405, 406, 407, 501, 502, 601, 701, 702};
 // The dialogs with a Help button.
 const int kDialogIds[] = {130, 131, 132, 133, 134, 135, 1519, 1525, 1528, 1530};
 
@@ -55,8 +51,8 @@ void HelpTest::everyContextHasItsTopic() {
                  qPrintable(file));
     };
     check(qx::kContentsHelpContext, QStringLiteral("Qx"));
-    for (int code : kErrorCodes)
-        check(qx::kErrorHelpBase + static_cast<uint32_t>(code), QString::number(code));
+    for (const qx::ErrorRecord& e : qx::kErrors)
+        check(e.HelpContext(), QString::number(e.code));
     for (int id : kDialogIds)
         check(qx::kDialogHelpBase + static_cast<uint32_t>(id), QString());
     QCOMPARE(qx::HelpTopicFile(196813), qx::HelpDirectory() + QStringLiteral("/error-205.html"));
@@ -83,8 +79,8 @@ void HelpTest::everyLinkLeadsToATopic() {
         }
     }
     // The contents page leads to every error and every dialog.
-    for (int code : kErrorCodes)
-        QVERIFY(reached.contains(QStringLiteral("error-%1.html").arg(code)));
+    for (const qx::ErrorRecord& e : qx::kErrors)
+        QVERIFY(reached.contains(QStringLiteral("error-%1.html").arg(e.code)));
     for (int id : kDialogIds)
         QVERIFY(reached.contains(QStringLiteral("dialog-%1.html").arg(id)));
 }
