@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "batch/console_output.h"
 #include "exchange/epanet.h"
 #include "framework/file_output.h"
 #include "text/c_locale.h"
@@ -40,6 +41,10 @@ std::string Quoted(std::string_view text) {
     return Cat("\"", text, "\"");
 }
 
+constexpr char kQuietHelp[] =
+    "no progress lines or notes on standard error; the outputs asked for, warnings and errors "
+    "still appear";
+
 std::string OptionUsage(const OptionSpec& o) {
     return Cat("--", o.name, o.valueName.empty() ? "" : " ", o.valueName);
 }
@@ -54,12 +59,13 @@ std::string Usage(const Command& c) {
 }
 
 // A help line: the term in a column of its own, the text beside it (below a long term),
-// wrapped at word ends to stay within 79 columns.
+// wrapped at word ends to stay within 79 columns. A word longer than the room (a CSV header)
+// stays whole on a line of its own, to be read and copied as it is.
 void HelpLine(std::FILE* out, const std::string& term, std::string_view text, size_t indent = 26) {
     constexpr size_t kWidth = 79;
     std::string line = "  " + term;
     if (line.size() >= indent) {
-        std::fprintf(out, "%s\n", line.c_str());
+        PrintTo(out, "%s\n", line.c_str());
         line.clear();
     }
     while (!text.empty()) {
@@ -67,10 +73,11 @@ void HelpLine(std::FILE* out, const std::string& term, std::string_view text, si
         size_t take = text.size();
         if (indent + take > kWidth) {
             const size_t space = text.substr(0, kWidth - indent + 1).rfind(' ');
-            take = space == std::string_view::npos || space == 0 ? kWidth - indent : space;
+            take = space != std::string_view::npos && space != 0 ? space
+                                                                 : std::min(text.find(' '), take);
         }
         line.append(text.substr(0, take));
-        std::fprintf(out, "%s\n", line.c_str());
+        PrintTo(out, "%s\n", line.c_str());
         line.clear();
         text.remove_prefix(take);
         while (!text.empty() && text.front() == ' ')
@@ -79,39 +86,40 @@ void HelpLine(std::FILE* out, const std::string& term, std::string_view text, si
 }
 
 void PrintCommandHelp(std::FILE* out, const Command& c) {
-    std::fprintf(out, "%s\n%.*s.\n", Usage(c).c_str(), static_cast<int>(c.summary.size()),
-                 c.summary.data());
+    PrintTo(out, "%s\n%.*s.\n", Usage(c).c_str(), static_cast<int>(c.summary.size()),
+            c.summary.data());
     if (!c.arguments.empty()) {
-        std::fprintf(out, "\narguments:\n");
+        PrintTo(out, "\narguments:\n");
         for (const ArgumentSpec& a : c.arguments)
             HelpLine(out, std::string(a.name), a.help);
     }
-    std::fprintf(out, "\noptions (--option VALUE or --option=VALUE, anywhere after the "
-                      "command):\n");
+    PrintTo(out, "\noptions (--option VALUE or --option=VALUE, anywhere after the command):\n");
     for (const OptionSpec& o : c.options)
         HelpLine(out, OptionUsage(o), o.help);
+    HelpLine(out, "-q, --quiet", kQuietHelp);
     HelpLine(out, "-h, --help", "this text");
-    std::fprintf(out, "\nexit status:\n");
+    PrintTo(out, "\nexit status:\n");
     for (const ExitSpec& e : c.exits)
         HelpLine(out, std::to_string(static_cast<int>(e.status)), e.meaning, 5);
 }
 
 void PrintHelp(std::FILE* out, std::span<const Command> commands) {
-    std::fprintf(out, "usage: qxbatch COMMAND [ARGUMENTS] [OPTIONS]\n\ncommands:\n");
+    PrintTo(out, "usage: qxbatch COMMAND [ARGUMENTS] [OPTIONS]\n\ncommands:\n");
     // Each command with its arguments, then what it does on the line below.
     for (const Command& c : commands) {
         const std::string usage = Usage(c);
-        std::fprintf(out, "  qxbatch%s      %.*s\n", usage.substr(usage.find(' ') + 8).c_str(),
-                     static_cast<int>(c.summary.size()), c.summary.data());
+        PrintTo(out, "  qxbatch%s      %.*s\n", usage.substr(usage.find(' ') + 8).c_str(),
+                static_cast<int>(c.summary.size()), c.summary.data());
     }
-    std::fprintf(out, "\nqxbatch COMMAND --help tells a command's arguments, options and exit "
-                      "statuses.\n"
-                      "An option takes its value as --option VALUE or --option=VALUE; a FILE "
-                      "written may be -,\nstandard output.\n\n"
-                      "Exit status, in every command:\n"
-                      "  0  success\n"
-                      "  1  the study has errors, or the run failed or was aborted\n"
-                      "  2  wrong arguments, or a file that cannot be used or written\n");
+    PrintTo(out, "\nqxbatch COMMAND --help tells a command's arguments, options and exit "
+                 "statuses.\n"
+                 "An option takes its value as --option VALUE or --option=VALUE; a FILE "
+                 "written may be -,\nstandard output. --quiet: no progress lines or notes.\n\n"
+                 "Exit status, in every command:\n"
+                 "  0  success\n"
+                 "  1  the study has errors, or the run failed or was aborted\n"
+                 "  2  wrong arguments, or a file that cannot be used or written: an output "
+                 "then is\n     missing or incomplete\n");
 }
 
 // The number text of a Number or Integer value, checked.
@@ -160,12 +168,16 @@ class CommandLine {
 public:
     explicit CommandLine(const Command& command) : m_command(command) {}
 
-    // The arguments, checked; throws ArgumentError. help is set when --help was asked for.
-    Arguments Read(std::span<char*> argv, bool& help) {
+    // The arguments, checked; throws ArgumentError. help is set when --help was asked for,
+    // quiet with --quiet.
+    Arguments Read(std::span<char*> argv, bool& help, bool& quiet) {
         QCommandLineParser parser;
         const QCommandLineOption helpOption(
             QStringList{QStringLiteral("h"), QStringLiteral("help")});
+        const QCommandLineOption quietOption(
+            QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
         parser.addOption(helpOption);
+        parser.addOption(quietOption);
         for (const OptionSpec& o : m_command.options) {
             QCommandLineOption option(FromBytes(o.name));
             if (!o.valueName.empty())
@@ -177,6 +189,7 @@ public:
             words << FromBytes(word);
         const bool parsed = parser.parse(words);
         help = parser.isSet(helpOption); // asked for, it goes first
+        quiet = parser.isSet(quietOption);
         if (!parsed && !help)
             throw ArgumentError{ParseError(parser)};
         Arguments args;
@@ -268,9 +281,16 @@ private:
     }
 
     // Every file written, against every file read and every other file written, and where
-    // it goes: refused before the command does anything.
-    static void CheckFiles(const Arguments& args) {
+    // it goes: refused before the command does anything. An output that goes to standard
+    // output when not given counts as "-" then.
+    void CheckFiles(const Arguments& args) const {
+        std::vector<Arguments::Value> byDefault;
+        for (const OptionSpec& o : m_command.options)
+            if (!o.standardOutputByDefault.empty() && !args.Has(o.name))
+                byDefault.push_back({o.name, files::kStandardOutput, 0, o.kind, OptionUsage(o)});
         std::vector<const Arguments::Value*> inputs, outputs;
+        for (const Arguments::Value& v : byDefault)
+            outputs.push_back(&v);
         for (const auto* values : {&args.m_positional, &args.m_options})
             for (const Arguments::Value& v : *values)
                 (IsInput(v.kind) ? inputs : outputs).push_back(&v);
@@ -280,10 +300,7 @@ private:
             const std::string named = Cat(out.label, ": ", Quoted(out.text), " is ");
             for (size_t j = 0; j < i; ++j) {
                 if (out.text == files::kStandardOutput && outputs[j]->text == out.text)
-                    throw ArgumentError{Cat(outputs[j]->label, " and ", out.label,
-                                            ": standard output takes one of them; give the "
-                                            "other a file"),
-                                        false};
+                    throw ArgumentError{StandardOutputTwice(*outputs[j], out, byDefault), false};
                 if (out.text == outputs[j]->text || files::SameFile(out.text, outputs[j]->text))
                     throw ArgumentError{Cat(named, "the file ", outputs[j]->label,
                                             " names; give each output a file of its own"),
@@ -307,6 +324,21 @@ private:
             if (!files::CheckWritable(out.text, mode, error))
                 throw ArgumentError{Cat(out.label, ": ", error), false};
         }
+    }
+
+    // The message for two outputs to standard output, first and second.
+    std::string StandardOutputTwice(const Arguments::Value& first, const Arguments::Value& second,
+                                    const std::vector<Arguments::Value>& byDefault) const {
+        for (const Arguments::Value& v : byDefault) {
+            if (&v != &first)
+                continue;
+            for (const OptionSpec& o : m_command.options)
+                if (o.name == v.name)
+                    return Cat(second.label, " -: standard output takes ",
+                               o.standardOutputByDefault, "; give ", v.label, " for it");
+        }
+        return Cat(first.label, " and ", second.label,
+                   ": standard output takes one of them; give the other a file");
     }
 
     static constexpr char kNever[] = "an output never takes the place of an input";
@@ -345,7 +377,9 @@ std::optional<double> Arguments::Number(std::string_view name) const {
     return v ? std::optional<double>(v->number) : std::nullopt;
 }
 
-int RunCommandLine(std::span<const Command> commands, int argc, char** argv) {
+namespace {
+
+int RunCommand(std::span<const Command> commands, int argc, char** argv) {
     if (argc < 2) {
         PrintHelp(stderr, commands);
         return kExitUnusable;
@@ -365,12 +399,12 @@ int RunCommandLine(std::span<const Command> commands, int argc, char** argv) {
         std::fprintf(stderr, "qxbatch: unknown command \"%s\" (qxbatch --help lists them)\n", name);
         return kExitUnusable;
     }
-    bool help = helpAsked;
+    bool help = helpAsked, quiet = false;
     Arguments args;
     if (!help) {
         try {
             args = CommandLine(*command).Read(
-                std::span<char*>(argv + 2, static_cast<size_t>(argc - 2)), help);
+                std::span<char*>(argv + 2, static_cast<size_t>(argc - 2)), help, quiet);
         } catch (const ArgumentError& e) {
             const std::string commandName(command->name);
             std::fprintf(stderr, "qxbatch %s: %s\n", commandName.c_str(), e.message.c_str());
@@ -384,7 +418,19 @@ int RunCommandLine(std::span<const Command> commands, int argc, char** argv) {
         PrintCommandHelp(stdout, *command);
         return kExitSuccess;
     }
+    SetQuiet(quiet);
     return command->run(args);
+}
+
+} // namespace
+
+int RunCommandLine(std::span<const Command> commands, int argc, char** argv) {
+    try {
+        return FinishStandardOutput(RunCommand(commands, argc, argv));
+    } catch (const StandardOutputFailed& failed) {
+        ReportStandardOutputFailure(failed.error);
+        return kExitUnusable;
+    }
 }
 
 } // namespace qx::batch

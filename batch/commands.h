@@ -55,6 +55,9 @@ struct OptionSpec {
     double low = -HUGE_VAL;
     double high = HUGE_VAL;
     bool required = false; // the command cannot do without it
+    // An output that goes to standard output when the option is not given: what it is ("the
+    // report"), for the refusal of a second output there; empty for any other option.
+    std::string_view standardOutputByDefault = {};
 };
 
 struct ExitSpec {

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <sys/stat.h>
 
+#include "batch/console_output.h"
+#include "engine/sizing/steps.h"
 #include "framework/study_messages.h"
 #include "text/c_locale.h"
 
@@ -99,6 +101,27 @@ constexpr double kHighestRise = 10000; // m
 // prints it to the millimetre.
 constexpr double kPrintedRounding = 0.0005 + 1e-9; // m
 
+// Why a tank at z is refused, when lowest is the lowest accepted elevation: a margin above
+// the lowest level at which a tank serves every network end.
+std::string RefusedElevation(double z, double lowest) {
+    const std::string range =
+        FormatC("give one from %.3f m to %.3f m", lowest, lowest + kHighestRise);
+    if (z > lowest)
+        return FormatC("qxbatch: a tank at %.10g m is beyond any sensible elevation for this "
+                       "network: %s, the lowest accepted and %g m above it\n",
+                       z, range.c_str(), kHighestRise);
+    const double serving = lowest - sizing::kElevationMargin;
+    const std::string accepted =
+        FormatC("the lowest accepted tank elevation for this network is %.3f m", lowest);
+    if (z < serving)
+        return FormatC("qxbatch: a tank at %.10g m cannot serve every network end: %s, %g m above "
+                       "the lowest that serves them all (%.3f m); %s\n",
+                       z, accepted.c_str(), sizing::kElevationMargin, serving, range.c_str());
+    return FormatC("qxbatch: a tank at %.10g m is within %g m of the lowest that serves every "
+                   "network end (%.3f m): %s; %s\n",
+                   z, sizing::kElevationMargin, serving, accepted.c_str(), range.c_str());
+}
+
 } // namespace
 
 int StudySession::OpenForSizing(const std::string& path, const std::optional<double>& elevation,
@@ -132,27 +155,14 @@ int StudySession::SizingElevation(const std::optional<double>& elevation, double
                       *elevation);
     } else if (*elevation < lowest || *elevation > lowest + kHighestRise) {
         PrintLog();
-        const std::string range =
-            FormatC("give one from %.3f m to %.3f m", lowest, lowest + kHighestRise);
-        std::fprintf(stderr, "%s",
-                     (*elevation < lowest
-                          ? FormatC("qxbatch: a tank at %.10g m cannot serve every network end: "
-                                    "the lowest tank elevation for this network is %.3f m (%s)\n",
-                                    *elevation, lowest, range.c_str())
-                          : FormatC("qxbatch: a tank at %.10g m is beyond any sensible elevation "
-                                    "for this network: %s, the lowest that serves every network "
-                                    "end and %g m above it\n",
-                                    *elevation, range.c_str(), kHighestRise))
-                         .c_str());
+        std::fprintf(stderr, "%s", RefusedElevation(*elevation, lowest).c_str());
         return kExitUnusable;
     } else {
         z = *elevation;
         why = "as given";
     }
-    std::fprintf(
-        stderr, "%s",
-        FormatC("qxbatch: tank elevation %.*f m, %s\n", z == lowest ? 6 : 3, z, why.c_str())
-            .c_str());
+    Note("%s", FormatC("qxbatch: tank elevation %.*f m, %s\n", z == lowest ? 6 : 3, z, why.c_str())
+                   .c_str());
     return kExitSuccess;
 }
 
@@ -190,7 +200,7 @@ namespace qx::batch {
 
 void StudySession::PrintLog() {
     for (const std::string& line : ui.log)
-        std::fprintf(stderr, "%s\n", Out(line).c_str());
+        Note("%s\n", Out(line).c_str());
     for (const std::string& line : errors.lines)
         std::fprintf(stderr, "%s\n", Out(line).c_str());
     ui.log.clear();

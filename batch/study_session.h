@@ -43,8 +43,8 @@ struct StudySession {
     // the line.
     void NoteOffendingNodes(const char* more = "") const;
 
-    // Prints the processing logs written since the last call, then every error line, to
-    // standard error.
+    // Prints the processing logs written since the last call (unless --quiet), then every
+    // error line, to standard error.
     void PrintLog();
 
     ConsoleUi ui;

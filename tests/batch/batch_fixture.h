@@ -35,12 +35,15 @@ public:
     std::string operator/(const std::string& name) const { return m_folder / name; }
     const std::filesystem::path& Path() const { return m_folder.path; }
 
-    // qxbatch with arguments, run in the folder (in a subshell of its own); standard error is
-    // kept with the output unless withErrors is false.
-    ProgramOutput Run(const std::string& arguments, bool withErrors = true) const {
+    // qxbatch with arguments, run in the folder (in a subshell of its own), after a command
+    // that runs it (before); standard error is kept with the output unless withErrors is
+    // false.
+    ProgramOutput Run(const std::string& arguments, bool withErrors = true,
+                      const std::string& before = "") const {
         std::string command = "(cd ";
         command += Q(m_folder.path.string());
         command += " && ";
+        command += before;
         command += QXBATCH;
         command += " ";
         command += arguments;

@@ -186,7 +186,7 @@ TEST(QxbatchDesignTest, BadInputIsRefusedWithStatus2AndNothingWritten) {
          "--encoding: \"latin-1\" is not an encoding"},
         {"a tank below the lowest elevation",
          branch + catalogue + " --min-pressure 25 --elevation 100",
-         "the lowest tank elevation for this network is"},
+         "the lowest accepted tank elevation for this network is"},
         {"a loop", Q(folder / "loop.inp") + catalogue + " --min-pressure 25", "closes a loop"},
         {"no network", Q(folder / "none.inp") + catalogue, "none.inp"},
     };
