@@ -201,7 +201,7 @@ ProgramOutput SignalledDuringTheWrite(const BatchFolder& f, const std::string& s
 
 TEST(QxbatchContract, ASignalDuringAWriteLeavesNoTemporaryFile) {
     BatchFolder f;
-    if (f.Run("true", true, "strace -f -qq -o /dev/null ").status != 0)
+    if (RunProgram("strace -f -qq -o /dev/null true").status != 0)
         GTEST_SKIP() << "strace (scripts/deps installs it) cannot trace a program here";
     ASSERT_EQ(f.Run("size S.qx --output whole.txt").status, 0);
     const std::string report = ReadBytes(f / "whole.txt");
@@ -225,6 +225,15 @@ TEST(QxbatchContract, ASignalDuringAWriteLeavesNoTemporaryFile) {
     ASSERT_EQ(f.Run("size S.qx --output r.txt").status, 0);
     EXPECT_EQ(ReadBytes(f / "r.txt"), report);
     EXPECT_FALSE(HasLeftovers(f));
+}
+
+// The number of nodes size lists as short.
+int ShortNodes(const std::string& out) {
+    int nodes = 0;
+    for (size_t at = out.find("\n  node "); at != std::string::npos;
+         at = out.find("\n  node ", at + 1))
+        ++nodes;
+    return nodes;
 }
 
 TEST(QxbatchContract, QuietLeavesTheOutputsTheWarningsAndTheErrors) {
@@ -254,7 +263,7 @@ TEST(QxbatchContract, QuietLeavesTheOutputsTheWarningsAndTheErrors) {
         {"characteristic S.qx --output c.txt --csv p.csv", ""},
         {kDesign + " --output d.txt", ""},
         {"import " + kNetwork + " new.qx --min-pressure 25", ""},
-        {"plan S.qx p.svg", "qxbatch: " + std::to_string(ShortNodes(quiet.out)) +
+        {"plan S.qx p.svg", std::string("qxbatch: ") + std::to_string(ShortNodes(quiet.out)) +
                                 " intermediate nodes fall short of their minimum pressure "
                                 "(qxbatch size lists them); they are marked in the picture\n"},
     };
