@@ -1,7 +1,6 @@
 #include "batch/command_line.h"
 
-#include <QCommandLineParser>
-#include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -22,14 +21,6 @@ struct ArgumentError {
     bool showUsage = true;
 };
 
-// Command-line bytes travel through Qt as Latin-1, one character per byte, so that a file
-// name or a text comes back exactly as given, whatever its encoding.
-QString FromBytes(std::string_view bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-std::string ToBytes(const QString& text) {
-    return text.toLatin1().toStdString();
-}
 // The parts joined into one text. (Built by appending: GCC 12 at -O3 warns, -Wrestrict,
 // on "literal" + std::string&&.)
 template <typename... Parts> std::string Cat(const Parts&... parts) {
@@ -171,70 +162,98 @@ public:
     // The arguments, checked; throws ArgumentError. help is set when --help was asked for,
     // quiet with --quiet.
     Arguments Read(std::span<char*> argv, bool& help, bool& quiet) {
-        QCommandLineParser parser;
-        const QCommandLineOption helpOption(
-            QStringList{QStringLiteral("h"), QStringLiteral("help")});
-        const QCommandLineOption quietOption(
-            QStringList{QStringLiteral("q"), QStringLiteral("quiet")});
-        parser.addOption(helpOption);
-        parser.addOption(quietOption);
-        for (const OptionSpec& o : m_command.options) {
-            QCommandLineOption option(FromBytes(o.name));
-            if (!o.valueName.empty())
-                option.setValueName(FromBytes(o.valueName));
-            parser.addOption(option);
-        }
-        QStringList words{QStringLiteral("qxbatch")};
-        for (const char* word : argv)
-            words << FromBytes(word);
-        const bool parsed = parser.parse(words);
-        help = parser.isSet(helpOption); // asked for, it goes first
-        quiet = parser.isSet(quietOption);
-        if (!parsed && !help)
-            throw ArgumentError{ParseError(parser)};
+        const Words words = Split(argv);
+        help = words.help; // asked for, it goes first
+        quiet = words.quiet;
+        if (!words.error.empty() && !help)
+            throw ArgumentError{words.error};
         Arguments args;
         if (help)
             return args;
-        const bool optionsEnded = words.contains(QStringLiteral("--"));
-        ReadPositional(parser.positionalArguments(), optionsEnded, args);
-        for (const OptionSpec& o : m_command.options)
-            ReadOption(parser, o, args);
+        ReadPositional(words.positional, words.optionsEnded, args);
+        for (size_t i = 0; i < m_command.options.size(); ++i)
+            ReadOption(m_command.options[i], words.values[i], args);
         CheckFiles(args);
         return args;
     }
 
 private:
-    std::string ParseError(const QCommandLineParser& parser) const {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const std::string name = ToBytes(unknown.front());
-            return Cat("unknown option ", Quoted(Cat(name.size() == 1 ? "-" : "--", name)));
+    // The words of a command line sorted out: the positional arguments, every value of each
+    // option of the command (an empty one for each time a flag is given), and the first thing
+    // wrong.
+    struct Words {
+        std::vector<std::string> positional;
+        std::vector<std::vector<std::string>> values; // by the command's options, in order
+        bool help = false, quiet = false;
+        bool optionsEnded = false; // "--" was given: what follows is positional
+        std::string error;
+    };
+
+    // --option VALUE, --option=VALUE and flags (-h and -q also short, alone or together),
+    // anywhere; "--" ends the options; "-" is an argument. An option's value is the next
+    // word, whatever it looks like (--elevation -5).
+    Words Split(std::span<char*> argv) const {
+        Words words;
+        words.values.resize(m_command.options.size());
+        const auto fail = [&words](std::string error) {
+            if (words.error.empty())
+                words.error = std::move(error);
+        };
+        for (size_t i = 0; i < argv.size(); ++i) {
+            const std::string_view word = argv[i];
+            if (words.optionsEnded || word == "-" || !word.starts_with('-')) {
+                words.positional.emplace_back(word);
+            } else if (word == "--") {
+                words.optionsEnded = true;
+            } else if (!word.starts_with("--")) {
+                const bool known = word.find_first_not_of("hq", 1) == std::string_view::npos;
+                words.help |= known && word.find('h') != std::string_view::npos;
+                words.quiet |= known && word.find('q') != std::string_view::npos;
+                if (!known)
+                    fail(Cat("unknown option ", Quoted(word)));
+            } else {
+                const size_t equals = word.find('=');
+                const std::string_view name = word.substr(2, equals - std::min(equals, size_t{2}));
+                const bool valueJoined = equals != std::string_view::npos;
+                const std::string_view joined = valueJoined ? word.substr(equals + 1) : "";
+                const auto option =
+                    std::find_if(m_command.options.begin(), m_command.options.end(),
+                                 [name](const OptionSpec& o) { return o.name == name; });
+                if (name == "help" || name == "quiet") {
+                    (name == "help" ? words.help : words.quiet) = true;
+                    if (valueJoined)
+                        fail(Cat("--", name, " takes no value"));
+                } else if (option == m_command.options.end()) {
+                    fail(Cat("unknown option ", Quoted(word.substr(0, equals))));
+                } else if (option->valueName.empty()) {
+                    words.values[static_cast<size_t>(option - m_command.options.begin())]
+                        .emplace_back();
+                    if (valueJoined)
+                        fail(Cat("--", name, " takes no value"));
+                } else if (!valueJoined && i + 1 == argv.size()) {
+                    fail(Cat("--", name, ": a ", option->valueName, " is expected after it"));
+                } else {
+                    words.values[static_cast<size_t>(option - m_command.options.begin())]
+                        .emplace_back(valueJoined ? joined : std::string_view(argv[++i]));
+                }
+            }
         }
-        // The option whose value is missing (or given to a flag), named with what it takes.
-        const std::string error = ToBytes(parser.errorText());
-        for (const OptionSpec& o : m_command.options) {
-            if (error.find(Cat("'--", o.name, "'")) == std::string::npos)
-                continue;
-            return o.valueName.empty()
-                       ? Cat("--", o.name, " takes no value")
-                       : Cat("--", o.name, ": a ", o.valueName, " is expected after it");
-        }
-        return error;
+        return words;
     }
 
-    void ReadPositional(const QStringList& given, bool optionsEnded, Arguments& args) const {
+    void ReadPositional(const std::vector<std::string>& given, bool optionsEnded,
+                        Arguments& args) const {
         const std::vector<ArgumentSpec>& specs = m_command.arguments;
-        if (static_cast<size_t>(given.size()) > specs.size())
-            throw ArgumentError{Cat("unexpected argument ",
-                                    Quoted(ToBytes(given[static_cast<qsizetype>(specs.size())])))};
+        if (given.size() > specs.size())
+            throw ArgumentError{Cat("unexpected argument ", Quoted(given[specs.size()]))};
         for (size_t i = 0; i < specs.size(); ++i) {
             const ArgumentSpec& a = specs[i];
-            if (i >= static_cast<size_t>(given.size())) {
+            if (i >= given.size()) {
                 if (a.required)
                     throw ArgumentError{Cat("missing ", a.name, ": ", a.help)};
                 continue;
             }
-            const std::string text = ToBytes(given[static_cast<qsizetype>(i)]);
+            const std::string& text = given[i];
             double number = 0;
             if (IsFile(a.kind))
                 CheckFileName(std::string(a.name), text, a.kind, a.name, optionsEnded);
@@ -245,22 +264,21 @@ private:
         }
     }
 
-    static void ReadOption(const QCommandLineParser& parser, const OptionSpec& o, Arguments& args) {
-        const QString name = FromBytes(o.name);
-        if (!parser.isSet(name) && o.required)
+    static void ReadOption(const OptionSpec& o, const std::vector<std::string>& values,
+                           Arguments& args) {
+        if (values.empty() && o.required)
             throw ArgumentError{Cat("missing ", OptionUsage(o), ": ", o.help)};
-        if (!parser.isSet(name))
+        if (values.empty())
             return;
         const std::string where = Cat("--", o.name);
         if (o.kind == ValueKind::Flag) {
             args.m_options.push_back({o.name, "", 0, o.kind, where});
             return;
         }
-        const QStringList values = parser.values(name);
         if (values.size() > 1)
             throw ArgumentError{
                 Cat(where, ": given ", std::to_string(values.size()), " times; give it once")};
-        const std::string text = ToBytes(values.front());
+        const std::string& text = values.front();
         double number = 0;
         switch (o.kind) {
         case ValueKind::Number:

@@ -8,7 +8,6 @@
 // function reads its values by the names the entry gives them: args["STUDY"],
 // args.Has("candidates"), args.Text("output"), args.Number("elevation"); it returns one of
 // the ExitStatus values with the meanings its entry lists.
-#include <QCoreApplication>
 #include <csignal>
 #include <vector>
 
@@ -248,7 +247,5 @@ int main(int argc, char** argv) {
     // an interrupted run leaves no temporary file behind.
     std::signal(SIGPIPE, SIG_IGN);
     qx::files::RemoveTemporariesOnSignals();
-    // Study messages are posted events: the console has an event loop object, no display.
-    QCoreApplication app(argc, argv);
     return RunCommandLine(kCommands, argc, argv);
 }

@@ -1,13 +1,12 @@
 #include "batch/study_session.h"
 
-#include <QCoreApplication>
 #include <cstdio>
 #include <string_view>
 #include <sys/stat.h>
 
 #include "batch/console_output.h"
 #include "engine/sizing/steps.h"
-#include "framework/study_messages.h"
+#include "study/message_delivery.h"
 #include "text/c_locale.h"
 
 namespace qx::batch {
@@ -15,7 +14,7 @@ namespace qx::batch {
 StudySession::StudySession() {
     doc.SetStudyUi(&ui);
     doc.m_pErrorView = &errors;
-    SetStudyMessageReceiver(&messages);
+    SetStudyMessageQueue(&messages);
 }
 
 StudySession::~StudySession() {
@@ -23,7 +22,18 @@ StudySession::~StudySession() {
     // beside the study.
     doc.m_strPathName.clear();
     doc.DeleteContents();
-    SetStudyMessageReceiver(nullptr);
+    SetStudyMessageQueue(nullptr);
+}
+
+void ConsoleStudyMessages::Post(StudyMessage message, CDocument* document) {
+    m_posted.emplace_back(message, document);
+}
+
+void ConsoleStudyMessages::Deliver() {
+    // A delivery may post again; those run too.
+    for (size_t i = 0; i < m_posted.size(); ++i)
+        DeliverStudyMessage(m_posted[i].first, m_posted[i].second);
+    m_posted.clear();
 }
 
 namespace {
@@ -71,7 +81,7 @@ bool StudySession::Open(const std::string& path) {
     if (!said.empty()) // the conversion of an older study file
         std::fprintf(stderr, "qxbatch: %s:%s\n", path.c_str(), said.c_str());
     // The after-load step runs from the posted message, as in the program.
-    QCoreApplication::sendPostedEvents(&messages);
+    messages.Deliver();
     return true;
 }
 

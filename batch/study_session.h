@@ -5,13 +5,26 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "batch/commands.h"
 #include "batch/console_ui.h"
+#include "framework/study_messages.h"
 #include "study/qxdoc.h"
-#include "study/study_message_handler.h"
 
 namespace qx::batch {
+
+// The study messages the document posts during an open, kept until it is done.
+class ConsoleStudyMessages : public CStudyMessageQueue {
+public:
+    void Post(StudyMessage message, CDocument* document) override;
+    // Delivers the messages kept, in order.
+    void Deliver();
+
+private:
+    std::vector<std::pair<StudyMessage, CDocument*>> m_posted;
+};
 
 struct StudySession {
     StudySession();
@@ -50,7 +63,7 @@ struct StudySession {
     ConsoleUi ui;
     ConsoleErrorView errors;
     CQxDoc doc;
-    CStudyMessageHandler messages;
+    ConsoleStudyMessages messages;
 };
 
 // The first table of the three that the study lacks: "diameter table", "pipe table" or
