@@ -87,4 +87,25 @@ private:
     TempFolder m_scratch; // what the runs started together print
 };
 
+// What a run prints once it has opened the study: any of it means work was done.
+inline constexpr char kCheckLog[] = "ΕΛΕΓΧΟΣ ΔΙΚΤΥΟΥ";
+
+// Whether a temporary file (~QX...) is left in the folder.
+inline bool HasLeftovers(const BatchFolder& f) {
+    for (const std::string& name : f.Names())
+        if (name.find("~QX") != std::string::npos)
+            return true;
+    return false;
+}
+
+// qxbatch with arguments ends with status 2 and message before it opens the study.
+inline void ExpectRefusedBeforeAnyWork(const BatchFolder& f, const std::string& arguments,
+                                       const std::string& message) {
+    SCOPED_TRACE(arguments);
+    const ProgramOutput o = f.Run(arguments);
+    EXPECT_EQ(o.status, 2) << o.out;
+    EXPECT_NE(o.out.find(message), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find(kCheckLog), std::string::npos) << "refused before any work";
+}
+
 } // namespace qx::test

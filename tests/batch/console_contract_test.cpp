@@ -21,19 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What a run prints once it has opened the study: any of it means work was done.
-constexpr char kCheckLog[] = "ΕΛΕΓΧΟΣ ΔΙΚΤΥΟΥ";
-
 const std::string kNetwork = Q(std::string(QX_EXAMPLES) + "/branch.inp");
 const std::string kDesign = "design " + kNetwork + " --catalogue " +
                             Q(std::string(QX_EXAMPLES) + "/catalogue.csv") + " --min-pressure 25";
-
-bool HasLeftovers(const BatchFolder& f) {
-    for (const std::string& name : f.Names())
-        if (name.find("~QX") != std::string::npos)
-            return true;
-    return false;
-}
 
 // Every command that writes to standard output, writing there.
 const std::vector<std::string> kToStandardOutput = {
@@ -124,12 +114,7 @@ TEST(QxbatchContract, TwoOutputsToStandardOutputAreRefusedBeforeAnyWork) {
         {"profile S.qx 3 --svg - --csv -", "--svg and --csv: standard output takes one of them"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments);
-        const ProgramOutput o = f.Run(c.arguments);
-        EXPECT_EQ(o.status, 2) << o.out;
-        EXPECT_NE(o.out.find(c.message), std::string::npos) << o.out;
-        EXPECT_EQ(o.out.find(kCheckLog), std::string::npos) << "refused before any work";
-        EXPECT_EQ(o.out.find("note:"), std::string::npos) << "the network was not read";
+        ExpectRefusedBeforeAnyWork(f, c.arguments, c.message);
         EXPECT_EQ(f.Run(c.arguments, false).out, "") << "nothing on standard output";
     }
 }
