@@ -71,10 +71,15 @@ bool StudySession::Open(const std::string& path) {
     for (const std::string& message : ui.messages)
         said += "\n  " + Out(message);
     if (!opened) {
-        const char* reason = !HasStudySignature(path)
-                                 ? "not a study file: it does not begin with the signature "
-                                   "\"$ZoltaQxDataFile$\" (nor the older \"#Qx Data File#\")"
-                                 : "cannot be read as a study (cut short or damaged)";
+        // A file still of the older layout was not converted.
+        const char* reason =
+            !HasStudySignature(path) ? "not a study file: it does not begin with the signature "
+                                       "\"$ZoltaQxDataFile$\" (nor the older \"#Qx Data File#\")"
+            : CQxDoc::IsOldStudyFile(path)
+                ? "a study file of the older layout that could not be converted in place (cut "
+                  "short, or its folder takes no new file: the converted study and a .BAK copy "
+                  "of the old one are written there)"
+                : "cannot be read as a study (cut short or damaged)";
         std::fprintf(stderr, "qxbatch: %s: %s%s\n", path.c_str(), reason, said.c_str());
         return false;
     }

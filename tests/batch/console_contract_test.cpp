@@ -176,6 +176,24 @@ TEST(QxbatchContract, AStudyThatCannotBeSavedEndsWithStatus2) {
     EXPECT_EQ(f.Names(), (std::vector<std::string>{"S.qx", "kept"})) << "no report";
 }
 
+TEST(QxbatchContract, AnOlderStudyThatCannotBeConvertedInPlaceEndsWithStatus2) {
+    BatchFolder f;
+    fs::create_directory(f / "kept");
+    const std::string old = "#Qx Data File#" + std::string(300, ' ');
+    WriteBytes(f / "kept/old.qx", old);
+    const ReadOnlyFolder readOnly(f / "kept");
+    if (!readOnly.ReadOnly())
+        GTEST_SKIP() << "this file system lets root make a file in any folder";
+    const ProgramOutput o = f.Run("info kept/old.qx");
+    EXPECT_EQ(o.status, 2) << o.out;
+    EXPECT_NE(o.out.find("qxbatch: kept/old.qx: a study file of the older layout that could not "
+                         "be converted in place"),
+              std::string::npos)
+        << o.out;
+    EXPECT_EQ(ReadBytes(f / "kept/old.qx"), old);
+    EXPECT_FALSE(fs::exists(f / "kept/old.BAK"));
+}
+
 // qxbatch under strace, which sends it the signal as it flushes the report's temporary file
 // to the disk: the moment of a write, every time. The shell's status, as it reports it.
 ProgramOutput SignalledDuringTheWrite(const BatchFolder& f, const std::string& signal) {
