@@ -187,6 +187,11 @@ private:
         bool help = false, quiet = false;
         bool optionsEnded = false; // "--" was given: what follows is positional
         std::string error;
+
+        void Fail(std::string what) {
+            if (error.empty())
+                error = std::move(what);
+        }
     };
 
     // --option VALUE, --option=VALUE and flags (-h and -q also short, alone or together),
@@ -195,50 +200,52 @@ private:
     Words Split(std::span<char*> argv) const {
         Words words;
         words.values.resize(m_command.options.size());
-        const auto fail = [&words](std::string error) {
-            if (words.error.empty())
-                words.error = std::move(error);
-        };
         for (size_t i = 0; i < argv.size(); ++i) {
             const std::string_view word = argv[i];
             if (words.optionsEnded || word == "-" || !word.starts_with('-')) {
                 words.positional.emplace_back(word);
             } else if (word == "--") {
                 words.optionsEnded = true;
-            } else if (!word.starts_with("--")) {
-                const bool known = word.find_first_not_of("hq", 1) == std::string_view::npos;
-                words.help |= known && word.find('h') != std::string_view::npos;
-                words.quiet |= known && word.find('q') != std::string_view::npos;
-                if (!known)
-                    fail(Cat("unknown option ", Quoted(word)));
+            } else if (word.starts_with("--")) {
+                LongOption(argv, i, words);
+            } else if (word.find_first_not_of("hq", 1) == std::string_view::npos) {
+                words.help |= word.find('h') != std::string_view::npos;
+                words.quiet |= word.find('q') != std::string_view::npos;
             } else {
-                const size_t equals = word.find('=');
-                const std::string_view name = word.substr(2, equals - std::min(equals, size_t{2}));
-                const bool valueJoined = equals != std::string_view::npos;
-                const std::string_view joined = valueJoined ? word.substr(equals + 1) : "";
-                const auto option =
-                    std::find_if(m_command.options.begin(), m_command.options.end(),
-                                 [name](const OptionSpec& o) { return o.name == name; });
-                if (name == "help" || name == "quiet") {
-                    (name == "help" ? words.help : words.quiet) = true;
-                    if (valueJoined)
-                        fail(Cat("--", name, " takes no value"));
-                } else if (option == m_command.options.end()) {
-                    fail(Cat("unknown option ", Quoted(word.substr(0, equals))));
-                } else if (option->valueName.empty()) {
-                    words.values[static_cast<size_t>(option - m_command.options.begin())]
-                        .emplace_back();
-                    if (valueJoined)
-                        fail(Cat("--", name, " takes no value"));
-                } else if (!valueJoined && i + 1 == argv.size()) {
-                    fail(Cat("--", name, ": a ", option->valueName, " is expected after it"));
-                } else {
-                    words.values[static_cast<size_t>(option - m_command.options.begin())]
-                        .emplace_back(valueJoined ? joined : std::string_view(argv[++i]));
-                }
+                words.Fail(Cat("unknown option ", Quoted(word)));
             }
         }
         return words;
+    }
+
+    // The --option (or --option=value) at argv[i], with the next word when that is its value.
+    void LongOption(std::span<char*> argv, size_t& i, Words& words) const {
+        const std::string_view word = argv[i];
+        const size_t equals = word.find('=');
+        const std::string_view name = word.substr(2, equals - std::min(equals, size_t{2}));
+        const bool valueJoined = equals != std::string_view::npos;
+        const auto option = std::find_if(m_command.options.begin(), m_command.options.end(),
+                                         [name](const OptionSpec& o) { return o.name == name; });
+        std::vector<std::string>* values =
+            option == m_command.options.end()
+                ? nullptr
+                : &words.values[static_cast<size_t>(option - m_command.options.begin())];
+        if (name == "help" || name == "quiet") {
+            (name == "help" ? words.help : words.quiet) = true;
+        } else if (!values) {
+            return words.Fail(Cat("unknown option ", Quoted(word.substr(0, equals))));
+        } else if (!option->valueName.empty()) {
+            if (!valueJoined && i + 1 == argv.size())
+                return words.Fail(
+                    Cat("--", name, ": a ", option->valueName, " is expected after it"));
+            values->emplace_back(valueJoined ? word.substr(equals + 1)
+                                             : std::string_view(argv[++i]));
+            return;
+        } else {
+            values->emplace_back(); // a flag
+        }
+        if (valueJoined)
+            words.Fail(Cat("--", name, " takes no value"));
     }
 
     void ReadPositional(const std::vector<std::string>& given, bool optionsEnded,
