@@ -18,7 +18,7 @@
 #include "app/epanet_commands.h"
 #include "app/example_copy.h"
 #include "app/strings.h"
-#include "framework/study_messages.h"
+#include "framework/study_events.h"
 #include "study/commands.h"
 #include "support/help.h"
 #include "tabread/tabread.h"

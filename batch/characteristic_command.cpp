@@ -6,7 +6,6 @@
 #include "batch/commands.h"
 #include "batch/report_output.h"
 #include "batch/study_session.h"
-#include "framework/file_output.h"
 #include "text/c_locale.h"
 
 namespace qx::batch {
@@ -27,11 +26,6 @@ int RunCharacteristic(const Arguments& args) {
     const std::string& path = args["STUDY"];
     const std::string& output = args.Text("output");
     const std::string& csv = args.Text("csv");
-    if (csv == "-" && (output.empty() || output == "-")) {
-        std::fprintf(stderr, "qxbatch characteristic: --csv -: standard output takes the report; "
-                             "give --output FILE for it\n");
-        return kExitUnusable;
-    }
     StudySession session;
     if (const int status = session.OpenChecked(path, false))
         return status;
@@ -45,13 +39,7 @@ int RunCharacteristic(const Arguments& args) {
 
     if (const int status = SendReport(doc.m_strResultsFile, output))
         return status;
-    std::string error;
-    if (!csv.empty() &&
-        !files::WriteWholeFile(csv, PointsCsv(doc), files::WriteMode::Replace, error)) {
-        std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
-        return kExitUnusable;
-    }
-    return kExitSuccess;
+    return csv.empty() ? kExitSuccess : SendBytes(csv, PointsCsv(doc));
 }
 
 } // namespace qx::batch

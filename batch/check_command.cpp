@@ -3,6 +3,7 @@
 #include <string>
 
 #include "batch/commands.h"
+#include "batch/console_output.h"
 #include "batch/study_session.h"
 #include "text/c_locale.h"
 
@@ -11,15 +12,15 @@ namespace qx::batch {
 namespace {
 
 void PrintCandidates(const CQxDoc& doc) {
-    std::printf("Candidates (diameter mm, cost per metre, unit loss m/m):\n");
+    PrintOut("Candidates (diameter mm, cost per metre, unit loss m/m):\n");
     for (size_t i = 0; i + 1 < doc.m_candidateStart.size() && i < doc.m_tubes.size(); ++i) {
         const tagTube& t = doc.m_tubes[i];
-        std::printf("%s", FormatC("Pipe %d (%d-%d) flow %.6f l/s\n", static_cast<int>(i + 1),
-                                  t.firstNode, t.secondNode, t.flow * 1000)
-                              .c_str());
+        PrintOut("%s", FormatC("Pipe %d (%d-%d) flow %.6f l/s\n", static_cast<int>(i + 1),
+                               t.firstNode, t.secondNode, t.flow * 1000)
+                           .c_str());
         for (int32_t v = doc.m_candidateStart[i]; v < doc.m_candidateStart[i + 1]; ++v) {
             const tagDiaCFloss& c = doc.m_candidates[static_cast<size_t>(v)];
-            std::printf(
+            PrintOut(
                 "%s",
                 FormatC("  %8.1f %12.2f %.9g\n", c.diameter * 1000, c.cost, c.unitLoss).c_str());
         }
@@ -36,18 +37,18 @@ int RunCheck(const Arguments& args) {
         return kExitUnusable;
     const CQxDoc& doc = session.doc;
     for (const std::string& line : session.ui.log)
-        std::printf("%s\n", Out(line).c_str());
+        PrintOut("%s\n", Out(line).c_str());
     if (!session.errors.lines.empty()) {
-        std::printf("Errors:\n");
+        PrintOut("Errors:\n");
         for (const std::string& line : session.errors.lines)
-            std::printf("%s\n", Out(line).c_str());
+            PrintOut("%s\n", Out(line).c_str());
     }
     if (!doc.HasAllTables()) {
-        std::printf("The network check did not run: the study has no usable %s.\n",
-                    MissingTableName(doc));
+        PrintOut("The network check did not run: the study has no usable %s.\n",
+                 MissingTableName(doc));
         return kExitFailed;
     }
-    std::printf("Network check: %s\n", doc.m_bDataOK ? "passed" : "failed");
+    PrintOut("Network check: %s\n", doc.m_bDataOK ? "passed" : "failed");
     if (candidates && doc.m_bDataOK)
         PrintCandidates(doc);
     return doc.m_bDataOK ? kExitSuccess : kExitFailed;

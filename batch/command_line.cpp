@@ -1,11 +1,11 @@
 #include "batch/command_line.h"
 
-#include <QCommandLineParser>
-#include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
+#include "batch/console_output.h"
 #include "exchange/epanet.h"
 #include "framework/file_output.h"
 #include "text/c_locale.h"
@@ -21,14 +21,6 @@ struct ArgumentError {
     bool showUsage = true;
 };
 
-// Command-line bytes travel through Qt as Latin-1, one character per byte, so that a file
-// name or a text comes back exactly as given, whatever its encoding.
-QString FromBytes(std::string_view bytes) {
-    return QString::fromLatin1(bytes.data(), static_cast<qsizetype>(bytes.size()));
-}
-std::string ToBytes(const QString& text) {
-    return text.toLatin1().toStdString();
-}
 // The parts joined into one text. (Built by appending: GCC 12 at -O3 warns, -Wrestrict,
 // on "literal" + std::string&&.)
 template <typename... Parts> std::string Cat(const Parts&... parts) {
@@ -39,6 +31,10 @@ template <typename... Parts> std::string Cat(const Parts&... parts) {
 std::string Quoted(std::string_view text) {
     return Cat("\"", text, "\"");
 }
+
+constexpr char kQuietHelp[] =
+    "no progress lines or notes on standard error; the outputs asked for, warnings and errors "
+    "still appear";
 
 std::string OptionUsage(const OptionSpec& o) {
     return Cat("--", o.name, o.valueName.empty() ? "" : " ", o.valueName);
@@ -54,12 +50,13 @@ std::string Usage(const Command& c) {
 }
 
 // A help line: the term in a column of its own, the text beside it (below a long term),
-// wrapped at word ends to stay within 79 columns.
+// wrapped at word ends to stay within 79 columns. A word longer than the room (a CSV header)
+// stays whole on a line of its own, to be read and copied as it is.
 void HelpLine(std::FILE* out, const std::string& term, std::string_view text, size_t indent = 26) {
     constexpr size_t kWidth = 79;
     std::string line = "  " + term;
     if (line.size() >= indent) {
-        std::fprintf(out, "%s\n", line.c_str());
+        PrintTo(out, "%s\n", line.c_str());
         line.clear();
     }
     while (!text.empty()) {
@@ -67,10 +64,11 @@ void HelpLine(std::FILE* out, const std::string& term, std::string_view text, si
         size_t take = text.size();
         if (indent + take > kWidth) {
             const size_t space = text.substr(0, kWidth - indent + 1).rfind(' ');
-            take = space == std::string_view::npos || space == 0 ? kWidth - indent : space;
+            take = space != std::string_view::npos && space != 0 ? space
+                                                                 : std::min(text.find(' '), take);
         }
         line.append(text.substr(0, take));
-        std::fprintf(out, "%s\n", line.c_str());
+        PrintTo(out, "%s\n", line.c_str());
         line.clear();
         text.remove_prefix(take);
         while (!text.empty() && text.front() == ' ')
@@ -79,40 +77,51 @@ void HelpLine(std::FILE* out, const std::string& term, std::string_view text, si
 }
 
 void PrintCommandHelp(std::FILE* out, const Command& c) {
-    std::fprintf(out, "%s\n%.*s.\n", Usage(c).c_str(), static_cast<int>(c.summary.size()),
-                 c.summary.data());
+    PrintTo(out, "%s\n%.*s.\n", Usage(c).c_str(), static_cast<int>(c.summary.size()),
+            c.summary.data());
     if (!c.arguments.empty()) {
-        std::fprintf(out, "\narguments:\n");
+        PrintTo(out, "\narguments:\n");
         for (const ArgumentSpec& a : c.arguments)
             HelpLine(out, std::string(a.name), a.help);
     }
-    std::fprintf(out, "\noptions (--option VALUE or --option=VALUE, anywhere after the "
-                      "command):\n");
+    PrintTo(out, "\noptions (--option VALUE or --option=VALUE, anywhere after the command):\n");
     for (const OptionSpec& o : c.options)
         HelpLine(out, OptionUsage(o), o.help);
+    HelpLine(out, "-q, --quiet", kQuietHelp);
     HelpLine(out, "-h, --help", "this text");
-    std::fprintf(out, "\nexit status:\n");
+    PrintTo(out, "\nexit status:\n");
     for (const ExitSpec& e : c.exits)
         HelpLine(out, std::to_string(static_cast<int>(e.status)), e.meaning, 5);
 }
 
 void PrintHelp(std::FILE* out, std::span<const Command> commands) {
-    std::fprintf(out, "usage: qxbatch COMMAND [ARGUMENTS] [OPTIONS]\n"
-                      "       qxbatch --help | --version\n\ncommands:\n");
+    PrintTo(out, "usage: qxbatch COMMAND [ARGUMENTS] [OPTIONS]
+"
+                 "       qxbatch --help | --version
+
+commands:
+");
     // Each command with its arguments, then what it does on the line below.
     for (const Command& c : commands) {
         const std::string usage = Usage(c);
-        std::fprintf(out, "  qxbatch%s      %.*s\n", usage.substr(usage.find(' ') + 8).c_str(),
-                     static_cast<int>(c.summary.size()), c.summary.data());
+        PrintTo(out, "  qxbatch%s      %.*s\n", usage.substr(usage.find(' ') + 8).c_str(),
+                static_cast<int>(c.summary.size()), c.summary.data());
     }
-    std::fprintf(out, "\nqxbatch COMMAND --help tells a command's arguments, options and exit "
-                      "statuses.\n"
-                      "An option takes its value as --option VALUE or --option=VALUE; a FILE "
-                      "written may be -,\nstandard output.\n\n"
-                      "Exit status, in every command:\n");
+    PrintTo(out, "
+qxbatch COMMAND --help tells a command's arguments, options and exit "
+                 "statuses.
+"
+                 "An option takes its value as --option VALUE or --option=VALUE; a FILE "
+                 "written may be -,
+standard output. --quiet: no progress lines or notes.
+
+"
+                 "Exit status, in every command:
+");
     for (const ExitSpec& e : kExitMeanings)
-        std::fprintf(out, "  %d  %.*s\n", static_cast<int>(e.status),
-                     static_cast<int>(e.meaning.size()), e.meaning.data());
+        PrintTo(out, "  %d  %.*s
+", static_cast<int>(e.status),
+                static_cast<int>(e.meaning.size()), e.meaning.data());
 }
 
 // The number text of a Number or Integer value, checked.
@@ -161,68 +170,108 @@ class CommandLine {
 public:
     explicit CommandLine(const Command& command) : m_command(command) {}
 
-    // The arguments, checked; throws ArgumentError. help is set when --help was asked for.
-    Arguments Read(std::span<char*> argv, bool& help) {
-        QCommandLineParser parser;
-        const QCommandLineOption helpOption(
-            QStringList{QStringLiteral("h"), QStringLiteral("help")});
-        parser.addOption(helpOption);
-        for (const OptionSpec& o : m_command.options) {
-            QCommandLineOption option(FromBytes(o.name));
-            if (!o.valueName.empty())
-                option.setValueName(FromBytes(o.valueName));
-            parser.addOption(option);
-        }
-        QStringList words{QStringLiteral("qxbatch")};
-        for (const char* word : argv)
-            words << FromBytes(word);
-        const bool parsed = parser.parse(words);
-        help = parser.isSet(helpOption); // asked for, it goes first
-        if (!parsed && !help)
-            throw ArgumentError{ParseError(parser)};
+    // The arguments, checked; throws ArgumentError. help is set when --help was asked for,
+    // quiet with --quiet.
+    Arguments Read(std::span<char*> argv, bool& help, bool& quiet) {
+        const Words words = Split(argv);
+        help = words.help; // asked for, it goes first
+        quiet = words.quiet;
+        if (!words.error.empty() && !help)
+            throw ArgumentError{words.error};
         Arguments args;
         if (help)
             return args;
-        const bool optionsEnded = words.contains(QStringLiteral("--"));
-        ReadPositional(parser.positionalArguments(), optionsEnded, args);
-        for (const OptionSpec& o : m_command.options)
-            ReadOption(parser, o, args);
+        ReadPositional(words.positional, words.optionsEnded, args);
+        for (size_t i = 0; i < m_command.options.size(); ++i)
+            ReadOption(m_command.options[i], words.values[i], args);
         CheckFiles(args);
         return args;
     }
 
 private:
-    std::string ParseError(const QCommandLineParser& parser) const {
-        const QStringList unknown = parser.unknownOptionNames();
-        if (!unknown.isEmpty()) {
-            const std::string name = ToBytes(unknown.front());
-            return Cat("unknown option ", Quoted(Cat(name.size() == 1 ? "-" : "--", name)));
+    // The words of a command line sorted out: the positional arguments, every value of each
+    // option of the command (an empty one for each time a flag is given), and the first thing
+    // wrong.
+    struct Words {
+        std::vector<std::string> positional;
+        std::vector<std::vector<std::string>> values; // by the command's options, in order
+        bool help = false, quiet = false;
+        bool optionsEnded = false; // "--" was given: what follows is positional
+        std::string error;
+
+        void Fail(std::string what) {
+            if (error.empty())
+                error = std::move(what);
         }
-        // The option whose value is missing (or given to a flag), named with what it takes.
-        const std::string error = ToBytes(parser.errorText());
-        for (const OptionSpec& o : m_command.options) {
-            if (error.find(Cat("'--", o.name, "'")) == std::string::npos)
-                continue;
-            return o.valueName.empty()
-                       ? Cat("--", o.name, " takes no value")
-                       : Cat("--", o.name, ": a ", o.valueName, " is expected after it");
+    };
+
+    // --option VALUE, --option=VALUE and flags (-h and -q also short, alone or together),
+    // anywhere; "--" ends the options; "-" is an argument. An option's value is the next
+    // word, whatever it looks like (--elevation -5).
+    Words Split(std::span<char*> argv) const {
+        Words words;
+        words.values.resize(m_command.options.size());
+        for (size_t i = 0; i < argv.size(); ++i) {
+            const std::string_view word = argv[i];
+            if (words.optionsEnded || word == "-" || !word.starts_with('-')) {
+                words.positional.emplace_back(word);
+            } else if (word == "--") {
+                words.optionsEnded = true;
+            } else if (word.starts_with("--")) {
+                LongOption(argv, i, words);
+            } else if (word.find_first_not_of("hq", 1) == std::string_view::npos) {
+                words.help |= word.find('h') != std::string_view::npos;
+                words.quiet |= word.find('q') != std::string_view::npos;
+            } else {
+                words.Fail(Cat("unknown option ", Quoted(word)));
+            }
         }
-        return error;
+        return words;
     }
 
-    void ReadPositional(const QStringList& given, bool optionsEnded, Arguments& args) const {
+    // The --option (or --option=value) at argv[i], with the next word when that is its value.
+    void LongOption(std::span<char*> argv, size_t& i, Words& words) const {
+        const std::string_view word = argv[i];
+        const size_t equals = word.find('=');
+        const std::string_view name = word.substr(2, equals - std::min(equals, size_t{2}));
+        const bool valueJoined = equals != std::string_view::npos;
+        const auto option = std::find_if(m_command.options.begin(), m_command.options.end(),
+                                         [name](const OptionSpec& o) { return o.name == name; });
+        std::vector<std::string>* values =
+            option == m_command.options.end()
+                ? nullptr
+                : &words.values[static_cast<size_t>(option - m_command.options.begin())];
+        if (name == "help" || name == "quiet") {
+            (name == "help" ? words.help : words.quiet) = true;
+        } else if (!values) {
+            return words.Fail(Cat("unknown option ", Quoted(word.substr(0, equals))));
+        } else if (!option->valueName.empty()) {
+            if (!valueJoined && i + 1 == argv.size())
+                return words.Fail(
+                    Cat("--", name, ": a ", option->valueName, " is expected after it"));
+            values->emplace_back(valueJoined ? word.substr(equals + 1)
+                                             : std::string_view(argv[++i]));
+            return;
+        } else {
+            values->emplace_back(); // a flag
+        }
+        if (valueJoined)
+            words.Fail(Cat("--", name, " takes no value"));
+    }
+
+    void ReadPositional(const std::vector<std::string>& given, bool optionsEnded,
+                        Arguments& args) const {
         const std::vector<ArgumentSpec>& specs = m_command.arguments;
-        if (static_cast<size_t>(given.size()) > specs.size())
-            throw ArgumentError{Cat("unexpected argument ",
-                                    Quoted(ToBytes(given[static_cast<qsizetype>(specs.size())])))};
+        if (given.size() > specs.size())
+            throw ArgumentError{Cat("unexpected argument ", Quoted(given[specs.size()]))};
         for (size_t i = 0; i < specs.size(); ++i) {
             const ArgumentSpec& a = specs[i];
-            if (i >= static_cast<size_t>(given.size())) {
+            if (i >= given.size()) {
                 if (a.required)
                     throw ArgumentError{Cat("missing ", a.name, ": ", a.help)};
                 continue;
             }
-            const std::string text = ToBytes(given[static_cast<qsizetype>(i)]);
+            const std::string& text = given[i];
             double number = 0;
             if (IsFile(a.kind))
                 CheckFileName(std::string(a.name), text, a.kind, a.name, optionsEnded);
@@ -233,22 +282,21 @@ private:
         }
     }
 
-    static void ReadOption(const QCommandLineParser& parser, const OptionSpec& o, Arguments& args) {
-        const QString name = FromBytes(o.name);
-        if (!parser.isSet(name) && o.required)
+    static void ReadOption(const OptionSpec& o, const std::vector<std::string>& values,
+                           Arguments& args) {
+        if (values.empty() && o.required)
             throw ArgumentError{Cat("missing ", OptionUsage(o), ": ", o.help)};
-        if (!parser.isSet(name))
+        if (values.empty())
             return;
         const std::string where = Cat("--", o.name);
         if (o.kind == ValueKind::Flag) {
             args.m_options.push_back({o.name, "", 0, o.kind, where});
             return;
         }
-        const QStringList values = parser.values(name);
         if (values.size() > 1)
             throw ArgumentError{
                 Cat(where, ": given ", std::to_string(values.size()), " times; give it once")};
-        const std::string text = ToBytes(values.front());
+        const std::string& text = values.front();
         double number = 0;
         switch (o.kind) {
         case ValueKind::Number:
@@ -269,9 +317,16 @@ private:
     }
 
     // Every file written, against every file read and every other file written, and where
-    // it goes: refused before the command does anything.
-    static void CheckFiles(const Arguments& args) {
+    // it goes: refused before the command does anything. An output that goes to standard
+    // output when not given counts as "-" then.
+    void CheckFiles(const Arguments& args) const {
+        std::vector<Arguments::Value> byDefault;
+        for (const OptionSpec& o : m_command.options)
+            if (!o.standardOutputByDefault.empty() && !args.Has(o.name))
+                byDefault.push_back({o.name, files::kStandardOutput, 0, o.kind, OptionUsage(o)});
         std::vector<const Arguments::Value*> inputs, outputs;
+        for (const Arguments::Value& v : byDefault)
+            outputs.push_back(&v);
         for (const auto* values : {&args.m_positional, &args.m_options})
             for (const Arguments::Value& v : *values)
                 (IsInput(v.kind) ? inputs : outputs).push_back(&v);
@@ -281,10 +336,7 @@ private:
             const std::string named = Cat(out.label, ": ", Quoted(out.text), " is ");
             for (size_t j = 0; j < i; ++j) {
                 if (out.text == files::kStandardOutput && outputs[j]->text == out.text)
-                    throw ArgumentError{Cat(outputs[j]->label, " and ", out.label,
-                                            ": standard output takes one of them; give the "
-                                            "other a file"),
-                                        false};
+                    throw ArgumentError{StandardOutputTwice(*outputs[j], out, byDefault), false};
                 if (out.text == outputs[j]->text || files::SameFile(out.text, outputs[j]->text))
                     throw ArgumentError{Cat(named, "the file ", outputs[j]->label,
                                             " names; give each output a file of its own"),
@@ -308,6 +360,21 @@ private:
             if (!files::CheckWritable(out.text, mode, error))
                 throw ArgumentError{Cat(out.label, ": ", error), false};
         }
+    }
+
+    // The message for two outputs to standard output, first and second.
+    std::string StandardOutputTwice(const Arguments::Value& first, const Arguments::Value& second,
+                                    const std::vector<Arguments::Value>& byDefault) const {
+        for (const Arguments::Value& v : byDefault) {
+            if (&v != &first)
+                continue;
+            for (const OptionSpec& o : m_command.options)
+                if (o.name == v.name)
+                    return Cat(second.label, " -: standard output takes ",
+                               o.standardOutputByDefault, "; give ", v.label, " for it");
+        }
+        return Cat(first.label, " and ", second.label,
+                   ": standard output takes one of them; give the other a file");
     }
 
     static constexpr char kNever[] = "an output never takes the place of an input";
@@ -346,8 +413,10 @@ std::optional<double> Arguments::Number(std::string_view name) const {
     return v ? std::optional<double>(v->number) : std::nullopt;
 }
 
-int RunCommandLine(std::span<const Command> commands, std::string_view version, int argc,
-                   char** argv) {
+namespace {
+
+int RunCommand(std::span<const Command> commands, std::string_view version, int argc,
+               char** argv) {
     if (argc < 2) {
         PrintHelp(stderr, commands);
         return kExitUnusable;
@@ -358,7 +427,7 @@ int RunCommandLine(std::span<const Command> commands, std::string_view version, 
             std::fprintf(stderr, "qxbatch: unexpected argument \"%s\" after --version\n", argv[2]);
             return kExitUnusable;
         }
-        std::printf("%.*s\n", static_cast<int>(version.size()), version.data());
+        PrintTo(stdout, "%.*s\n", static_cast<int>(version.size()), version.data());
         return kExitSuccess;
     }
     const bool helpAsked = first == "--help" || first == "-h" || first == "help";
@@ -375,12 +444,12 @@ int RunCommandLine(std::span<const Command> commands, std::string_view version, 
         std::fprintf(stderr, "qxbatch: unknown command \"%s\" (qxbatch --help lists them)\n", name);
         return kExitUnusable;
     }
-    bool help = helpAsked;
+    bool help = helpAsked, quiet = false;
     Arguments args;
     if (!help) {
         try {
             args = CommandLine(*command).Read(
-                std::span<char*>(argv + 2, static_cast<size_t>(argc - 2)), help);
+                std::span<char*>(argv + 2, static_cast<size_t>(argc - 2)), help, quiet);
         } catch (const ArgumentError& e) {
             const std::string commandName(command->name);
             std::fprintf(stderr, "qxbatch %s: %s\n", commandName.c_str(), e.message.c_str());
@@ -394,7 +463,20 @@ int RunCommandLine(std::span<const Command> commands, std::string_view version, 
         PrintCommandHelp(stdout, *command);
         return kExitSuccess;
     }
+    SetQuiet(quiet);
     return command->run(args);
+}
+
+} // namespace
+
+int RunCommandLine(std::span<const Command> commands, std::string_view version, int argc,
+                   char** argv) {
+    try {
+        return FinishStandardOutput(RunCommand(commands, version, argc, argv));
+    } catch (const StandardOutputFailed& failed) {
+        ReportStandardOutputFailure(failed.error);
+        return kExitUnusable;
+    }
 }
 
 } // namespace qx::batch

@@ -29,6 +29,10 @@ constexpr ExitSpec kUnusable = {kExitUnusable,
                                 "that cannot be written"};
 
 // The options of the commands that read an EPANET network.
+constexpr std::string_view kCatalogueHelp =
+    "the diameter catalogue, a CSV file with the header "
+    "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm and up to 20 "
+    "rows, diameters from 50 to 5000 mm";
 constexpr OptionSpec kMinPressure = {
     "min-pressure",
     "M",
@@ -61,7 +65,7 @@ constexpr OptionSpec kProbability = {
     "with --probabilistic: each junction with a demand is a hydrant of that discharge, open "
     "with the probability P; each pipe's design flow is Clement's first formula over the "
     "hydrants below it",
-    "a probability above 0 and at most 1",
+    "a probability",
     0,
     1};
 constexpr OptionSpec kQuality = {"quality",
@@ -80,7 +84,7 @@ constexpr OptionSpec kLocalLosses = {
     "PCT",
     ValueKind::Number,
     "the local losses as a percentage of the friction losses (default 10)",
-    "a percentage from 0 to 30",
+    "a percentage",
     0,
     30};
 constexpr OptionSpec kMinLength = {
@@ -89,16 +93,19 @@ constexpr OptionSpec kMinLength = {
     ValueKind::Number,
     "the shortest segment of a pipe, in metres (default 2): a shorter one joins the rest of "
     "its pipe after the sizing",
-    "a length from 0 to 10 metres",
+    "a length in metres",
     0,
     10};
 constexpr OptionSpec kDescription = {
     "description", "TEXT", ValueKind::Text,
     "the study's description; default: the network's title, else its file name"};
 constexpr OptionSpec kReport = {
-    "output", "FILE", ValueKind::OutputFile,
-    "the report as the program writes it (Greek code page, CR LF); default or -: standard "
-    "output in UTF-8"};
+    .name = "output",
+    .valueName = "FILE",
+    .kind = ValueKind::OutputFile,
+    .help = "the report as the program writes it (Greek code page, CR LF); default or -: "
+            "standard output in UTF-8",
+    .standardOutputByDefault = "the report"};
 
 const std::vector<Command> kCommands = {
     {"characteristic",
@@ -123,15 +130,7 @@ const std::vector<Command> kCommands = {
      "size an EPANET network of any size straight from its file, without a study: the "
      "report, and the design as an EPANET network",
      {{"NETWORK.inp", ValueKind::InputFile, "the EPANET network to design"}},
-     {{"catalogue",
-       "FILE",
-       ValueKind::InputFile,
-       "the diameter catalogue, a CSV file with the header "
-       "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm",
-       {},
-       -HUGE_VAL,
-       HUGE_VAL,
-       true},
+     {{"catalogue", "FILE", ValueKind::InputFile, kCatalogueHelp, {}, -HUGE_VAL, HUGE_VAL, true},
       kMinPressure,
       {"elevation", "Z", ValueKind::Number,
        "the tank elevation in metres; default: the lowest feasible elevation",
@@ -166,9 +165,7 @@ const std::vector<Command> kCommands = {
      "a branched EPANET network as a new study",
      {{"NETWORK.inp", ValueKind::InputFile, "the EPANET network to read"},
       {"STUDY.qx", ValueKind::NewFile, "the new study; it must not exist yet"}},
-     {{"catalogue", "FILE", ValueKind::InputFile,
-       "the diameter catalogue, a CSV file with the header "
-       "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm"},
+     {{"catalogue", "FILE", ValueKind::InputFile, kCatalogueHelp},
       kMinPressure,
       kProbabilistic,
       kDemands,
@@ -231,8 +228,8 @@ const std::vector<Command> kCommands = {
      {{kExitSuccess, "sized"},
       {kExitFailed, "the network check or the run failed, or nodes were made constraints (the "
                     "study is saved with them: size it again)"},
-      {kExitUnusable, "wrong arguments, a refused elevation, a study that cannot be used or an "
-                      "output that cannot be written"}},
+      {kExitUnusable, "wrong arguments, a refused elevation, a study that cannot be used or "
+                      "saved, or an output that cannot be written"}},
      RunSize},
     {"tables",
      "print the geometry of the five study tables",

@@ -55,6 +55,9 @@ struct OptionSpec {
     double low = -HUGE_VAL;
     double high = HUGE_VAL;
     bool required = false; // the command cannot do without it
+    // An output that goes to standard output when the option is not given: what it is ("the
+    // report"), for the refusal of a second output there; empty for any other option.
+    std::string_view standardOutputByDefault = {};
 };
 
 struct ExitSpec {
@@ -66,7 +69,8 @@ struct ExitSpec {
 inline constexpr ExitSpec kExitMeanings[] = {
     {kExitSuccess, "success"},
     {kExitFailed, "the study has errors, or the run failed or was aborted"},
-    {kExitUnusable, "wrong arguments, or a file that cannot be used or written"},
+    {kExitUnusable, "wrong arguments, or a file that cannot be used or written: an output "
+                   "then is missing or incomplete"},
 };
 
 class Arguments;

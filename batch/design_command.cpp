@@ -7,6 +7,7 @@
 #include <string>
 
 #include "batch/commands.h"
+#include "batch/console_output.h"
 #include "batch/network_options.h"
 #include "batch/report_output.h"
 #include "batch/study_session.h"
@@ -42,10 +43,9 @@ int RunDesign(const Arguments& args) {
     if (const int status = session.SizingElevation(elevation, z))
         return status;
     if (!elevation)
-        std::fprintf(stderr,
-                     "qxbatch: sized at the lowest feasible tank elevation, %.3f m (--elevation Z "
-                     "for another)\n",
-                     z);
+        Note("qxbatch: sized at the lowest feasible tank elevation, %.3f m (--elevation Z for "
+             "another)\n",
+             z);
     const int sized = doc.SizeNetwork(z);
     session.PrintLog();
     session.PrintOffendingNodes(false);
@@ -64,7 +64,7 @@ int RunDesign(const Arguments& args) {
         std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
         return kExitUnusable;
     }
-    std::fwrite(text.data(), 1, text.size(), stdout);
+    WriteOut(text);
     return kExitSuccess;
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "exchange/files.h"
+#include "batch/report_output.h"
 #include "study/strings.h"
 #include "text/c_locale.h"
 
@@ -37,17 +37,9 @@ int ReadStudyDesign(StudySession& session, const std::string& path,
 }
 
 int WriteOutputs(const std::vector<std::pair<std::string, std::string>>& outputs) {
-    for (const auto& [path, bytes] : outputs) {
-        if (path == "-") {
-            std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-            continue;
-        }
-        std::string error;
-        if (!exchange::ReplaceFile(path, bytes, error)) {
-            std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
-            return kExitUnusable;
-        }
-    }
+    for (const auto& [path, bytes] : outputs)
+        if (const int status = SendBytes(path, bytes))
+            return status;
     return kExitSuccess;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "batch/commands.h"
+#include "batch/console_output.h"
 #include "batch/study_session.h"
 #include "engine/sizing/texts.h"
 #include "exchange/epanet.h"
@@ -36,9 +37,9 @@ int RunExport(const Arguments& args) {
         return kExitUnusable;
     }
     // Standard output may be the network itself.
-    std::fprintf(network == "-" ? stderr : stdout,
-                 "%s: the design for a tank elevation of %.3f m\n",
-                 network == "-" ? "standard output" : network.c_str(), z);
+    if (!Quiet())
+        PrintTo(network == "-" ? stderr : stdout, "%s: the design for a tank elevation of %.3f m\n",
+                network == "-" ? "standard output" : network.c_str(), z);
     return kExitSuccess;
 }
 

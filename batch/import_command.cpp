@@ -4,11 +4,36 @@
 #include <sys/stat.h>
 
 #include "batch/commands.h"
+#include "batch/console_output.h"
 #include "batch/network_options.h"
 #include "exchange/epanet.h"
 #include "text/c_locale.h"
 
 namespace qx::batch {
+
+namespace {
+
+// What was made, on standard output.
+void PrintSummary(const std::string& study, const exchange::ImportOptions& options,
+                  const exchange::ImportReport& report) {
+    PrintOut("%s: %d pipes, %d nodes (the tank included), %s flow mode%s\n", study.c_str(),
+             report.pipes, report.nodes, options.probabilistic ? "probabilistic" : "cumulative",
+             options.cataloguePath.empty() ? "; the diameter catalogue is still to be entered"
+                                           : "");
+    if (!report.coordinates.empty() || !report.vertices.empty()) {
+        size_t points = 0;
+        for (const auto& [pipe, inner] : report.vertices)
+            points += inner.size();
+        PrintOut("Coordinates of %zu nodes%s kept in %s\n", report.coordinates.size(),
+                 points
+                     ? FormatC(" and %zu inner points of %zu pipes", points, report.vertices.size())
+                           .c_str()
+                     : "",
+                 exchange::CoordinatesPath(study).c_str());
+    }
+}
+
+} // namespace
 
 int RunImport(const Arguments& args) {
     const std::string& network = args["NETWORK.inp"];
@@ -30,21 +55,8 @@ int RunImport(const Arguments& args) {
         std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
         return kExitUnusable;
     }
-    std::printf("%s: %d pipes, %d nodes (the tank included), %s flow mode%s\n", study.c_str(),
-                report.pipes, report.nodes, options.probabilistic ? "probabilistic" : "cumulative",
-                options.cataloguePath.empty() ? "; the diameter catalogue is still to be entered"
-                                              : "");
-    if (!report.coordinates.empty() || !report.vertices.empty()) {
-        size_t points = 0;
-        for (const auto& [pipe, inner] : report.vertices)
-            points += inner.size();
-        std::printf(
-            "Coordinates of %zu nodes%s kept in %s\n", report.coordinates.size(),
-            points ? FormatC(" and %zu inner points of %zu pipes", points, report.vertices.size())
-                         .c_str()
-                   : "",
-            exchange::CoordinatesPath(study).c_str());
-    }
+    if (!Quiet())
+        PrintSummary(study, options, report);
     PrintImportReport(stdout, report);
     return kExitSuccess;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "batch/commands.h"
+#include "batch/console_output.h"
 #include "batch/study_session.h"
 
 namespace qx::batch {
@@ -13,19 +14,19 @@ int RunInfo(const Arguments& args) {
     if (!session.Open(args["STUDY"]))
         return kExitUnusable;
     const CQxDoc& doc = session.doc;
-    std::printf("Description: %s\n", Out(doc.m_strDescription).c_str());
-    std::printf("Flow mode: %s\n", doc.IsProbabilistic() ? "probabilistic" : "cumulative");
-    std::printf("Diameters: %zu\n", doc.m_diameters.size());
-    std::printf("Pipes: %zu\n", doc.m_tubes.size());
-    std::printf("Nodes: %zu\n", doc.m_nodes.size());
-    std::printf("Node list:");
+    PrintOut("Description: %s\n", Out(doc.m_strDescription).c_str());
+    PrintOut("Flow mode: %s\n", doc.IsProbabilistic() ? "probabilistic" : "cumulative");
+    PrintOut("Diameters: %zu\n", doc.m_diameters.size());
+    PrintOut("Pipes: %zu\n", doc.m_tubes.size());
+    PrintOut("Nodes: %zu\n", doc.m_nodes.size());
+    PrintOut("Node list:");
     for (int32_t n : doc.m_nodeList)
-        std::printf(" %d", n);
-    std::printf("\n");
+        PrintOut(" %d", n);
+    PrintOut("\n");
     if (!session.errors.lines.empty()) {
-        std::printf("Errors:\n");
+        PrintOut("Errors:\n");
         for (const std::string& line : session.errors.lines)
-            std::printf("%s\n", Out(line).c_str());
+            PrintOut("%s\n", Out(line).c_str());
     }
     return session.errors.lines.empty() ? kExitSuccess : kExitFailed;
 }

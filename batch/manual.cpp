@@ -132,6 +132,10 @@ Without a command, the commands; after a command, or as
 .IR COMMAND ,
 that command's arguments, options and exit statuses.
 .TP
+.BR \-q ", " \-\-quiet
+After a command: no progress lines or notes; the outputs asked for, warnings and errors
+still appear.
+.TP
 .B \-\-version
 The version of Qx and the commit it was built from.
 .SH FILES
@@ -190,7 +194,7 @@ void WriteCompletionCase(std::ostream& out, const Command& c) {
     out << "        esac\n        options='";
     for (const OptionSpec& o : c.options)
         out << "--" << o.name << " ";
-    out << "--help'\n";
+    out << "--help --quiet'\n";
     // The arguments' files, whichever of them is being typed.
     std::set<std::string> endings;
     bool anyFile = false;

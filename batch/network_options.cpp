@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "batch/console_output.h"
+
 namespace qx::batch {
 
 namespace {
@@ -43,12 +45,12 @@ bool ReadNetworkOptions(const Arguments& args, exchange::ImportOptions& options)
 
 void PrintImportReport(std::FILE* out, const exchange::ImportReport& report) {
     for (const std::string& note : report.notes)
-        std::fprintf(stderr, "qxbatch: note: %s\n", note.c_str());
+        Note("qxbatch: note: %s\n", note.c_str());
     if (report.renumbered.empty())
         return;
-    std::fprintf(out, "Node numbers given to IDs:\n");
+    PrintTo(out, "Node numbers given to IDs:\n");
     for (const exchange::Renumbering& r : report.renumbered)
-        std::fprintf(out, "  %-31s %d\n", r.id.c_str(), r.node);
+        PrintTo(out, "  %-31s %d\n", r.id.c_str(), r.node);
 }
 
 } // namespace qx::batch

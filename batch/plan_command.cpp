@@ -4,6 +4,7 @@
 #include <string>
 
 #include "batch/commands.h"
+#include "batch/console_output.h"
 #include "batch/design_output.h"
 #include "drawing/plan.h"
 #include "drawing/svg.h"
@@ -32,11 +33,11 @@ int RunPlan(const Arguments& args) {
         drawing::Compose(plan, width, height, drawing::FitView(plan, width, height));
     if (const int status = WriteOutputs({{output, drawing::WriteSvg(scene, DesignNotes(design))}}))
         return status;
-    if (output != "-")
-        std::printf("%s: %s, %zu pipes%s\n", output.c_str(),
-                    design.sized ? "the plan of the design" : "the network", design.pipes.size(),
-                    geometry.fromCoordinates ? ", at the nodes' coordinates"
-                                             : ", drawn as a tree from the tank");
+    if (output != "-" && !Quiet())
+        PrintOut("%s: %s, %zu pipes%s\n", output.c_str(),
+                 design.sized ? "the plan of the design" : "the network", design.pipes.size(),
+                 geometry.fromCoordinates ? ", at the nodes' coordinates"
+                                          : ", drawn as a tree from the tank");
     return kExitSuccess;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "batch/commands.h"
+#include "batch/console_output.h"
 #include "batch/design_output.h"
 #include "drawing/plan.h"
 #include "drawing/profile.h"
@@ -47,10 +48,10 @@ int RunProfile(const Arguments& args) {
         outputs.emplace_back(csv, drawing::ProfileCsv(profile));
     if (const int status = WriteOutputs(outputs))
         return status;
-    if (csv != "-" && svg != "-")
-        std::printf("the profile from the tank to node %d: %zu points, %.3f m%s%s%s%s\n", node,
-                    profile.points.size(), profile.points.back().distance, svg.empty() ? "" : ", ",
-                    svg.c_str(), csv.empty() ? "" : ", ", csv.c_str());
+    if (csv != "-" && svg != "-" && !Quiet())
+        PrintOut("the profile from the tank to node %d: %zu points, %.3f m%s%s%s%s\n", node,
+                 profile.points.size(), profile.points.back().distance, svg.empty() ? "" : ", ",
+                 svg.c_str(), csv.empty() ? "" : ", ", csv.c_str());
     return kExitSuccess;
 }
 

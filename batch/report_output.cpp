@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "batch/commands.h"
+#include "batch/console_output.h"
 #include "batch/console_ui.h"
 #include "framework/file_output.h"
 
@@ -34,22 +35,30 @@ std::string ForConsole(const std::string& report) {
 
 namespace qx::batch {
 
+int SendBytes(const std::string& path, const std::string& bytes) {
+    if (path == files::kStandardOutput) {
+        WriteOut(bytes);
+        return kExitSuccess;
+    }
+    std::string error;
+    if (files::WriteWholeFile(path, bytes, files::WriteMode::Replace, error))
+        return kExitSuccess;
+    std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
+    return kExitUnusable;
+}
+
 int SendReport(const std::string& resultsFile, const std::string& output) {
     std::string report;
     if (!ReadBytes(resultsFile, report)) {
         std::fprintf(stderr, "qxbatch: the results file cannot be read\n");
         return kExitFailed;
     }
-    if (output.empty() || output == "-") {
-        const std::string text = ForConsole(report);
-        std::fputs(text.c_str(), stdout);
-        if (!text.empty() && text.back() != '\n')
-            std::fputs("\n", stdout);
-    } else if (std::string error;
-               !files::WriteWholeFile(output, report, files::WriteMode::Replace, error)) {
-        std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
-        return kExitUnusable;
-    }
+    if (!output.empty() && output != files::kStandardOutput)
+        return SendBytes(output, report);
+    std::string text = ForConsole(report);
+    if (!text.empty() && text.back() != '\n')
+        text += '\n';
+    WriteOut(text);
     return kExitSuccess;
 }
 

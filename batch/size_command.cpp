@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -32,8 +33,13 @@ int RunSize(const Arguments& args) {
     if (constrain && !offending.empty() && doc.IsModified()) {
         // The nodes the user ticked are constraints now: the study keeps them.
         if (!doc.OnSaveDocument(path)) {
-            std::fprintf(stderr, "qxbatch: %s: cannot be saved\n", path.c_str());
-            return kExitFailed;
+            const int error = doc.LastFileError();
+            std::fprintf(stderr,
+                         "qxbatch: %s: the study cannot be saved%s%s, so the %zu nodes are not "
+                         "made constraints in it\n",
+                         path.c_str(), error ? ": " : "", error ? std::strerror(error) : "",
+                         offending.size());
+            return kExitUnusable;
         }
         std::fprintf(stderr, "qxbatch: %s saved with %zu more constrained nodes; size it again\n",
                      path.c_str(), offending.size());

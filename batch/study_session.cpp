@@ -1,11 +1,12 @@
 #include "batch/study_session.h"
 
-#include <QCoreApplication>
 #include <cstdio>
 #include <string_view>
 #include <sys/stat.h>
 
-#include "framework/study_messages.h"
+#include "batch/console_output.h"
+#include "engine/sizing/steps.h"
+#include "study/message_delivery.h"
 #include "text/c_locale.h"
 
 namespace qx::batch {
@@ -13,7 +14,7 @@ namespace qx::batch {
 StudySession::StudySession() {
     doc.SetStudyUi(&ui);
     doc.m_pErrorView = &errors;
-    SetStudyMessageReceiver(&messages);
+    SetStudyMessageQueue(&messages);
 }
 
 StudySession::~StudySession() {
@@ -21,7 +22,18 @@ StudySession::~StudySession() {
     // beside the study.
     doc.m_strPathName.clear();
     doc.DeleteContents();
-    SetStudyMessageReceiver(nullptr);
+    SetStudyMessageQueue(nullptr);
+}
+
+void ConsoleStudyMessages::Post(StudyMessage message, CDocument* document) {
+    m_posted.emplace_back(message, document);
+}
+
+void ConsoleStudyMessages::Deliver() {
+    // A delivery may post again; those run too.
+    for (size_t i = 0; i < m_posted.size(); ++i)
+        DeliverStudyMessage(m_posted[i].first, m_posted[i].second);
+    m_posted.clear();
 }
 
 namespace {
@@ -59,17 +71,22 @@ bool StudySession::Open(const std::string& path) {
     for (const std::string& message : ui.messages)
         said += "\n  " + Out(message);
     if (!opened) {
-        const char* reason = !HasStudySignature(path)
-                                 ? "not a study file: it does not begin with the signature "
-                                   "\"$ZoltaQxDataFile$\" (nor the older \"#Qx Data File#\")"
-                                 : "cannot be read as a study (cut short or damaged)";
+        // A file still of the older layout was not converted.
+        const char* reason =
+            !HasStudySignature(path) ? "not a study file: it does not begin with the signature "
+                                       "\"$ZoltaQxDataFile$\" (nor the older \"#Qx Data File#\")"
+            : CQxDoc::IsOldStudyFile(path)
+                ? "a study file of the older layout that could not be converted in place (cut "
+                  "short, or its folder takes no new file: the converted study and a .BAK copy "
+                  "of the old one are written there)"
+                : "cannot be read as a study (cut short or damaged)";
         std::fprintf(stderr, "qxbatch: %s: %s%s\n", path.c_str(), reason, said.c_str());
         return false;
     }
     if (!said.empty()) // the conversion of an older study file
         std::fprintf(stderr, "qxbatch: %s:%s\n", path.c_str(), said.c_str());
     // The after-load step runs from the posted message, as in the program.
-    QCoreApplication::sendPostedEvents(&messages);
+    messages.Deliver();
     return true;
 }
 
@@ -98,6 +115,27 @@ constexpr double kHighestRise = 10000; // m
 // An elevation given this little below the lowest feasible one is that one, as the report
 // prints it to the millimetre.
 constexpr double kPrintedRounding = 0.0005 + 1e-9; // m
+
+// Why a tank at z is refused, when lowest is the lowest accepted elevation: a margin above
+// the lowest level at which a tank serves every network end.
+std::string RefusedElevation(double z, double lowest) {
+    const std::string range =
+        FormatC("give one from %.3f m to %.3f m", lowest, lowest + kHighestRise);
+    if (z > lowest)
+        return FormatC("qxbatch: a tank at %.10g m is beyond any sensible elevation for this "
+                       "network: %s, the lowest accepted and %g m above it\n",
+                       z, range.c_str(), kHighestRise);
+    const double serving = lowest - sizing::kElevationMargin;
+    const std::string accepted =
+        FormatC("the lowest accepted tank elevation for this network is %.3f m", lowest);
+    if (z < serving)
+        return FormatC("qxbatch: a tank at %.10g m cannot serve every network end: %s, %g m above "
+                       "the lowest that serves them all (%.3f m); %s\n",
+                       z, accepted.c_str(), sizing::kElevationMargin, serving, range.c_str());
+    return FormatC("qxbatch: a tank at %.10g m is within %g m of the lowest that serves every "
+                   "network end (%.3f m): %s; %s\n",
+                   z, sizing::kElevationMargin, serving, accepted.c_str(), range.c_str());
+}
 
 } // namespace
 
@@ -132,27 +170,14 @@ int StudySession::SizingElevation(const std::optional<double>& elevation, double
                       *elevation);
     } else if (*elevation < lowest || *elevation > lowest + kHighestRise) {
         PrintLog();
-        const std::string range =
-            FormatC("give one from %.3f m to %.3f m", lowest, lowest + kHighestRise);
-        std::fprintf(stderr, "%s",
-                     (*elevation < lowest
-                          ? FormatC("qxbatch: a tank at %.10g m cannot serve every network end: "
-                                    "the lowest tank elevation for this network is %.3f m (%s)\n",
-                                    *elevation, lowest, range.c_str())
-                          : FormatC("qxbatch: a tank at %.10g m is beyond any sensible elevation "
-                                    "for this network: %s, the lowest that serves every network "
-                                    "end and %g m above it\n",
-                                    *elevation, range.c_str(), kHighestRise))
-                         .c_str());
+        std::fprintf(stderr, "%s", RefusedElevation(*elevation, lowest).c_str());
         return kExitUnusable;
     } else {
         z = *elevation;
         why = "as given";
     }
-    std::fprintf(
-        stderr, "%s",
-        FormatC("qxbatch: tank elevation %.*f m, %s\n", z == lowest ? 6 : 3, z, why.c_str())
-            .c_str());
+    Note("%s", FormatC("qxbatch: tank elevation %.*f m, %s\n", z == lowest ? 6 : 3, z, why.c_str())
+                   .c_str());
     return kExitSuccess;
 }
 
@@ -190,7 +215,7 @@ namespace qx::batch {
 
 void StudySession::PrintLog() {
     for (const std::string& line : ui.log)
-        std::fprintf(stderr, "%s\n", Out(line).c_str());
+        Note("%s\n", Out(line).c_str());
     for (const std::string& line : errors.lines)
         std::fprintf(stderr, "%s\n", Out(line).c_str());
     ui.log.clear();

@@ -5,13 +5,26 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "batch/commands.h"
 #include "batch/console_ui.h"
+#include "framework/study_messages.h"
 #include "study/qxdoc.h"
-#include "study/study_message_handler.h"
 
 namespace qx::batch {
+
+// The study messages the document posts during an open, kept until it is done.
+class ConsoleStudyMessages : public CStudyMessageQueue {
+public:
+    void Post(StudyMessage message, CDocument* document) override;
+    // Delivers the messages kept, in order.
+    void Deliver();
+
+private:
+    std::vector<std::pair<StudyMessage, CDocument*>> m_posted;
+};
 
 struct StudySession {
     StudySession();
@@ -43,14 +56,14 @@ struct StudySession {
     // the line.
     void NoteOffendingNodes(const char* more = "") const;
 
-    // Prints the processing logs written since the last call, then every error line, to
-    // standard error.
+    // Prints the processing logs written since the last call (unless --quiet), then every
+    // error line, to standard error.
     void PrintLog();
 
     ConsoleUi ui;
     ConsoleErrorView errors;
     CQxDoc doc;
-    CStudyMessageHandler messages;
+    ConsoleStudyMessages messages;
 };
 
 // The first table of the three that the study lacks: "diameter table", "pipe table" or

@@ -2,6 +2,7 @@
 #include <cstdio>
 
 #include "batch/commands.h"
+#include "batch/console_output.h"
 #include "support/support.h"
 
 namespace qx::batch {
@@ -27,15 +28,15 @@ int RunTables(const Arguments&) {
         {"Nodes1", "nodes, probabilistic", InqDataNodes1, InqBytesNodes1, InqColumnsNodes1,
          InqMaxRowsNodes1},
     };
-    std::printf("%-7s %-21s %5s %8s %7s  %s\n", "table", "content", "rows", "columns", "bytes",
-                "cell widths");
+    PrintOut("%-7s %-21s %5s %8s %7s  %s\n", "table", "content", "rows", "columns", "bytes",
+             "cell widths");
     for (const Row& t : tables) {
         int32_t bytes = 0;
         t.data(&bytes);
-        std::printf("%-7s %-21s %5d %8d %7d  ", t.stem, t.content, t.rows(), t.columns(), bytes);
+        PrintOut("%-7s %-21s %5d %8d %7d  ", t.stem, t.content, t.rows(), t.columns(), bytes);
         for (int32_t c = 0; c < t.columns(); ++c)
-            std::printf(c ? ", %d" : "%d", t.widths()[c]);
-        std::printf("\n");
+            PrintOut(c ? ", %d" : "%d", t.widths()[c]);
+        PrintOut("\n");
     }
     return kExitSuccess;
 }

@@ -24,6 +24,7 @@ bool ParseDemandFile(const std::string& bytes, const std::string& name, InpEncod
         error = name + " " + error;
         return false;
     }
+    file.windows1253 = windows1253;
     CsvLines lines(text, name);
     if (!lines.Header(kDemandHeader, error))
         return false;

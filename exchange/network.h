@@ -79,6 +79,7 @@ struct DemandEntry {
 struct DemandFile {
     std::string name;
     std::vector<DemandEntry> entries;
+    bool windows1253 = false; // read in the Greek Windows code page
 };
 
 // Stage 0: the options among themselves. Messages name the console's options.

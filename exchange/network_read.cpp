@@ -96,6 +96,14 @@ void DissolveSplits(Network& net) {
     net.pipes.resize(kept);
 }
 
+// The note on a file read in the Greek Windows code page, which names it.
+std::string CodePageNote(const std::string& name, InpEncoding encoding) {
+    return encoding == InpEncoding::Windows1253
+               ? name + ": read in the Greek Windows code page (windows-1253), as asked"
+               : name + " is not UTF-8: read in the Greek Windows code page (windows-1253), as "
+                        "EPANET writes it on a Greek system";
+}
+
 } // namespace
 
 bool CheckImportOptions(const ImportOptions& options, std::string& error) {
@@ -221,11 +229,9 @@ bool ReadNetwork(const std::string& bytes, const std::string& name, const Demand
         return false;
     }
     if (windows1253)
-        report.notes.push_back(
-            options.encoding == InpEncoding::Windows1253
-                ? "read in the Greek Windows code page (windows-1253), as asked"
-                : "the file is not UTF-8: read in the Greek Windows code page (windows-1253), as "
-                  "EPANET writes it on a Greek system");
+        report.notes.push_back(CodePageNote(name, options.encoding));
+    if (demands && demands->windows1253)
+        report.notes.push_back(CodePageNote(demands->name, options.encoding));
     auto refuse = [&] {
         error = name + ": " + error;
         return false;

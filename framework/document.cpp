@@ -99,6 +99,7 @@ void CDocument::SetPathName(const std::string& path) {
 }
 
 void CDocument::ReportFileError(const CArchiveException& e, const std::string& path, bool saving) {
+    m_nLastFileError = e.GetOsError();
     if (!m_pUi)
         return;
     int id = saving ? framework::IDS_SAVE_FAILED : framework::IDS_OPEN_FAILED;

@@ -49,6 +49,10 @@ public:
     void SetTitle(const std::string& title) { m_strTitle = title; }
     const std::string& GetTitle() const { return m_strTitle; }
 
+    // The system's error number of the last open or save that failed, 0 when the file could
+    // be used but its content could not (cut short, not a study).
+    int LastFileError() const { return m_nLastFileError; }
+
     void SetUi(CDocumentUi* ui) { m_pUi = ui; }
     CDocumentUi* GetUi() const { return m_pUi; }
 
@@ -61,6 +65,7 @@ protected:
 private:
     std::string m_strTitle;
     bool m_bModified = false;
+    int m_nLastFileError = 0;
     CDocumentUi* m_pUi = nullptr;
 };
 

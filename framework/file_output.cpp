@@ -1,10 +1,14 @@
 #include "framework/file_output.h"
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -57,10 +61,80 @@ int LinkNew(const std::string& temporary, const std::string& target) {
 }
 
 std::string Reason(const std::string& path, int error) {
-    return path + ": " + std::strerror(error);
+    return (path == kStandardOutput ? "standard output" : path) + ": " + std::strerror(error);
+}
+
+// The temporary files of the writes under way, for a signal handler to remove: plain
+// pointers read with atomic loads, which a handler may do.
+std::atomic<const char*> g_temporaries[16];
+
+void KeepForSignals(const char* temporary) {
+    for (std::atomic<const char*>& slot : g_temporaries) {
+        const char* none = nullptr;
+        if (slot.compare_exchange_strong(none, temporary))
+            return;
+    }
+    // Full: a temporary file left by a signal is removed by the next write to its target.
+}
+
+void ForgetForSignals(const char* temporary) {
+    for (std::atomic<const char*>& slot : g_temporaries) {
+        const char* mine = temporary;
+        if (slot.compare_exchange_strong(mine, nullptr))
+            return;
+    }
+}
+
+extern "C" void RemoveTemporariesAndEnd(int signal) {
+    for (std::atomic<const char*>& slot : g_temporaries)
+        if (const char* temporary = slot.load())
+            ::unlink(temporary);
+    // Blocked while this handler runs, the signal takes its default action on return.
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+// The name of a temporary file beside target: target's name and this, then six characters.
+constexpr char kTemporaryMark[] = ".~QXnew";
+constexpr size_t kTemporaryUnique = 6;
+
+// Removes the temporary files beside target that no writer holds: a writer keeps an flock
+// on its own until the file is in place, so one that can be locked was left by a process
+// that ended before it was done.
+void RemoveStaleTemporaries(const std::string& target) {
+    const size_t slash = target.find_last_of('/');
+    const std::string prefix =
+        (slash == std::string::npos ? target : target.substr(slash + 1)) + kTemporaryMark;
+    DIR* folder = ::opendir(FolderOf(target).c_str());
+    if (!folder)
+        return;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() != prefix.size() + kTemporaryUnique || !name.starts_with(prefix))
+            continue;
+        const int fd = ::openat(::dirfd(folder), entry->d_name,
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(::dirfd(folder), entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(folder);
 }
 
 } // namespace
+
+void RemoveTemporariesOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = RemoveTemporariesAndEnd;
+    sigemptyset(&action.sa_mask);
+    sigaddset(&action.sa_mask, SIGINT);
+    sigaddset(&action.sa_mask, SIGTERM);
+    for (const int signal : {SIGINT, SIGTERM})
+        ::sigaction(signal, &action, nullptr);
+}
 
 std::string WriteTarget(const std::string& path) {
     std::string p = path;
@@ -148,7 +222,51 @@ void PendingFile::Discard() {
     m_stream = nullptr;
     if (!m_temporary.empty())
         ::unlink(m_temporary.c_str());
+    ForgetTemporary();
+}
+
+// Once the temporary file is in place or gone: no signal removes it, no lock holds it.
+void PendingFile::ForgetTemporary() {
+    if (!m_temporary.empty())
+        ForgetForSignals(m_temporary.c_str());
     m_temporary.clear();
+    if (m_lock >= 0)
+        ::close(m_lock);
+    m_lock = -1;
+}
+
+// Makes the temporary file beside m_target, locked and known to the signal handler, and
+// opens m_stream on it.
+bool PendingFile::MakeTemporary() {
+    RemoveStaleTemporaries(m_target);
+    for (int attempt = 1;; ++attempt) {
+        std::string temporary = m_target + kTemporaryMark + std::string(kTemporaryUnique, 'X');
+        const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+        if (fd < 0)
+            return Fail(errno);
+        // Locked, the file is the writer's. Another writer's clean-up may have taken it in
+        // the moment before: then it is gone, or going, and a new one is made. (A file
+        // system without flock writes unlocked.)
+        const bool taken = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        struct stat made, named;
+        const bool gone = ::fstat(fd, &made) != 0 || ::stat(temporary.c_str(), &named) != 0 ||
+                          made.st_ino != named.st_ino || made.st_dev != named.st_dev;
+        if ((taken || gone) && attempt < 100) {
+            ::close(fd);
+            continue;
+        }
+        m_temporary = temporary;
+        KeepForSignals(m_temporary.c_str());
+        m_lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0); // the lock outlives the stream's close
+        if (m_lock < 0 || ::fchmod(fd, NewFileMode(m_target)) != 0 ||
+            !(m_stream = ::fdopen(fd, "wb"))) {
+            const int error = errno;
+            if (!m_stream)
+                ::close(fd);
+            return Fail(error);
+        }
+        return true;
+    }
 }
 
 bool PendingFile::Fail(int error) {
@@ -181,18 +299,7 @@ bool PendingFile::Open(const std::string& path, WriteMode mode) {
         }
     }
     m_target = WriteTarget(path);
-    std::string temporary = m_target + ".~QXnewXXXXXX";
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0)
-        return Fail(errno);
-    m_temporary = temporary;
-    if (::fchmod(fd, NewFileMode(m_target)) != 0 || !(m_stream = ::fdopen(fd, "wb"))) {
-        const int error = errno;
-        if (!m_stream)
-            ::close(fd);
-        return Fail(error);
-    }
-    return true;
+    return MakeTemporary();
 }
 
 bool PendingFile::Commit() {
@@ -217,7 +324,7 @@ bool PendingFile::Commit() {
     } else if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
         return Fail(errno);
     }
-    m_temporary.clear();
+    ForgetTemporary();
     // The new file is in place; the folder entry that names it must reach the disk too.
     if (const int error = SyncFolderOf(m_target)) {
         m_error = error;
@@ -227,6 +334,8 @@ bool PendingFile::Commit() {
 }
 
 std::string PendingFile::ErrorText() const {
+    if (m_path == kStandardOutput)
+        return Reason(m_path, m_error);
     if (m_error == EEXIST)
         return m_path + ": already exists";
     if (m_error == EISDIR)

@@ -5,9 +5,11 @@
 // its final place, flushed to the disk, and only then put in place: renamed over the old
 // file (Replace) or linked in only when no file is there (CreateNew, so that of two runs
 // making one new file the second fails and writes nothing). The folder is flushed after,
-// so a power cut keeps the old file or the new one whole. A symbolic link is followed: the
-// file it points to is replaced, the link stays. A file that may not be written (read-only)
-// is not replaced either. A path that names a device or a pipe
+// so a power cut keeps the old file or the new one whole. The writer holds an flock on its
+// temporary file while it writes; a write that starts removes the temporary files beside
+// its target that no writer holds any more (left by a process that was killed). A symbolic link is
+// followed: the file it points to is replaced, the link stays. A file that may not be written
+// (read-only) is not replaced either. A path that names a device or a pipe
 // (/dev/null, a FIFO) is written in place, and "-" is standard output.
 #pragma once
 
@@ -49,6 +51,11 @@ bool SameFile(const std::string& a, const std::string& b);
 // the reason, "PATH: why" in UTF-8, in error.
 bool CheckWritable(const std::string& path, WriteMode mode, std::string& error);
 
+// From now on SIGINT and SIGTERM remove the temporary files of the writes under way, then
+// end the process by the signal as its default action would (a shell reports 130 or 143).
+// For a program whose files are written by one thread.
+void RemoveTemporariesOnSignals();
+
 // A file under construction: Open makes the temporary file, the caller writes Stream(),
 // Commit puts it in place. A file never committed is removed when the object goes.
 class PendingFile {
@@ -72,12 +79,15 @@ public:
 private:
     bool Fail(int error);
     void Discard();
+    void ForgetTemporary();
+    bool MakeTemporary();
 
     std::string m_path;      // as given
     std::string m_target;    // the file that takes the new content
     std::string m_temporary; // beside m_target; empty when writing in place
     WriteMode m_mode = WriteMode::Replace;
     std::FILE* m_stream = nullptr;
+    int m_lock = -1; // holds the flock on the temporary file until it is in place or gone
     int m_error = 0;
 };
 

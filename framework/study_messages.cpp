@@ -1,25 +1,18 @@
 #include "framework/study_messages.h"
 
-#include <QCoreApplication>
-#include <QPointer>
-
 namespace qx {
 
 namespace {
-QPointer<QObject> g_receiver;
+CStudyMessageQueue* g_queue = nullptr;
 }
 
-void SetStudyMessageReceiver(QObject* receiver) {
-    g_receiver = receiver;
-}
-
-QObject* StudyMessageReceiver() {
-    return g_receiver ? g_receiver.data() : QCoreApplication::instance();
+void SetStudyMessageQueue(CStudyMessageQueue* queue) {
+    g_queue = queue;
 }
 
 void PostStudyMessage(StudyMessage message, CDocument* document) {
-    if (QObject* receiver = StudyMessageReceiver())
-        QCoreApplication::postEvent(receiver, new CStudyEvent(message, document));
+    if (g_queue)
+        g_queue->Post(message, document);
 }
 
 } // namespace qx

@@ -1,10 +1,9 @@
 // The two study messages the document posts to the application: after a study file was
 // read, and after a new study was made. They run once the current New or Open has finished
-// and the main window shows the study.
+// and the main window shows the study. The document posts them to the queue the program
+// set: the desktop program's posts them as events to its application object
+// (study_events.h); the console keeps them until its open is done.
 #pragma once
-
-#include <QEvent>
-#include <QObject>
 
 namespace qx {
 
@@ -15,22 +14,16 @@ enum StudyMessage : int {
     WM_STUDY_CREATED = 0x8066,
 };
 
-class CStudyEvent : public QEvent {
+class CStudyMessageQueue {
 public:
-    CStudyEvent(StudyMessage message, CDocument* document)
-        : QEvent(static_cast<QEvent::Type>(message)), m_pDocument(document) {}
-    StudyMessage Message() const { return static_cast<StudyMessage>(type()); }
-    CDocument* Document() const { return m_pDocument; }
-
-private:
-    CDocument* m_pDocument;
+    virtual ~CStudyMessageQueue() = default;
+    virtual void Post(StudyMessage message, CDocument* document) = 0;
 };
 
-// Where the messages go: the application object unless another receiver was set.
-void SetStudyMessageReceiver(QObject* receiver);
-QObject* StudyMessageReceiver();
+// The queue the messages go to from now on; none: nowhere.
+void SetStudyMessageQueue(CStudyMessageQueue* queue);
 
-// Posts message for document; nothing when there is no receiver at all.
+// Posts message for document; nothing when there is no queue.
 void PostStudyMessage(StudyMessage message, CDocument* document);
 
 } // namespace qx

@@ -9,7 +9,7 @@
 #include <string>
 #include <unistd.h>
 
-#include "framework/study_messages.h"
+#include "framework/study_events.h"
 #include "study/qxdoc.h"
 #include "study/study_message_handler.h"
 

@@ -1,5 +1,6 @@
 // New, Open, Save, emptying the study, and the work after a study was read.
 #include "framework/study_messages.h"
+#include "study/message_delivery.h"
 #include "study/qxdoc.h"
 #include "support/support.h"
 
@@ -153,6 +154,16 @@ void CQxDoc5::OnStudyLoaded() {
     CQxDoc3::OnStudyLoaded();
     if (HasAllTables())
         CheckNetwork(true);
+}
+
+void DeliverStudyMessage(StudyMessage message, CDocument* document) {
+    auto* doc = dynamic_cast<CQxDoc*>(document);
+    if (!doc)
+        return;
+    if (message == WM_STUDY_LOADED)
+        doc->OnStudyLoaded();
+    else if (doc->m_pStudyUi)
+        doc->m_pStudyUi->AskBasicParameters(doc->m_strDescription, doc->m_nFlowMode);
 }
 
 } // namespace qx

@@ -1,5 +1,5 @@
-// Receives the study messages the document posts and does the deferred work: the after-load
-// step of an opened study, and the basic-parameters question after New.
+// Receives the study messages posted as Qt events (framework/study_events.h) and does the
+// deferred work (message_delivery.h).
 #pragma once
 
 #include <QObject>

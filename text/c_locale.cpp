@@ -1,9 +1,12 @@
 #include "text/c_locale.h"
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
+#include <string_view>
 
 namespace qx {
 namespace {
@@ -21,7 +24,137 @@ CLocaleScope::~CLocaleScope() {
     uselocale(static_cast<locale_t>(m_previous));
 }
 
+namespace {
+
+// One conversion of a plain format: the flags - and # (this one with f only), a width and a
+// precision (f only) written as digits, and d, f, s or %%.
+struct Conversion {
+    bool left = false, alternate = false;
+    size_t width = 0;
+    int precision = 6;
+    char kind = 0;
+};
+
+// Reads the conversion that format (just after its %) starts; false when it is not plain.
+bool ReadConversion(const char*& format, Conversion& c) {
+    constexpr size_t kMostWidth = 100000;
+    constexpr int kMostPrecision = 340; // the digits of any double fit the buffer below
+    for (;; ++format) {
+        if (*format == '-')
+            c.left = true;
+        else if (*format == '#')
+            c.alternate = true;
+        else
+            break;
+    }
+    for (; *format >= '0' && *format <= '9' && c.width <= kMostWidth; ++format)
+        c.width = c.width * 10 + static_cast<size_t>(*format - '0');
+    bool precise = false;
+    if (*format == '.') {
+        precise = true;
+        c.precision = 0;
+        for (++format; *format >= '0' && *format <= '9' && c.precision <= kMostPrecision; ++format)
+            c.precision = c.precision * 10 + (*format - '0');
+    }
+    c.kind = *format;
+    if (c.kind == 0)
+        return false;
+    ++format;
+    if (c.width > kMostWidth || c.precision > kMostPrecision)
+        return false;
+    switch (c.kind) {
+    case 'f':
+        return true;
+    case 'd':
+    case 's':
+        return !precise && !c.alternate;
+    case '%':
+        return !precise && !c.alternate && !c.left && c.width == 0;
+    default:
+        return false;
+    }
+}
+
+// Whether every conversion of format is plain.
+bool IsPlain(const char* format) {
+    for (const char* p = format; *p;) {
+        if (*p++ != '%')
+            continue;
+        Conversion c;
+        if (!ReadConversion(p, c))
+            return false;
+    }
+    return true;
+}
+
+// A plain format formatted as vsnprintf does in the "C" locale, numbers written with
+// std::to_chars, which is exact as glibc's printf is (and rounds a tie to even as it does),
+// at a fraction of its cost: a report is thousands of such numbers.
+std::string FormatPlain(const char* format, va_list args) {
+    std::string out;
+    char buffer[1024];
+    for (const char* p = format; *p;) {
+        const char* run = p;
+        while (*p && *p != '%')
+            ++p;
+        out.append(run, static_cast<size_t>(p - run));
+        if (!*p)
+            break;
+        ++p;
+        Conversion c;
+        ReadConversion(p, c);
+        std::string_view field;
+        switch (c.kind) {
+        case '%':
+            field = "%";
+            break;
+        case 'd': {
+            const auto r = std::to_chars(buffer, buffer + sizeof buffer, va_arg(args, int));
+            field = std::string_view(buffer, static_cast<size_t>(r.ptr - buffer));
+            break;
+        }
+        case 's': {
+            const char* text = va_arg(args, const char*);
+            field = text ? text : "(null)";
+            break;
+        }
+        default: { // 'f'
+            const double value = va_arg(args, double);
+            if (std::isnan(value)) {
+                field = std::signbit(value) ? "-nan" : "nan";
+            } else if (std::isinf(value)) {
+                field = value < 0 ? "-inf" : "inf";
+            } else {
+                const auto r = std::to_chars(buffer, buffer + sizeof buffer - 1, value,
+                                             std::chars_format::fixed, c.precision);
+                char* end = r.ptr;
+                if (c.alternate && c.precision == 0)
+                    *end++ = '.';
+                field = std::string_view(buffer, static_cast<size_t>(end - buffer));
+            }
+            break;
+        }
+        }
+        const size_t pad = c.width > field.size() ? c.width - field.size() : 0;
+        if (!c.left)
+            out.append(pad, ' ');
+        out.append(field);
+        if (c.left)
+            out.append(pad, ' ');
+    }
+    return out;
+}
+
+} // namespace
+
 std::string FormatCV(const char* format, va_list args) {
+    if (IsPlain(format)) {
+        va_list copy;
+        va_copy(copy, args);
+        std::string out = FormatPlain(format, copy);
+        va_end(copy);
+        return out;
+    }
     CLocaleScope c;
     va_list copy;
     va_copy(copy, args);

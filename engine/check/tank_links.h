@@ -28,6 +28,10 @@ public:
     int PipeOf(int32_t node) const;
 
 private:
+    // Where each node stands: by node number when the numbers are not far above the count of
+    // nodes (a study's are at most 9999), a lookup the check and the sizing make for every
+    // pipe of every path; else (node, position) pairs sorted by node.
+    std::vector<int> m_byNumber;                   // position by node number, -1 for none
     std::vector<std::pair<int32_t, int>> m_places; // (node, position), by node
     std::vector<int> m_pipe;                       // by position in the node list
     std::vector<int> m_upstream;                   // by position in the node list

@@ -35,12 +35,15 @@ public:
     std::string operator/(const std::string& name) const { return m_folder / name; }
     const std::filesystem::path& Path() const { return m_folder.path; }
 
-    // qxbatch with arguments, run in the folder (in a subshell of its own); standard error is
-    // kept with the output unless withErrors is false.
-    ProgramOutput Run(const std::string& arguments, bool withErrors = true) const {
+    // qxbatch with arguments, run in the folder (in a subshell of its own), after a command
+    // that runs it (before); standard error is kept with the output unless withErrors is
+    // false.
+    ProgramOutput Run(const std::string& arguments, bool withErrors = true,
+                      const std::string& before = "") const {
         std::string command = "(cd ";
         command += Q(m_folder.path.string());
         command += " && ";
+        command += before;
         command += QXBATCH;
         command += " ";
         command += arguments;
@@ -83,5 +86,26 @@ private:
     TempFolder m_folder;
     TempFolder m_scratch; // what the runs started together print
 };
+
+// What a run prints once it has opened the study: any of it means work was done.
+inline constexpr char kCheckLog[] = "ΕΛΕΓΧΟΣ ΔΙΚΤΥΟΥ";
+
+// Whether a temporary file (~QX...) is left in the folder.
+inline bool HasLeftovers(const BatchFolder& f) {
+    for (const std::string& name : f.Names())
+        if (name.find("~QX") != std::string::npos)
+            return true;
+    return false;
+}
+
+// qxbatch with arguments ends with status 2 and message before it opens the study.
+inline void ExpectRefusedBeforeAnyWork(const BatchFolder& f, const std::string& arguments,
+                                       const std::string& message) {
+    SCOPED_TRACE(arguments);
+    const ProgramOutput o = f.Run(arguments);
+    EXPECT_EQ(o.status, 2) << o.out;
+    EXPECT_NE(o.out.find(message), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find(kCheckLog), std::string::npos) << "refused before any work";
+}
 
 } // namespace qx::test

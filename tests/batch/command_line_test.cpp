@@ -39,6 +39,11 @@ TEST(QxbatchCommandLine, WhatIsWrongIsNamedWithWhatWasExpected) {
         {"tables extra", "unexpected argument \"extra\""},
         {"sise S.qx", "unknown command \"sise\""},
         {"design " + inp, "missing --catalogue FILE: the diameter catalogue"},
+        // A range is said once.
+        {"import " + inp + " new.qx --min-length 11",
+         "--min-length: \"11\" is not a length in metres from 0 to 10\n"},
+        {"import " + inp + " new.qx --local-losses 31",
+         "--local-losses: \"31\" is not a percentage from 0 to 30\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments);
@@ -60,7 +65,8 @@ TEST(QxbatchCommandLine, AnOptionTakesItsValueWithOrWithoutAnEqualsSign) {
     // A negative number is a value, not an option.
     const ProgramOutput low = f.Run("size S.qx --elevation -5");
     EXPECT_EQ(low.status, 2);
-    EXPECT_NE(low.out.find("the lowest tank elevation for this network is"), std::string::npos)
+    EXPECT_NE(low.out.find("the lowest accepted tank elevation for this network is"),
+              std::string::npos)
         << low.out;
 }
 
@@ -83,8 +89,16 @@ TEST(QxbatchCommandLine, EveryCommandHasItsHelpWithItsExitStatuses) {
         }
     }
     const ProgramOutput size = f.Run("size --help");
-    for (const char* option : {"--elevation Z", "--output FILE", "--constrain-offending"})
+    for (const char* option :
+         {"--elevation Z", "--output FILE", "--constrain-offending", "-q, --quiet"})
         EXPECT_NE(size.out.find(option), std::string::npos) << option;
+    // A CSV header is never cut, and the catalogue's limits are said.
+    const ProgramOutput design = f.Run("design --help");
+    EXPECT_NE(design.out.find(" diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,"
+                              "roughness_mm\n"),
+              std::string::npos)
+        << design.out;
+    EXPECT_NE(design.out.find("diameters from 50 to 5000 mm"), std::string::npos) << design.out;
     EXPECT_EQ(f.Run("").status, 2) << "no command";
 }
 

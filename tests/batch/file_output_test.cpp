@@ -2,8 +2,13 @@
 // run, exclusive creation, replacement through links, and a file given up half-written.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "framework/file_output.h"
@@ -141,6 +146,49 @@ TEST(FileOutput, AFileGivenUpHalfWrittenLeavesTheOldOneWhole) {
     EXPECT_FALSE(folder.Open(t.path.string(), WriteMode::Replace));
     EXPECT_EQ(folder.ErrorText(), t.path.string() + ": is a folder");
     EXPECT_FALSE(folder.Commit());
+}
+
+TEST(FileOutput, ASignalDuringAWriteRemovesTheTemporaryFile) {
+    TempFolder t;
+    WriteBytes(t / "old", "the old file");
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(signal);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            files::RemoveTemporariesOnSignals();
+            files::PendingFile file;
+            if (!file.Open(t / "old", WriteMode::Replace))
+                ::_exit(1);
+            std::fputs("half of a new", file.Stream());
+            std::fflush(file.Stream());
+            std::raise(signal);
+            ::_exit(0); // not reached
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+        EXPECT_EQ(ReadBytes(t / "old"), "the old file");
+        EXPECT_EQ(Entries(t.path), 1u) << "no temporary file left";
+    }
+}
+
+TEST(FileOutput, AWriteRemovesTheTemporaryFilesBesideItsTargetThatNoWriterHolds) {
+    TempFolder t;
+    for (const char* name : {"r.txt.~QXnewSTALE0", "r.txt.~QXnewHELD00", "o.txt.~QXnewOTHER0",
+                             "r.txt.~QXnewLONGER0", "r.txt"})
+        WriteBytes(t / name, name);
+    const int held = ::open((t / "r.txt.~QXnewHELD00").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0) << "as a writer under way holds its own";
+    std::string error;
+    ASSERT_TRUE(files::WriteWholeFile(t / "r.txt", "new", WriteMode::Replace, error)) << error;
+    ::close(held);
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(t.path))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"o.txt.~QXnewOTHER0", "r.txt", "r.txt.~QXnewHELD00",
+                                               "r.txt.~QXnewLONGER0"}));
+    EXPECT_EQ(ReadBytes(t / "r.txt"), "new");
 }
 
 } // namespace

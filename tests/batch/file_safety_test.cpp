@@ -14,17 +14,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What a run prints once it has opened the study: any of it means work was done.
-constexpr char kCheckLog[] = "ΕΛΕΓΧΟΣ ΔΙΚΤΥΟΥ";
-
 const std::string kNetwork = std::string(QX_EXCHANGE_DATA) + "/si-lps.inp";
-
-bool HasLeftovers(const BatchFolder& f) {
-    for (const std::string& name : f.Names())
-        if (name.find("~QX") != std::string::npos)
-            return true;
-    return false;
-}
 
 TEST(QxbatchFiles, AnOutputThatIsAnInputIsRefusedBeforeAnyWork) {
     BatchFolder f;
@@ -77,13 +67,8 @@ TEST(QxbatchFiles, AnOutputThatCannotBeWrittenIsRefusedBeforeTheRun) {
         {"size S.qx --output sub", "--output: sub: is a folder"},
         {"export S.qx none/n.inp", "NETWORK.inp: none: no file can be written"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.arguments);
-        const ProgramOutput o = f.Run(c.arguments);
-        EXPECT_EQ(o.status, 2) << o.out;
-        EXPECT_NE(o.out.find(c.message), std::string::npos) << o.out;
-        EXPECT_EQ(o.out.find(kCheckLog), std::string::npos) << "refused before the run";
-    }
+    for (const Case& c : cases)
+        ExpectRefusedBeforeAnyWork(f, c.arguments, c.message);
 }
 
 TEST(QxbatchFiles, AnOutputIsReplacedWholeAndALinkToItStays) {

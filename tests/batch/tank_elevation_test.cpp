@@ -134,12 +134,18 @@ TEST(QxbatchTankElevation, AnElevationAsPrintedIsTakenAndAnAbsurdOneRefused) {
         {lowest + 0.000001, 0, "m, as given"}, // above the exact value, printed to 1e-6
         {lowest + 0.25, 0, "m, as given"},
         {lowest - 0.0006, 2,
-         FormatC("the lowest tank elevation for this network is %.3f m (give one from", lowest)},
+         FormatC("is within 0.1 m of the lowest that serves every network end (%.3f m): the "
+                 "lowest accepted tank elevation for this network is %.3f m; give one from",
+                 lowest - 0.1, lowest)},
         {1e300, 2,
          FormatC("a tank at 1e+300 m is beyond any sensible elevation for this network: give "
                  "one from %.3f m to %.3f m",
                  lowest, lowest + 10000)},
-        {-1e300, 2, FormatC("the lowest tank elevation for this network is %.3f m", lowest)},
+        {-1e300, 2,
+         FormatC("a tank at -1e+300 m cannot serve every network end: the lowest accepted tank "
+                 "elevation for this network is %.3f m, 0.1 m above the lowest that serves them "
+                 "all (%.3f m); give one from %.3f m to %.3f m\n",
+                 lowest, lowest - 0.1, lowest, lowest + 10000)},
         {lowest + 10000.5, 2, "is beyond any sensible elevation"},
     };
     for (const Case& c : cases) {

@@ -200,7 +200,7 @@ TEST(QxbatchPlanAndProfile, ARefusalWritesNothing) {
         {"check fails, plan", "plan " + Q(folder / "slow.qx") + " " + Q(folder / "o.svg"), 1,
          "the network check did not pass"},
         {"below the lowest tank", "plan " + net + " " + Q(folder / "o.svg") + " --elevation 100", 2,
-         "the lowest tank elevation for this network is"},
+         "the lowest accepted tank elevation for this network is"},
         {"elevation without sizing",
          "plan " + net + " " + Q(folder / "o.svg") + " --no-size --elevation 300", 2, "--no-size"},
         {"unwritable", "plan " + net + " " + Q(folder / "none/o.svg"), 2,

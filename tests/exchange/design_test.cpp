@@ -142,14 +142,17 @@ TEST(QxbatchDesignTest, ASmallNetworkGivesTheReportAndFileOfItsStudy) {
     EXPECT_EQ(withoutFileLine(ReadBytes(folder / "design.txt")),
               withoutFileLine(ReadBytes(folder / "study.txt")));
     EXPECT_EQ(ReadBytes(folder / "design.inp"), ReadBytes(folder / "study.inp"));
-    // "-" is standard output, the design after the report.
-    o = Qxbatch("design " + Q(examples + "/branch.inp") + common + " --elevation 185 --inp -");
+    // "-" is standard output: the design there, the report in its file (standard output takes
+    // one of them).
+    std::string toStandardOutput = "(";
+    toStandardOutput += QXBATCH;
+    toStandardOutput += " design " + Q(examples + "/branch.inp") + common +
+                        " --elevation 185 --output " + Q(folder / "again.txt") + " --inp - >" +
+                        Q(folder / "standard.inp") + ")";
+    o = RunProgram(toStandardOutput);
     ASSERT_EQ(o.status, 0) << o.out;
-    const size_t report = o.out.find("ΒΕΛΤΙΣΤΗ ΔΙΑΜΕΤΡΗΣΗ");
-    const size_t design = o.out.find(ReadBytes(folder / "study.inp"));
-    EXPECT_NE(report, std::string::npos) << o.out;
-    EXPECT_NE(design, std::string::npos) << o.out;
-    EXPECT_LT(report, design);
+    EXPECT_EQ(ReadBytes(folder / "standard.inp"), ReadBytes(folder / "study.inp"));
+    EXPECT_EQ(ReadBytes(folder / "again.txt"), ReadBytes(folder / "design.txt"));
 }
 
 TEST(QxbatchDesignTest, BadInputIsRefusedWithStatus2AndNothingWritten) {
@@ -186,7 +189,7 @@ TEST(QxbatchDesignTest, BadInputIsRefusedWithStatus2AndNothingWritten) {
          "--encoding: \"latin-1\" is not an encoding"},
         {"a tank below the lowest elevation",
          branch + catalogue + " --min-pressure 25 --elevation 100",
-         "the lowest tank elevation for this network is"},
+         "the lowest accepted tank elevation for this network is"},
         {"a loop", Q(folder / "loop.inp") + catalogue + " --min-pressure 25", "closes a loop"},
         {"no network", Q(folder / "none.inp") + catalogue, "none.inp"},
     };

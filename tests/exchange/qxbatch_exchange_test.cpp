@@ -104,7 +104,7 @@ TEST(QxbatchExchangeTest, ExportSizesThenWritesTheNetwork) {
         {"no arguments", "export", 2, "usage: qxbatch export"},
         {"below the lowest elevation",
          "export " + Q(folder / "a.qx") + " " + Q(folder / "b.inp") + " --elevation 100", 2,
-         "the lowest tank elevation for this network is"},
+         "the lowest accepted tank elevation for this network is"},
         {"no catalogue", "export " + Q(folder / "bare.qx") + " " + Q(folder / "b.inp"), 2,
          "no usable diameter table"},
         {"check fails", "export " + Q(folder / "slow.qx") + " " + Q(folder / "b.inp"), 1,
@@ -177,7 +177,8 @@ TEST(QxbatchExchangeTest, ImportOptionsShapeTheStudy) {
     }
     o = Qxbatch("import " + Q(DataFile("greek-1253.inp")) + " " + Q(folder / "g.qx"));
     ASSERT_EQ(o.status, 0) << o.out;
-    EXPECT_NE(o.out.find("note: the file is not UTF-8: read in the Greek Windows code page"),
+    EXPECT_NE(o.out.find("note: " + DataFile("greek-1253.inp") +
+                         " is not UTF-8: read in the Greek Windows code page"),
               std::string::npos)
         << o.out;
     EXPECT_NE(o.out.find("  Κόμβος1"), std::string::npos) << o.out;

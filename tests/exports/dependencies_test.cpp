@@ -1,5 +1,6 @@
 // What the console programs and the libraries under them load: never the widget stack (Qt Gui
-// and Widgets, X, EGL, fontconfig, D-Bus), so that they run on a server without a desktop.
+// and Widgets, X, EGL, fontconfig, D-Bus), so that they run on a server without a desktop;
+// the console front end no Qt at all.
 // The program loads all of it, which shows that ldd is read right.
 #include <gtest/gtest.h>
 
@@ -26,6 +27,14 @@ TEST(Dependencies, TheConsoleProgramsAndTheLibrariesLoadNoWidgetStack) {
                 << file << " loads " << library << ":\n"
                 << loads;
     }
+}
+
+// Nor Qt Core: loading it and the libraries it pulls in (ICU, GLib, PCRE2) took a third of a
+// short run of the console.
+TEST(Dependencies, TheConsoleLoadsNoQtAtAll) {
+    const std::string loads = Ldd(QXBATCH);
+    for (const char* library : {"libQt6Core", "libicu", "libglib"})
+        EXPECT_EQ(loads.find(library), std::string::npos) << library << ":\n" << loads;
 }
 
 TEST(Dependencies, TheProgramAndTheDialogsLoadTheWidgetStack) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/study_messages.h"
+#include "framework/study_events.h"
 #include "study/qxdoc.h"
 #include "study/study_message_handler.h"
 #include "tests/common/recording_run.h"

@@ -19,7 +19,7 @@
 
 #include "drawing/palette.h"
 #include "drawing/plan.h"
-#include "framework/study_messages.h"
+#include "framework/study_events.h"
 #include "study/qxdoc.h"
 #include "study/study_message_handler.h"
 #include "tests/dialogs/dialog_test.h"

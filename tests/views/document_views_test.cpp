@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "framework/study_messages.h"
+#include "framework/study_events.h"
 #include "study/qxdoc.h"
 #include "study/study_message_handler.h"
 #include "tests/dialogs/dialog_test.h"
