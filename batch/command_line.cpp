@@ -95,33 +95,22 @@ void PrintCommandHelp(std::FILE* out, const Command& c) {
 }
 
 void PrintHelp(std::FILE* out, std::span<const Command> commands) {
-    PrintTo(out, "usage: qxbatch COMMAND [ARGUMENTS] [OPTIONS]
-"
-                 "       qxbatch --help | --version
-
-commands:
-");
+    PrintTo(out, "usage: qxbatch COMMAND [ARGUMENTS] [OPTIONS]\n"
+                 "       qxbatch --help | --version\n\ncommands:\n");
     // Each command with its arguments, then what it does on the line below.
     for (const Command& c : commands) {
         const std::string usage = Usage(c);
         PrintTo(out, "  qxbatch%s      %.*s\n", usage.substr(usage.find(' ') + 8).c_str(),
                 static_cast<int>(c.summary.size()), c.summary.data());
     }
-    PrintTo(out, "
-qxbatch COMMAND --help tells a command's arguments, options and exit "
-                 "statuses.
-"
+    PrintTo(out, "\nqxbatch COMMAND --help tells a command's arguments, options and exit "
+                 "statuses.\n"
                  "An option takes its value as --option VALUE or --option=VALUE; a FILE "
-                 "written may be -,
-standard output. --quiet: no progress lines or notes.
-
-"
-                 "Exit status, in every command:
-");
+                 "written may be -,\nstandard output. --quiet: no progress lines or notes.\n\n"
+                 "Exit status, in every command:\n");
     for (const ExitSpec& e : kExitMeanings)
-        PrintTo(out, "  %d  %.*s
-", static_cast<int>(e.status),
-                static_cast<int>(e.meaning.size()), e.meaning.data());
+        PrintTo(out, "  %d  %.*s\n", static_cast<int>(e.status), static_cast<int>(e.meaning.size()),
+                e.meaning.data());
 }
 
 // The number text of a Number or Integer value, checked.
@@ -415,8 +404,7 @@ std::optional<double> Arguments::Number(std::string_view name) const {
 
 namespace {
 
-int RunCommand(std::span<const Command> commands, std::string_view version, int argc,
-               char** argv) {
+int RunCommand(std::span<const Command> commands, std::string_view version, int argc, char** argv) {
     if (argc < 2) {
         PrintHelp(stderr, commands);
         return kExitUnusable;

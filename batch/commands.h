@@ -70,7 +70,7 @@ inline constexpr ExitSpec kExitMeanings[] = {
     {kExitSuccess, "success"},
     {kExitFailed, "the study has errors, or the run failed or was aborted"},
     {kExitUnusable, "wrong arguments, or a file that cannot be used or written: an output "
-                   "then is missing or incomplete"},
+                    "then is missing or incomplete"},
 };
 
 class Arguments;
