@@ -62,6 +62,8 @@ int CWindowStudyUi::EditTable(TableDialog table) {
     switch (table) {
     case TableDialog::Diameters:
         return GetTubes(m_pMainWindow);
+    case TableDialog::DiametersHazenWilliams:
+        return GetTubesLaw(m_pMainWindow, 1);
     case TableDialog::Pipes:
         return GetElems(m_pMainWindow);
     case TableDialog::PipesProbabilistic:
@@ -78,9 +80,9 @@ int CWindowStudyUi::EditDescription(char* description, int32_t flowMode) {
     return GetDescription(m_pMainWindow, description, flowMode);
 }
 
-int CWindowStudyUi::EditGeneralData(double* viscosity, double* lossIncrease,
-                                    double* minPipeLength) {
-    return GetGenData(m_pMainWindow, viscosity, lossIncrease, minPipeLength);
+int CWindowStudyUi::EditGeneralData(double* viscosity, double* lossIncrease, double* minPipeLength,
+                                    int32_t* frictionLaw) {
+    return GetGenDataLaw(m_pMainWindow, viscosity, lossIncrease, minPipeLength, frictionLaw);
 }
 
 int CWindowStudyUi::EditEconomicData(int32_t* economic, double* v) {

@@ -22,7 +22,8 @@ public:
     int UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count) override;
     int EditTable(TableDialog table) override;
     int EditDescription(char* description, int32_t flowMode) override;
-    int EditGeneralData(double* viscosity, double* lossIncrease, double* minPipeLength) override;
+    int EditGeneralData(double* viscosity, double* lossIncrease, double* minPipeLength,
+                        int32_t* frictionLaw) override;
     int EditEconomicData(int32_t* economic, double* items) override;
     int AskTankHeight(double* elevation, double minimum) override;
     void BeginWaitCursor() override;

@@ -47,7 +47,8 @@ bool HasStudySignature(const std::string& path) {
     const size_t n = std::fread(head, 1, sizeof head - 1, file);
     std::fclose(file);
     const std::string_view bytes(head, n);
-    return bytes.starts_with(CQxDoc::kSignature) || bytes.starts_with(CQxDoc::kOldSignature);
+    return bytes.starts_with(CQxDoc::kSignature) || bytes.starts_with(CQxDoc::kExtendedSignature) ||
+           bytes.starts_with(CQxDoc::kOldSignature);
 }
 
 } // namespace

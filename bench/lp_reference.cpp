@@ -9,7 +9,25 @@
 
 namespace qx::bench {
 
-LpReference::LpReference(CQxDoc& doc) : m_doc(doc) {
+namespace {
+
+// Per pipe, its candidates' costs and unit losses as the document lists them.
+std::vector<std::vector<std::pair<double, double>>> DocumentCandidates(const CQxDoc& doc) {
+    std::vector<std::vector<std::pair<double, double>>> all(doc.m_tubes.size());
+    for (size_t l = 0; l < all.size(); ++l)
+        for (int v = doc.m_candidateStart[l]; v < doc.m_candidateStart[l + 1]; ++v)
+            all[l].emplace_back(doc.m_candidates[static_cast<size_t>(v)].cost,
+                                doc.m_candidates[static_cast<size_t>(v)].unitLoss);
+    return all;
+}
+
+} // namespace
+
+LpReference::LpReference(CQxDoc& doc) : LpReference(doc, DocumentCandidates(doc)) {}
+
+LpReference::LpReference(CQxDoc& doc,
+                         const std::vector<std::vector<std::pair<double, double>>>& candidates)
+    : m_doc(doc) {
     const size_t pipes = doc.m_tubes.size();
     const int ends = static_cast<int>(doc.m_ends.size());
     // The ends below every pipe, ascending, read from the path codes once.
@@ -27,15 +45,15 @@ LpReference::LpReference(CQxDoc& doc) : m_doc(doc) {
     // Column-wise: candidate v of pipe l is 1 in row l and J(v) in the row of every end
     // whose path holds l; the slack of end j is 1 in row pipes + j.
     for (size_t l = 0; l < pipes; ++l) {
-        for (int v = doc.m_candidateStart[l]; v < doc.m_candidateStart[l + 1]; ++v) {
+        for (const auto& [cost, unitLoss] : candidates[l]) {
             m_columnStarts.push_back(static_cast<int>(m_rowIndex.size()));
             m_rowIndex.push_back(static_cast<int>(l));
             m_elements.push_back(1);
             for (int j : endsBelow[l]) {
                 m_rowIndex.push_back(static_cast<int>(pipes) + j);
-                m_elements.push_back(doc.m_candidates[static_cast<size_t>(v)].unitLoss);
+                m_elements.push_back(unitLoss);
             }
-            m_cost.push_back(doc.m_candidates[static_cast<size_t>(v)].cost);
+            m_cost.push_back(cost);
         }
     }
     for (int j = 0; j < ends; ++j) {

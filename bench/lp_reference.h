@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 class ClpSimplex;
@@ -30,6 +31,9 @@ struct LpSolution {
 class LpReference {
 public:
     explicit LpReference(CQxDoc& doc);
+    // The same programme over other candidates: per pipe, its candidates' costs and unit
+    // losses (the document's own are not read).
+    LpReference(CQxDoc& doc, const std::vector<std::vector<std::pair<double, double>>>& candidates);
     LpSolution Solve(double z) const;
     // The programme for z as an MPS file; false when it cannot be written.
     bool WriteMps(const std::string& path, double z) const;

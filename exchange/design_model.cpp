@@ -15,12 +15,14 @@ constexpr double kFromMilli = 1000;
 
 } // namespace
 
-void FillDesignModel(const Network& net, const std::vector<CatalogueRow>& catalogue,
-                     bool probabilistic, CQxDoc& doc) {
+void FillDesignModel(const Network& net, const Catalogue& catalogue, bool probabilistic,
+                     CQxDoc& doc) {
     doc.m_diameters.clear();
-    for (const CatalogueRow& r : catalogue)
-        doc.m_diameters.push_back({r[0] / kFromMilli, r[1], r[2], r[3], r[4] / kFromMilli});
+    for (const CatalogueRow& r : catalogue.rows)
+        doc.m_diameters.push_back({r.diameter / kFromMilli, r.cost, r.minVelocity, r.maxVelocity,
+                                   r.wall / kFromMilli, r.nominal / kFromMilli, r.rating});
     doc.SortDiameters();
+    doc.m_frictionLaw = catalogue.law;
     doc.m_tubes.clear();
     doc.m_enteredFlows.clear();
     for (const NetworkPipe& p : net.pipes) {
@@ -53,12 +55,12 @@ bool LoadDesignNetwork(const std::string& inpPath, const ImportOptions& options,
         return false;
     }
     Network net;
-    std::vector<CatalogueRow> catalogue;
+    Catalogue catalogue;
     if (!ReadNetworkFiles(inpPath, options, kModelLimits, net, report, error) ||
         !ReadCatalogue(options.cataloguePath, catalogue, error))
         return false;
     FillDesignModel(net, catalogue, options.probabilistic, doc);
-    SetStudyData(net, options, inpPath, doc, report.notes);
+    SetStudyData(net, options, inpPath, &catalogue, doc, report.notes);
     doc.SetTitle(Utf8ToCp1253(inpPath));
     return true;
 }

@@ -11,7 +11,9 @@
 #include "exchange/study_data.h"
 #include "exchange/table_writer.h"
 #include "study/qxdoc.h"
+#include "support/limits.h"
 #include "support/support.h"
+#include "text/c_locale.h"
 
 namespace qx::exchange {
 
@@ -19,13 +21,15 @@ namespace {
 
 // The catalogue, the pipes in file order and the nodes by ascending number into the table
 // buffers of the flow mode.
-void WriteTables(const Network& net, const std::vector<CatalogueRow>& catalogue,
-                 bool probabilistic) {
+void WriteTables(const Network& net, const Catalogue& catalogue, bool probabilistic) {
     StudyTableWriter tables(probabilistic);
-    for (size_t r = 0; r < catalogue.size(); ++r) {
+    for (size_t r = 0; r < catalogue.rows.size(); ++r) {
+        const CatalogueRow& row = catalogue.rows[r];
+        const std::array<double, 5> values = {row.diameter, row.cost, row.minVelocity,
+                                              row.maxVelocity, row.wall};
         std::array<std::string, 5> cells;
         for (size_t c = 0; c < cells.size(); ++c)
-            cells[c] = CellText(catalogue[r][c], tables.DiameterWidth());
+            cells[c] = CellText(values[c], tables.DiameterWidth());
         tables.Diameter(static_cast<int>(r), cells);
     }
     const int width = tables.PipeLengthWidth();
@@ -73,18 +77,38 @@ private:
     std::vector<std::vector<char>> m_bytes;
 };
 
+// What a study's diameter table cannot hold: pressure classes, a cost above its cell's range.
+bool FitsStudyTable(const Catalogue& catalogue, const std::string& name, std::string& error) {
+    if (catalogue.classes) {
+        error = name + ": a study's diameter table holds no pressure classes (nominal_mm, "
+                       "pressure_rating_m); design the network with qxbatch design instead";
+        return false;
+    }
+    const limits::CellRange& cost = limits::RangeOf(limits::Cell::Cost);
+    for (size_t r = 0; r < catalogue.rows.size(); ++r)
+        if (!cost.Holds(catalogue.rows[r].cost)) {
+            error = FormatC("%s: the cost %g of row %zu is above the %g a study's diameter table "
+                            "takes; design the network with qxbatch design instead",
+                            name.c_str(), catalogue.rows[r].cost, r + 1, cost.high);
+            return false;
+        }
+    return true;
+}
+
 } // namespace
 
 bool ImportNetwork(const std::string& inpPath, const ImportOptions& options, CQxDoc& doc,
                    ImportReport& report, std::string& error) {
     Network net;
-    std::vector<CatalogueRow> catalogue;
+    Catalogue catalogue;
+    const bool withCatalogue = !options.cataloguePath.empty();
     if (!ReadNetworkFiles(inpPath, options, kStudyLimits, net, report, error) ||
-        (!options.cataloguePath.empty() && !ReadCatalogue(options.cataloguePath, catalogue, error)))
+        (withCatalogue && (!ReadCatalogue(options.cataloguePath, catalogue, error) ||
+                           !FitsStudyTable(catalogue, options.cataloguePath, error))))
         return false;
     // Everything checked: the study takes the network.
     WriteTables(net, catalogue, options.probabilistic);
-    SetStudyData(net, options, inpPath, doc, report.notes);
+    SetStudyData(net, options, inpPath, withCatalogue ? &catalogue : nullptr, doc, report.notes);
     return true;
 }
 

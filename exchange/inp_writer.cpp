@@ -166,9 +166,12 @@ std::string DesignInpText(const CQxDoc& doc, const InpDesign& design,
     text += "[PIPES]\n;ID              Node1           Node2           Length          "
             "Diameter        Roughness       MinorLoss       Status\n" +
             pipes.pipes + "\n";
-    text += FormatC("[OPTIONS]\n UNITS           LPS\n HEADLOSS        D-W\n VISCOSITY       "
+    // The roughness column holds what the catalogue's last column holds: under Hazen-Williams
+    // each segment's C.
+    text += FormatC("[OPTIONS]\n UNITS           LPS\n HEADLOSS        %s\n VISCOSITY       "
                     "%.12g\n TRIALS          200\n ACCURACY        0.000001\n UNBALANCED      "
                     "STOP\n DEMAND MODEL    DDA\n\n",
+                    doc.UsesHazenWilliams() ? "H-W" : "D-W",
                     doc.KinematicViscosity() / kReferenceViscosity);
     text += "[TIMES]\n DURATION        0\n\n[REPORT]\n STATUS          NO\n SUMMARY         NO\n\n";
     if (!nodePoints.empty())

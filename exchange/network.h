@@ -57,6 +57,7 @@ struct Network {
     std::optional<double> requiredPressure; // m of water above ground
     bool pressureDriven = false;            // DEMAND MODEL PDA
     std::optional<double> viscosity;        // relative to water at 20 degrees C
+    std::string headloss;                   // the HEADLOSS option as written, upper case
 };
 
 // How far the tables (or the model) reach.
@@ -136,7 +137,7 @@ bool ReadNetworkFiles(const std::string& inpPath, const ImportOptions& options,
 
 // The network and its catalogue straight into doc's model: the catalogue, the pipes, the
 // nodes and the node list of the tree, as loading a study leaves them.
-void FillDesignModel(const Network& net, const std::vector<CatalogueRow>& catalogue,
-                     bool probabilistic, CQxDoc& doc);
+void FillDesignModel(const Network& net, const Catalogue& catalogue, bool probabilistic,
+                     CQxDoc& doc);
 
 } // namespace qx::exchange

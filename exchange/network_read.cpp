@@ -177,6 +177,7 @@ bool TakeNetwork(const InpNetwork& inp, Network& net, std::string& error) {
         net.requiredPressure = *inp.requiredPressure * pressureMetres;
     net.pressureDriven = inp.demandModel == "PDA";
     net.viscosity = inp.viscosity;
+    net.headloss = inp.headloss;
 
     // Nodes: the source first, then the junctions in file order.
     std::map<std::string, int> index;

@@ -2,12 +2,34 @@
 
 #include "exchange/units.h"
 #include "study/qxdoc.h"
+#include "text/c_locale.h"
 #include "text/codepage.h"
 
 namespace qx::exchange {
 
+namespace {
+
+// The HEADLOSS option that names law in an EPANET file.
+const char* HeadlossOf(sizing::FrictionLaw law) {
+    return law == sizing::FrictionLaw::HazenWilliams ? "H-W" : "D-W";
+}
+
+const char* LawName(sizing::FrictionLaw law) {
+    return law == sizing::FrictionLaw::HazenWilliams ? "Hazen-Williams" : "Colebrook";
+}
+
+} // namespace
+
 void SetStudyData(const Network& net, const ImportOptions& options, const std::string& inpPath,
-                  CQxDoc& doc, std::vector<std::string>& notes) {
+                  const Catalogue* catalogue, CQxDoc& doc, std::vector<std::string>& notes) {
+    if (catalogue) {
+        doc.m_frictionLaw = catalogue->law;
+        if (!net.headloss.empty() && net.headloss != HeadlossOf(catalogue->law))
+            notes.push_back(FormatC("the file's HEADLOSS is %s, the catalogue's law %s (HEADLOSS "
+                                    "%s): the losses follow the catalogue",
+                                    net.headloss.c_str(), LawName(catalogue->law),
+                                    HeadlossOf(catalogue->law)));
+    }
     doc.m_nFlowMode = options.probabilistic ? 1 : 0;
     std::string description = options.description;
     if (description.empty())

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/catalogue.h"
 #include "exchange/network.h"
 
 namespace qx {
@@ -13,8 +14,10 @@ class CQxDoc;
 
 namespace qx::exchange {
 
-// The description is the one given, else the file's title, else the file's name.
+// The description is the one given, else the file's title, else the file's name. The friction
+// law is the catalogue's (when there is one); a HEADLOSS of the file that names another law
+// is noted.
 void SetStudyData(const Network& net, const ImportOptions& options, const std::string& inpPath,
-                  CQxDoc& doc, std::vector<std::string>& notes);
+                  const Catalogue* catalogue, CQxDoc& doc, std::vector<std::string>& notes);
 
 } // namespace qx::exchange

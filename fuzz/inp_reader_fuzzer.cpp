@@ -40,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     options.encoding = static_cast<InpEncoding>((flags >> 5) % 3);
     const NetworkLimits limits = (flags & 128) ? kModelLimits : kStudyLimits;
 
-    std::vector<CatalogueRow> catalogue;
+    Catalogue catalogue;
     std::string error;
     const bool catalogueRead = ParseCatalogue(parts[1], "catalogue.csv", catalogue, error);
     DemandFile demands;

@@ -21,9 +21,11 @@ constexpr int kPowerCostItem = 7;      // the first item under the power-cost he
 } // namespace
 
 int CQxDoc7::WritePriceTable(std::FILE* file) {
+    const bool hw = UsesHazenWilliams();
     if (!WriteReportLine(file, IDS_REPORT_CATALOGUE_TITLE) ||
-        !WriteReportLine(file, IDS_REPORT_CATALOGUE_HEADINGS) ||
-        !WriteReportLine(file, IDS_REPORT_CATALOGUE_UNITS))
+        !WriteReportLine(file,
+                         hw ? IDS_REPORT_CATALOGUE_HEADINGS_HW : IDS_REPORT_CATALOGUE_HEADINGS) ||
+        !WriteReportLine(file, hw ? IDS_REPORT_CATALOGUE_UNITS_HW : IDS_REPORT_CATALOGUE_UNITS))
         return 0;
     for (const tagDiam& d : m_diameters)
         if (!WriteReportLine(file, IDS_REPORT_CATALOGUE_ROW, d.diameter * 1000.0, d.cost,
@@ -32,7 +34,7 @@ int CQxDoc7::WritePriceTable(std::FILE* file) {
 
     const double viscosity = m_dViscosity > 0 ? m_dViscosity : kDefaultViscosity;
     if (!WriteReportLine(file, IDS_REPORT_ASSUMPTIONS_TITLE) ||
-        !WriteReportLine(file, IDS_REPORT_FRICTION_LAW) ||
+        !WriteReportLine(file, hw ? IDS_REPORT_FRICTION_LAW_HW : IDS_REPORT_FRICTION_LAW) ||
         !WriteReportLine(file, IDS_REPORT_VISCOSITY, viscosity) ||
         !WriteReportLine(file, IDS_REPORT_LOCAL_LOSSES, m_dLossIncrease))
         return 0;

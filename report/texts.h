@@ -22,6 +22,9 @@ namespace qx {
     X(IDS_REPORT_FRICTION_LAW, 2315)                                                               \
     X(IDS_REPORT_VISCOSITY, 2316)                                                                  \
     X(IDS_REPORT_LOCAL_LOSSES, 2317)                                                               \
+    X(IDS_REPORT_FRICTION_LAW_HW, 2318)                                                            \
+    X(IDS_REPORT_CATALOGUE_HEADINGS_HW, 2319)                                                      \
+    X(IDS_REPORT_CATALOGUE_UNITS_HW, 2309)                                                         \
     X(IDS_REPORT_ECONOMIC_TITLE, 2320)                                                             \
     X(IDS_REPORT_ECONOMIC_ITEM1, 2321)                                                             \
     X(IDS_REPORT_ECONOMIC_ITEM2, 2322)                                                             \

@@ -21,7 +21,8 @@ int EditTable(CStudyUi* ui, TableDialog table) {
 // that changed nothing leaves a built table alone; an empty one is read again, so that its
 // errors are shown again.
 bool CQxDoc1::DiametersDialogStep() {
-    if (EditTable(m_pStudyUi, TableDialog::Diameters)) {
+    if (EditTable(m_pStudyUi, UsesHazenWilliams() ? TableDialog::DiametersHazenWilliams
+                                                  : TableDialog::Diameters)) {
         OnDiametersChanged();
         return true;
     }
@@ -67,16 +68,29 @@ void CQxDoc5::OnGeneralData() {
     if (!m_pStudyUi)
         return;
     double viscosity = m_dViscosity, loss = m_dLossIncrease, minLength = m_dMinPipeLength;
-    if (!m_pStudyUi->EditGeneralData(&viscosity, &loss, &minLength))
+    auto law = static_cast<int32_t>(m_frictionLaw);
+    if (!m_pStudyUi->EditGeneralData(&viscosity, &loss, &minLength, &law))
         return;
-    // The friction losses depend on the viscosity and the loss percentage: check again.
-    if (viscosity != m_dViscosity || loss != m_dLossIncrease)
+    const auto newLaw = law == static_cast<int32_t>(sizing::FrictionLaw::HazenWilliams)
+                            ? sizing::FrictionLaw::HazenWilliams
+                            : sizing::FrictionLaw::Colebrook;
+    const bool lawChanged = newLaw != m_frictionLaw;
+    // The friction losses depend on the viscosity, the loss percentage and the law: check
+    // again.
+    if (viscosity != m_dViscosity || loss != m_dLossIncrease || lawChanged)
         m_bDataOK = 0;
-    if (viscosity != m_dViscosity || loss != m_dLossIncrease || minLength != m_dMinPipeLength)
+    if (viscosity != m_dViscosity || loss != m_dLossIncrease || minLength != m_dMinPipeLength ||
+        lawChanged)
         OnGeneralDataChanged();
     m_dViscosity = viscosity;
     m_dLossIncrease = loss;
     m_dMinPipeLength = minLength;
+    if (lawChanged) {
+        // The catalogue's last column now means the other thing: its cells are checked again.
+        m_frictionLaw = newLaw;
+        ClearErrorList();
+        LoadDiameters(true);
+    }
 }
 
 void CQxDoc4::OnEconomicData() {

@@ -46,6 +46,8 @@ int CQxDoc4::CheckMaxVelocity(int row, double value, int* code, const char** tex
 }
 
 int CQxDoc4::CheckRoughness(int row, double value, int* code, const char** text) {
+    if (UsesHazenWilliams())
+        return CheckRange(ERR_HW_C_RANGE, Cell::HazenWilliamsC, row, value, code, text);
     return CheckRange(ERR_ROUGHNESS_RANGE, Cell::Roughness, row, value, code, text);
 }
 

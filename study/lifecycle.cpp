@@ -37,6 +37,7 @@ bool CQxDoc5::OnNewDocument() {
     m_dViscosity = kDefaultViscosity;
     m_dLossIncrease = kDefaultLossIncrease;
     m_dMinPipeLength = kDefaultMinPipeLength;
+    m_frictionLaw = sizing::FrictionLaw::Colebrook;
     return true;
 }
 

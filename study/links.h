@@ -61,11 +61,12 @@ enum class ProcessKind {
 
 // The five grid dialogs; the flow mode picks the pipe and node pair.
 enum class TableDialog {
-    Diameters,          // "Tubes"
-    Pipes,              // "Elems", cumulative
-    PipesProbabilistic, // "Elems1"
-    Nodes,              // "Nodes", cumulative
-    NodesProbabilistic, // "Nodes1"
+    Diameters,              // "Tubes"
+    DiametersHazenWilliams, // "Tubes" with Hazen-Williams' C in its last column
+    Pipes,                  // "Elems", cumulative
+    PipesProbabilistic,     // "Elems1"
+    Nodes,                  // "Nodes", cumulative
+    NodesProbabilistic,     // "Nodes1"
 };
 
 // The user, as the document sees them.
@@ -89,8 +90,9 @@ public:
     virtual int EditTable(TableDialog /*table*/) { return 0; }
     // description: a buffer of 80 bytes (79 characters and the zero); the flow mode is shown.
     virtual int EditDescription(char* /*description*/, int32_t /*flowMode*/) { return 0; }
+    // The friction law: 0 Colebrook, 1 Hazen-Williams (sizing::FrictionLaw).
     virtual int EditGeneralData(double* /*viscosity*/, double* /*lossIncrease*/,
-                                double* /*minPipeLength*/) {
+                                double* /*minPipeLength*/, int32_t* /*frictionLaw*/) {
         return 0;
     }
     // The flag and the fourteen economic items, in their order.

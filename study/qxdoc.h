@@ -30,6 +30,11 @@ namespace qx {
 class CQxDoc0 : public CDocument {
 public:
     static constexpr char kSignature[] = "$ZoltaQxDataFile$";
+    // The signature of a study that uses what a reader of the plain layout cannot honour (the
+    // Hazen-Williams law): such a reader refuses it as an incompatible file. Its blocks are
+    // those of the plain layout followed by tagged blocks (study/serialize.cpp).
+    static constexpr char kExtendedSignature[] = "$ZoltaQxDataExt1$";
+    static_assert(sizeof kExtendedSignature == sizeof kSignature);
 
     void Serialize(CArchive& ar) override;
     bool OnNewDocument() override;
@@ -37,6 +42,8 @@ public:
 
     // Runs after a study has been read (the application calls it on WM_STUDY_LOADED).
     virtual void OnStudyLoaded() = 0;
+    // Whether the study is stored in the extended layout (kExtendedSignature).
+    virtual bool NeedsExtendedLayout() const { return false; }
 
     // The user interface; none makes every question go unanswered and every message unseen.
     void SetStudyUi(CStudyUi* ui) {
@@ -48,12 +55,23 @@ public:
     // Length of a file opened exclusively: 0 when it does not exist, -1 when it exists but
     // cannot be opened.
     static int32_t QueryFileLength(const std::string& path);
+
+protected:
+    // The file being loaded began with kExtendedSignature.
+    bool m_bExtendedFile = false;
+    // Abandons the load of a damaged file, telling the user what is wrong (code page text).
+    [[noreturn]] void RefuseDamagedFile(const std::string& what);
 };
 
 // The diameter catalogue.
 class CQxDoc1 : public CQxDoc0 {
 public:
     std::vector<tagDiam> m_diameters; // ascending inner diameter
+    // The friction law, one of the general data: it gives the meaning of the catalogue's last
+    // column (the wall roughness, or Hazen-Williams' C) and so belongs with the catalogue.
+    sizing::FrictionLaw m_frictionLaw = sizing::FrictionLaw::Colebrook;
+
+    bool UsesHazenWilliams() const { return m_frictionLaw == sizing::FrictionLaw::HazenWilliams; }
 
     void Serialize(CArchive& ar) override;
     void DeleteContents() override;
@@ -227,6 +245,9 @@ public:
     void DeleteContents() override;
     bool OnNewDocument() override;
     void OnStudyLoaded() override;
+    bool NeedsExtendedLayout() const override;
+    // The tagged blocks of the extended layout, after the general data.
+    void LoadTaggedBlocks(CArchive& ar);
 
     void OnDiametersChanged() override;
     void OnPipesChanged() override;
@@ -272,6 +293,25 @@ public:
     int CheckCommercialDiameters();
     double UnitFrictionLoss(double flow, const tagDiam& diameter) const;
     int RankCandidates();
+
+    // Pressure classes: a catalogue that sells its sizes in classes (rows with a nominal size
+    // or a rating). Every row within its velocity limits, per pipe, as the check found them;
+    // m_candidates then holds, per pipe and nominal size, the cheapest row rated for the
+    // pipe's static head at a tank elevation (SelectClassCandidates).
+    std::vector<tagDiaCFloss> m_classRows;
+    std::vector<int32_t> m_classRowStart; // pipe i: [start[i], start[i + 1])
+    bool HasPressureClasses() const;
+    // A pipe's static head at tank elevation z: z less the lower ground of its two nodes,
+    // the tank not counted, m.
+    double StaticHead(size_t pipe, double z) const;
+    enum class ClassChoice {
+        Same,    // m_candidates already holds the rows z allows
+        Changed, // m_candidates changed to them
+        Missing, // some pipe has none (error lines when report), m_candidates unchanged
+    };
+    ClassChoice SelectClassCandidates(double z, bool report);
+    // The elevation above z (m) at which the rows allowed next change, or infinity.
+    double NextClassChange(double z) const;
 };
 
 // The views.
@@ -359,8 +399,13 @@ public:
     // The least-cost design for z in the basis: available heads, the optimal start and the
     // Simplex, which finds nothing more to do from that start.
     int OptimalSizing(double z);
+    // With pressure classes, the candidates the tank elevation z allows become the
+    // candidates; 0 with an error line per pipe that has none.
+    int UseCandidatesAt(double z);
     int CorrectPipeLengths();
     double MinimumTankElevation();
+    // The lowest elevation for the candidates as they stand.
+    double LowestElevationForCandidates();
     double NetworkCost() const;
 
     // The solver's own state; the sizing vectors must have been made.

@@ -12,8 +12,18 @@ struct tagDiam {
     double cost;        // per metre of pipe
     double minVelocity; // m/s
     double maxVelocity; // m/s
-    double roughness;   // absolute wall roughness, m
+    double roughness;   // absolute wall roughness, m; under Hazen-Williams C / 1000 (the
+                        // catalogue's last column as the reader hands it out)
+    // A catalogue that sells a size in pressure classes: the row's nominal size, m (0: the
+    // row is a size of its own) and its allowable working pressure, m of water (0: any).
+    double nominal = 0;
+    double rating = 0;
 };
+
+// Hazen-Williams' C of a catalogue row, when the study's friction law is that one.
+inline double HazenWilliamsC(const tagDiam& d) {
+    return d.roughness * 1000;
+}
 
 // One pipe. While the base tree is built a pipe taken into the tree carries its first node
 // negated; outside that step the first node is positive.
@@ -39,9 +49,10 @@ using MNodes = std::unordered_map<int32_t, tagNode>;
 
 // One usable commercial diameter of a pipe.
 struct tagDiaCFloss {
-    double diameter; // m
-    double cost;     // per metre
-    double unitLoss; // head loss per metre at the design flow, local losses included, m/m
+    double diameter;  // m
+    double cost;      // per metre
+    double unitLoss;  // head loss per metre at the design flow, local losses included, m/m
+    int32_t row = -1; // its row of the catalogue (m_diameters)
 };
 
 // One point of the network characteristic.

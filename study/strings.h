@@ -23,7 +23,13 @@ namespace qx {
     X(IDS_PIPE_FLOW_RANGE, 2147) /* likewise */                                                    \
     X(IDS_DEMAND_RANGE, 2148)    /* %d the node, %g the value and its bounds */                    \
     X(IDS_PRESSURE_RANGE, 2149)  /* likewise */                                                    \
-    X(IDS_GROUND_RANGE, 2150)    /* likewise */
+    X(IDS_GROUND_RANGE, 2150)    /* likewise */                                                    \
+    X(IDS_HW_C_RANGE, 2151)      /* %d the row, %g the value and its bounds */                     \
+    X(IDS_DAMAGED_FILE, 2152)    /* %s what is wrong, one of the four below */                     \
+    X(IDS_FILE_ENDS_EARLY, 2153)                                                                   \
+    X(IDS_UNKNOWN_BLOCK, 2154)    /* %s the block's tag */                                         \
+    X(IDS_BAD_BLOCK, 2155)        /* %s the block's tag */                                         \
+    X(IDS_BAD_FRICTION_LAW, 2156) /* %d the number read */
 QX_TEXT_IDS(DocumentTextId, QX_DOCUMENT_TEXT_IDS);
 
 // The lines with which any calculation may end, shared by the engines and the report (the

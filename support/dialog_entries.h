@@ -27,6 +27,8 @@ decltype(::GetGenData) GetGenData;
 decltype(::GetOData) GetOData;
 decltype(::GetTankHeight) GetTankHeight;
 decltype(::UserCheckNodes) UserCheckNodes;
+decltype(::GetGenDataLaw) GetGenDataLaw;
+decltype(::GetTubesLaw) GetTubesLaw;
 } // namespace dialogs
 
 // The entry points the dialogs library hands the support library.
@@ -42,6 +44,8 @@ struct DialogEntries {
     decltype(&::GetOData) getOData;
     decltype(&::GetTankHeight) getTankHeight;
     decltype(&::UserCheckNodes) userCheckNodes;
+    decltype(&::GetGenDataLaw) getGenDataLaw;
+    decltype(&::GetTubesLaw) getTubesLaw;
 };
 
 } // namespace qx::support

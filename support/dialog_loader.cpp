@@ -88,6 +88,16 @@ int32_t GetGenData(QWidget* parent, double* viscosity, double* lossIncrease, dou
     return Show<&DialogEntries::getGenData>(parent, viscosity, lossIncrease, minLength);
 }
 
+int32_t GetTubesLaw(QWidget* parent, int32_t frictionLaw) {
+    return Show<&DialogEntries::getTubesLaw>(parent, frictionLaw);
+}
+
+int32_t GetGenDataLaw(QWidget* parent, double* viscosity, double* lossIncrease, double* minLength,
+                      int32_t* frictionLaw) {
+    return Show<&DialogEntries::getGenDataLaw>(parent, viscosity, lossIncrease, minLength,
+                                               frictionLaw);
+}
+
 int32_t GetOData(QWidget* parent, int32_t* consider, double* lifeYears, double* networkUpdateFactor,
                  double* stationUpdateFactor, double* energyUpdateFactor, double* suctionLevel,
                  double* stationHeadLoss, double* stationBuildingCost, double* costCoefficientA,

@@ -46,6 +46,15 @@ QX_SUPPORT_API int32_t GetDescription(QWidget* parent, char* description, int32_
 QX_SUPPORT_API int32_t GetGenData(QWidget* parent, double* viscosity, double* lossIncrease,
                                   double* minLength);
 
+// The diameter grid of a study of the friction law (0 Colebrook, 1 Hazen-Williams): the last
+// column is headed and explained as the roughness (mm) or Hazen-Williams' C.
+QX_SUPPORT_API int32_t GetTubesLaw(QWidget* parent, int32_t frictionLaw);
+
+// The same with the friction law (0 Colebrook, 1 Hazen-Williams), which decides what the
+// diameter table's last column holds: the roughness in mm, or Hazen-Williams' C.
+QX_SUPPORT_API int32_t GetGenDataLaw(QWidget* parent, double* viscosity, double* lossIncrease,
+                                     double* minLength, int32_t* frictionLaw);
+
 // The pumping station's economic data. On OK all values are written back; with *consider 0
 // the numbers come back as they went in.
 QX_SUPPORT_API int32_t GetOData(QWidget* parent, int32_t* consider, double* lifeYears,

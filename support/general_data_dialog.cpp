@@ -12,7 +12,7 @@
 
 using namespace qx::support;
 
-CGData::CGData(QWidget* parent) : CSupportDialog(IDD, parent) {
+CGData::CGData(QWidget* parent, bool withLaw) : CSupportDialog(IDD, parent) {
     setWindowTitle(Text(IDT_GEN_DATA_CAPTION));
     struct Field {
         int id;
@@ -47,6 +47,14 @@ CGData::CGData(QWidget* parent) : CSupportDialog(IDD, parent) {
         grid->addWidget(combo, row, 1);
         ++row;
     }
+    if (withLaw) {
+        auto* law = new QComboBox(this);
+        law->addItem(Text(IDT_FRICTION_COLEBROOK));
+        law->addItem(Text(IDT_FRICTION_HAZEN_WILLIAMS));
+        RegisterControl(IDC_FRICTION_LAW, law);
+        grid->addWidget(new QLabel(Text(IDT_FRICTION_LAW_LABEL), this), row, 0);
+        grid->addWidget(law, row, 1);
+    }
     auto* main = new QVBoxLayout(this);
     main->addLayout(grid);
     main->addStretch(1);
@@ -61,20 +69,47 @@ void CGData::DoDataExchange(CDataExchange* pDX) {
     CheckNumberRange(pDX, &m_dLossIncrease, 0, 30);
     ExchangeNumberText(pDX, IDC_MIN_LENGTH, &m_dMinLength);
     CheckNumberRange(pDX, &m_dMinLength, 0, 10);
+    auto* law = qobject_cast<QComboBox*>(Control(IDC_FRICTION_LAW));
+    if (!law || pDX->Failed())
+        return;
+    if (pDX->m_bSaveAndValidate)
+        m_nFrictionLaw = law->currentIndex();
+    else
+        law->setCurrentIndex(m_nFrictionLaw == 1 ? 1 : 0);
 }
 
-int32_t qx::support::dialogs::GetGenData(QWidget* parent, double* viscosity, double* lossIncrease,
-                                         double* minLength) {
+namespace {
+
+// The dialog over the values; frictionLaw none: the dialog without the law.
+int32_t EditGeneralData(QWidget* parent, double* viscosity, double* lossIncrease, double* minLength,
+                        int32_t* frictionLaw) {
     if (!QApplication::instance())
         return 0;
-    CGData dialog(parent);
+    CGData dialog(parent, frictionLaw != nullptr);
     dialog.m_dViscosity = *viscosity;
     dialog.m_dLossIncrease = *lossIncrease;
     dialog.m_dMinLength = *minLength;
+    if (frictionLaw)
+        dialog.m_nFrictionLaw = *frictionLaw;
     if (dialog.DoModal() != QDialog::Accepted)
         return 0;
     *viscosity = dialog.m_dViscosity;
     *lossIncrease = dialog.m_dLossIncrease;
     *minLength = dialog.m_dMinLength;
+    if (frictionLaw)
+        *frictionLaw = dialog.m_nFrictionLaw;
     return 1;
+}
+
+} // namespace
+
+int32_t qx::support::dialogs::GetGenData(QWidget* parent, double* viscosity, double* lossIncrease,
+                                         double* minLength) {
+    return EditGeneralData(parent, viscosity, lossIncrease, minLength, nullptr);
+}
+
+int32_t qx::support::dialogs::GetGenDataLaw(QWidget* parent, double* viscosity,
+                                            double* lossIncrease, double* minLength,
+                                            int32_t* frictionLaw) {
+    return EditGeneralData(parent, viscosity, lossIncrease, minLength, frictionLaw);
 }

@@ -20,17 +20,18 @@ constexpr double kCostGap = 0.02;
 
 // The cells whose values have a range, in the units the tables take.
 enum class Cell {
-    Diameter,    // inner diameter, mm
-    Cost,        // per metre
-    Velocity,    // the least and the most velocity, m/s
-    Roughness,   // mm
-    Node,        // a pipe's node number
-    Length,      // a pipe's length, m
-    PipeFlow,    // a pipe's design flow (probabilistic flow mode), l/s
-    Demand,      // a node's demand (cumulative flow mode), l/s
-    MinPressure, // a node's minimum pressure level, m
-    Ground,      // a node's ground elevation, m
-    Constraint,  // a node's constraint flag
+    Diameter,       // inner diameter, mm
+    Cost,           // per metre
+    Velocity,       // the least and the most velocity, m/s
+    Roughness,      // mm
+    Node,           // a pipe's node number
+    Length,         // a pipe's length, m
+    PipeFlow,       // a pipe's design flow (probabilistic flow mode), l/s
+    Demand,         // a node's demand (cumulative flow mode), l/s
+    MinPressure,    // a node's minimum pressure level, m
+    Ground,         // a node's ground elevation, m
+    Constraint,     // a node's constraint flag
+    HazenWilliamsC, // the catalogue's last column under Hazen-Williams: the coefficient C
 };
 
 // A cell's range: from low to high, both taken, unless lowOpen (then low itself is not).
@@ -57,6 +58,7 @@ inline constexpr CellRange kCellRanges[] = {
     {Cell::MinPressure, "min_pressure", -10000, 10000, false},
     {Cell::Ground, "ground", -10000, 10000, false},
     {Cell::Constraint, "constraint", 0, 1, false},
+    {Cell::HazenWilliamsC, "hazen_williams_c", 40, 160, false},
 };
 
 constexpr const CellRange& RangeOf(Cell cell) {

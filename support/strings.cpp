@@ -12,6 +12,7 @@ const StringTable& Strings() {
         {IDS_TIP_MIN_VELOCITY, "Ελάχιστη επιτρεπομένη ταχύτητα (m/sec)"},
         {IDS_TIP_MAX_VELOCITY, "Μέγιστη επιτρεπομένη ταχύτητα (m/sec)"},
         {IDS_TIP_ROUGHNESS, "Τραχύτητα (mm)"},
+        {IDS_TIP_HAZEN_WILLIAMS_C, "Συντελεστής C της Hazen-Williams"},
         {IDS_DESCRIPTION_PROMPT, "ΔΩΣΕ ΕΔΩ ΣΥΝΤΟΜΗ ΠΕΡΙΓΡΑΦΗ (%d χαρακτήρες maximum)"},
         {IDS_TIP_PIPE_FLOW, "Διαρρέουσα παροχή (l/s)"},
         {IDS_TIP_NODE_DEMAND, "Επικόμβια παροχή (l/s)"},
@@ -85,6 +86,10 @@ const StringTable& Strings() {
         {IDT_ODATA_ITEM_14, "14. Καθαρή αρδευομένη έκταση (στρ.)"},
 
         {IDT_TANK_HEIGHT_LABEL, "Δώσε υψόμετρο δεξαμενής (m)"},
+        {IDT_FRICTION_LAW_LABEL, "Γραμμικές απώλειες κατά"},
+        {IDT_FRICTION_COLEBROOK, "Colebrook (τραχύτητα σε mm)"},
+        {IDT_FRICTION_HAZEN_WILLIAMS, "Hazen-Williams (συντελεστής C)"},
+        {IDT_HEAD_HAZEN_WILLIAMS_C, "C (H-W)"},
     };
     return table;
 }

@@ -19,6 +19,7 @@ constexpr int kLayoutTexts = 0x7000;
     X(IDS_TIP_MIN_VELOCITY, 1506)                                                                  \
     X(IDS_TIP_MAX_VELOCITY, 1507)                                                                  \
     X(IDS_TIP_ROUGHNESS, 1508)                                                                     \
+    X(IDS_TIP_HAZEN_WILLIAMS_C, 1509)                                                              \
     X(IDS_DESCRIPTION_PROMPT, 1512) /* the description of a new study, %d its longest length */    \
     X(IDS_TIP_PIPE_FLOW, 1513)                                                                     \
     X(IDS_TIP_NODE_DEMAND, 1514)                                                                   \
@@ -84,7 +85,11 @@ constexpr int kLayoutTexts = 0x7000;
     X(IDT_ODATA_ITEM_12, kLayoutTexts + 50)                                                        \
     X(IDT_ODATA_ITEM_13, kLayoutTexts + 51)                                                        \
     X(IDT_ODATA_ITEM_14, kLayoutTexts + 52)                                                        \
-    X(IDT_TANK_HEIGHT_LABEL, kLayoutTexts + 53) /* tank elevation */
+    X(IDT_TANK_HEIGHT_LABEL, kLayoutTexts + 53)  /* tank elevation */                              \
+    X(IDT_FRICTION_LAW_LABEL, kLayoutTexts + 54) /* general data: the friction law */              \
+    X(IDT_FRICTION_COLEBROOK, kLayoutTexts + 55)                                                   \
+    X(IDT_FRICTION_HAZEN_WILLIAMS, kLayoutTexts + 56)                                              \
+    X(IDT_HEAD_HAZEN_WILLIAMS_C, kLayoutTexts + 57) /* the diameter grid's last column, H-W */
 QX_TEXT_IDS(StringId, QX_SUPPORT_TEXT_IDS);
 
 // The library's one table; exported for the dialogs library (dialog_entries.h).

@@ -9,27 +9,35 @@ using namespace qx::support;
 
 namespace {
 
-const GridLayout& TubesLayout() {
-    static const GridLayout layout{
-        130,
-        IDT_TUBES_CAPTION,
-        InqDataTubes,
-        InqBytesTubes,
-        InqMaxRowsTubes,
-        nullptr,
-        IDT_HEAD_ROW_NUMBER,
-        {{CellKind::RealPos, IDS_TIP_DIAMETER, IDT_HEAD_DIAMETER, 38},
-         {CellKind::RealPos, IDS_TIP_COST, IDT_HEAD_COST, 38},
-         {CellKind::RealPos, IDS_TIP_MIN_VELOCITY, IDT_HEAD_MIN_VELOCITY, 38},
-         {CellKind::RealPos, IDS_TIP_MAX_VELOCITY, IDT_HEAD_MAX_VELOCITY, 38},
-         {CellKind::RealPos, IDS_TIP_ROUGHNESS, IDT_HEAD_ROUGHNESS, 38}},
-        1021,
-        1001,
-        1121,
-        1122,
-        0,
-        0};
-    return layout;
+// The diameter grid; its last column the roughness, or Hazen-Williams' C.
+GridLayout MakeTubesLayout(bool hazenWilliams) {
+    return {130,
+            IDT_TUBES_CAPTION,
+            InqDataTubes,
+            InqBytesTubes,
+            InqMaxRowsTubes,
+            nullptr,
+            IDT_HEAD_ROW_NUMBER,
+            {{CellKind::RealPos, IDS_TIP_DIAMETER, IDT_HEAD_DIAMETER, 38},
+             {CellKind::RealPos, IDS_TIP_COST, IDT_HEAD_COST, 38},
+             {CellKind::RealPos, IDS_TIP_MIN_VELOCITY, IDT_HEAD_MIN_VELOCITY, 38},
+             {CellKind::RealPos, IDS_TIP_MAX_VELOCITY, IDT_HEAD_MAX_VELOCITY, 38},
+             hazenWilliams
+                 ? GridColumn{CellKind::RealPos, IDS_TIP_HAZEN_WILLIAMS_C,
+                              IDT_HEAD_HAZEN_WILLIAMS_C, 38}
+                 : GridColumn{CellKind::RealPos, IDS_TIP_ROUGHNESS, IDT_HEAD_ROUGHNESS, 38}},
+            1021,
+            1001,
+            1121,
+            1122,
+            0,
+            0};
+}
+
+const GridLayout& TubesLayout(bool hazenWilliams) {
+    static const GridLayout colebrook = MakeTubesLayout(false);
+    static const GridLayout hw = MakeTubesLayout(true);
+    return hazenWilliams ? hw : colebrook;
 }
 
 const GridLayout& ElemsLayout() {
@@ -125,7 +133,8 @@ template <typename Dialog> int32_t RunGrid(QWidget* parent) {
 
 } // namespace
 
-CTubesDlg::CTubesDlg(QWidget* parent) : CGridDialog(TubesLayout(), parent) {}
+CTubesDlg::CTubesDlg(QWidget* parent, bool hazenWilliams)
+    : CGridDialog(TubesLayout(hazenWilliams), parent) {}
 CElemsDlg::CElemsDlg(QWidget* parent) : CGridDialog(ElemsLayout(), parent) {}
 CElems1Dlg::CElems1Dlg(QWidget* parent) : CGridDialog(Elems1Layout(), parent) {}
 CNodesDlg::CNodesDlg(QWidget* parent) : CGridDialog(NodesLayout(), parent) {}
@@ -133,6 +142,13 @@ CNodes1Dlg::CNodes1Dlg(QWidget* parent) : CGridDialog(Nodes1Layout(), parent) {}
 
 int32_t qx::support::dialogs::GetTubes(QWidget* parent) {
     return RunGrid<CTubesDlg>(parent);
+}
+
+int32_t qx::support::dialogs::GetTubesLaw(QWidget* parent, int32_t frictionLaw) {
+    if (!QApplication::instance())
+        return 0;
+    CTubesDlg dialog(parent, frictionLaw == 1);
+    return dialog.Run();
 }
 
 int32_t qx::support::dialogs::GetElems(QWidget* parent) {

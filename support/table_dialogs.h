@@ -6,7 +6,8 @@
 class QX_SUPPORT_API CTubesDlg : public CGridDialog {
     Q_OBJECT
 public:
-    explicit CTubesDlg(QWidget* parent = nullptr);
+    // hazenWilliams: the last column holds Hazen-Williams' C in place of the roughness.
+    explicit CTubesDlg(QWidget* parent = nullptr, bool hazenWilliams = false);
 };
 
 class QX_SUPPORT_API CElemsDlg : public CGridDialog {

@@ -22,6 +22,7 @@ namespace qx {
     X(ERR_DIAMETER_RANGE, 107, Diameters, Program, 2143)  /* likewise */                           \
     X(ERR_COST_RANGE, 108, Diameters, Program, 2144)      /* likewise */                           \
     X(ERR_VELOCITY_RANGE, 109, Diameters, Program, 2145)  /* likewise */                           \
+    X(ERR_HW_C_RANGE, 110, Diameters, Program, 2151)      /* likewise */                           \
     X(ERR_PIPES_MEMORY, 201, Pipes, Tabread, 1006)                                                 \
     X(ERR_PIPES_EMPTY, 202, Pipes, Tabread, 1007)                                                  \
     X(ERR_PIPE_SAME_NODES, 203, Pipes, Tabread, 1008) /* the pipe, its nodes */                    \
@@ -40,6 +41,7 @@ namespace qx {
     X(ERR_TOO_MANY_NODES, 407, Nodes, Tabread, 1012)        /* the most nodes */                   \
     X(ERR_NO_CANDIDATE, 501, Candidates, Program, 2020)     /* the pipe, its flow */               \
     X(ERR_CANDIDATE_MEMORY, 502, Candidates, Program, 2022)                                        \
+    X(ERR_NO_CLASS, 503, Candidates, Program, 2400)  /* pipe, static head, highest rating */       \
     X(ERR_NODE_REJECTED, 601, Sizing, Program, 2214) /* node, heads, ground */                     \
     X(ERR_ENGINE_FAULT, 701, Sizing, Program, 2022)  /* or the floating-point fault's own text */  \
     X(ERR_RESULTS_FILE, 702, Sizing, Program, 2215)  /* the file */

@@ -1,5 +1,7 @@
 #include "tools/network_file.h"
 
+#include "tools/class_catalogue.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -39,11 +41,6 @@ bool WriteLargeNetwork(const LargeTreeOptions& options, const std::string& inpPa
     CQxDoc doc;
     if (!FillLargeTree(doc, options))
         return false;
-    std::string catalogue =
-        "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm\n";
-    for (const tagDiam& d : doc.m_diameters)
-        catalogue += FormatC("%.17g,%.17g,%.17g,%.17g,%.17g\n", d.diameter * 1000, d.cost,
-                             d.minVelocity, d.maxVelocity, d.roughness * 1000);
 
     const std::map<int32_t, double> demand = Demands(doc);
     std::string text = FormatC("[TITLE]\nGenerated branched network of %zu pipes, seed %u\n\n",
@@ -61,7 +58,8 @@ bool WriteLargeNetwork(const LargeTreeOptions& options, const std::string& inpPa
         text += FormatC(" P%zu %d %d %.17g 100 0.01\n", k + 1, t.firstNode, t.secondNode, t.length);
     }
     text += "\n[OPTIONS]\n UNITS LPS\n HEADLOSS D-W\n\n[END]\n";
-    return WriteText(cataloguePath, catalogue) && WriteText(inpPath, text);
+    return WriteCatalogueCsv(cataloguePath, doc.m_diameters, doc.m_frictionLaw) &&
+           WriteText(inpPath, text);
 }
 
 } // namespace qx::tools

@@ -77,6 +77,7 @@ void TickShortNodes(const CQxDoc& study) {
         doc.m_nFlowMode = study.m_nFlowMode;
         doc.m_dViscosity = study.m_dViscosity;
         doc.m_dLossIncrease = study.m_dLossIncrease;
+        doc.m_frictionLaw = study.m_frictionLaw;
         doc.OnStudyLoaded();
         if (!doc.m_bDataOK)
             return;
@@ -215,10 +216,13 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options) {
             minVelocity = 0;
         const double maxVelocity =
             options.hard ? Round(rng.Uniform(3, 4), 0.01) : Round(rng.Uniform(1.5, 2.5), 0.01);
+        const double roughness = Round(rng.Uniform(0.005, 0.02), 0.0001);
+        const std::string wall = options.hazenWilliams
+                                     ? FormatC("%.0f", 150 - (roughness - 0.005) / 0.015 * 10)
+                                     : FormatC("%.4f", roughness);
         tables.Diameter(row,
                         {FormatC("%.1f", Round(outer * kInnerShare, 0.1)), FormatC("%.2f", cost),
-                         FormatC("%.2f", minVelocity), FormatC("%.2f", maxVelocity),
-                         FormatC("%.4f", Round(rng.Uniform(0.005, 0.02), 0.0001))});
+                         FormatC("%.2f", minVelocity), FormatC("%.2f", maxVelocity), wall});
     }
 
     // The pipes in a shuffled order, some entered from their downstream node.
@@ -250,6 +254,8 @@ void FillStudy(CQxDoc& doc, const StudyOptions& options) {
     }
 
     doc.m_nFlowMode = options.probabilistic ? 1 : 0;
+    doc.m_frictionLaw =
+        options.hazenWilliams ? sizing::FrictionLaw::HazenWilliams : sizing::FrictionLaw::Colebrook;
     doc.m_strDescription =
         Utf8ToCp1253(!options.description.empty()
                          ? options.description

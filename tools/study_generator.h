@@ -45,6 +45,9 @@ struct StudyOptions {
     // as the user answers the intermediate-node check; repeated while a sizing leaves some
     // short (at most three times).
     bool tickShortNodes = false;
+    // The Hazen-Williams law: the catalogue's last column holds C (from 140 to 150, the
+    // rougher the smaller) in place of the roughness; the network is the same.
+    bool hazenWilliams = false;
 };
 
 // Fills the five table buffers (the unused ones emptied) and the document's description and

@@ -2,9 +2,11 @@
 // flow lies within the diameter's limits, each with its unit loss; then each pipe's
 // candidates ranked from the most expensive down.
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/check/faults.h"
+#include "engine/check/ranking.h"
 #include "engine/check/texts.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
@@ -41,7 +43,8 @@ int CQxDoc5::CheckCommercialDiameters() {
             }
             if (!UnderFaultGuard(*this, 0, [&] {
                     for (const tagDiam* d : fitting)
-                        m_candidates.push_back({d->diameter, d->cost, UnitFrictionLoss(q, *d)});
+                        m_candidates.push_back({d->diameter, d->cost, UnitFrictionLoss(q, *d),
+                                                static_cast<int32_t>(d - m_diameters.data())});
                     return 1;
                 }))
                 return 0;
@@ -65,8 +68,27 @@ int CQxDoc5::CheckCommercialDiameters() {
     }
     for (size_t k = 0; k < m_tubes.size(); ++k)
         m_candidateStart[k + 1] += m_candidateStart[k];
+    m_classRows.clear();
+    m_classRowStart.clear();
+    if (HasPressureClasses()) {
+        // At the lowest static head every row is rated for it: the cheapest of each size.
+        m_classRows = m_candidates;
+        m_classRowStart = m_candidateStart;
+        SelectClassCandidates(-std::numeric_limits<double>::infinity(), false);
+    }
     WriteProgress(Text(IDS_DIAMETER_CHECK_OK), true);
     return 1;
+}
+
+void RankByCost(std::vector<tagDiaCFloss>& candidates, size_t begin, size_t end) {
+    for (size_t p = begin; p < end; ++p) {
+        size_t best = p;
+        for (size_t r = p + 1; r < end; ++r)
+            if (candidates[r].cost > candidates[best].cost)
+                best = r;
+        if (best != p)
+            std::swap(candidates[best], candidates[p]);
+    }
 }
 
 // Per pipe, a selection of the most expensive remaining candidate into each place in turn:
@@ -77,15 +99,8 @@ int CQxDoc5::RankCandidates() {
     for (size_t i = 0; i + 1 < m_candidateStart.size(); ++i) {
         if (AbortRequested(*this))
             return 0;
-        const size_t end = static_cast<size_t>(m_candidateStart[i + 1]);
-        for (size_t p = static_cast<size_t>(m_candidateStart[i]); p < end; ++p) {
-            size_t best = p;
-            for (size_t r = p + 1; r < end; ++r)
-                if (m_candidates[r].cost > m_candidates[best].cost)
-                    best = r;
-            if (best != p)
-                std::swap(m_candidates[best], m_candidates[p]);
-        }
+        RankByCost(m_candidates, static_cast<size_t>(m_candidateStart[i]),
+                   static_cast<size_t>(m_candidateStart[i + 1]));
     }
     WriteProgress(Text(IDS_RANKING_OK), true);
     return 1;

@@ -1,5 +1,5 @@
-// The head loss per metre of pipe: Darcy-Weisbach with the friction factor of Colebrook-White
-// (or of laminar flow), raised by the percentage for local losses.
+// The head loss per metre of pipe, raised by the percentage for local losses: Darcy-Weisbach
+// with the friction factor of Colebrook-White (or of laminar flow), or Hazen-Williams.
 #include <cmath>
 
 #include "study/qxdoc.h"
@@ -14,12 +14,23 @@ constexpr double kQuarterPi = 0.7853981633974483;
 constexpr double kLaminarLimit = 2000; // Reynolds number
 constexpr double kStartFactor = 0.03;
 constexpr double kTolerance = 0.0001;
+// Hazen-Williams in SI units, as EPANET 2.2 computes it: h = 10.667 L Q^1.852 C^-1.852 D^-4.871.
+constexpr double kHazenWilliamsFactor = 10.667;
+constexpr double kHazenWilliamsFlowExponent = 1.852;
+constexpr double kHazenWilliamsDiameterExponent = 4.871;
+
+double HazenWilliamsSlope(double flow, double c, double d) {
+    return kHazenWilliamsFactor * std::pow(std::fabs(flow), kHazenWilliamsFlowExponent) *
+           std::pow(c, -kHazenWilliamsFlowExponent) * std::pow(d, -kHazenWilliamsDiameterExponent);
+}
 
 } // namespace
 
 // Runs under the floating-point fault guard: a zero diameter, say, traps here.
 double CQxDoc5::UnitFrictionLoss(double flow, const tagDiam& diameter) const {
     const double d = diameter.diameter;
+    if (UsesHazenWilliams())
+        return HazenWilliamsSlope(flow, HazenWilliamsC(diameter), d) * (m_dLossIncrease / 100 + 1);
     const double k = 1 / (std::pow(d, 5) * kGravity * kPi * kPi * 0.125); // 8 / (g pi2 D5)
     const double reynolds = std::fabs(flow) / (KinematicViscosity() * d * kQuarterPi);
     double lambda;

@@ -31,6 +31,7 @@ constexpr StringEntry kEntries[] = {
     {IDS_CORRECT_FLOWS_OK, "Διόρθωση παροχών OK"},
     {IDS_DIAMETER_CHECK_OK, "Ελεγχος διαμέτρων εμπορίου OK"},
     {IDS_RANKING_OK, "Κατάταξη αγωγών OK"},
+    {IDS_NO_CLASS, "Σωλήνας %d Στατική πίεση %.2f m πάνω από την ανώτερη κλάση πίεσης %.2f m"},
 };
 
 } // namespace

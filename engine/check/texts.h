@@ -29,7 +29,8 @@ namespace qx {
     X(IDS_DESIGN_FLOWS_OK, 2026)                                                                   \
     X(IDS_CORRECT_FLOWS_OK, 2027)                                                                  \
     X(IDS_DIAMETER_CHECK_OK, 2028)                                                                 \
-    X(IDS_RANKING_OK, 2029)
+    X(IDS_RANKING_OK, 2029)                                                                        \
+    X(IDS_NO_CLASS, 2400) /* %d the pipe, %.2f its static head, %.2f the highest rating */
 QX_TEXT_IDS(CheckTextId, QX_CHECK_TEXT_IDS);
 
 } // namespace qx

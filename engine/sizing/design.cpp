@@ -73,10 +73,13 @@ sizing::Design CQxDoc7::MakeDesign(double z) const {
                 continue;
             const tagDiaCFloss& c = m_candidates[static_cast<size_t>(v)];
             sizing::DesignSegment s;
+            // A candidate made without its row (by hand) is known by its diameter.
             const auto d = std::find_if(m_diameters.begin(), m_diameters.end(),
                                         [&](const tagDiam& x) { return x.diameter == c.diameter; });
-            s.catalogueRow =
-                d == m_diameters.end() ? -1 : static_cast<int32_t>(d - m_diameters.begin());
+            s.catalogueRow = c.row >= 0 ? c.row
+                             : d == m_diameters.end()
+                                 ? -1
+                                 : static_cast<int32_t>(d - m_diameters.begin());
             s.candidate = v;
             s.diameter = c.diameter;
             s.length = m_basicValues[static_cast<size_t>(row)];

@@ -13,8 +13,10 @@
 
 namespace qx::sizing {
 
-// How the unit losses were computed: Darcy-Weisbach with Colebrook's friction factor.
-enum class FrictionLaw { Colebrook };
+// How the unit losses are computed: Darcy-Weisbach with Colebrook's friction factor (the
+// catalogue's last column the wall roughness), or Hazen-Williams (that column the
+// coefficient C). The numbers are those the study file stores.
+enum class FrictionLaw : int32_t { Colebrook = 0, HazenWilliams = 1 };
 
 // A length of one commercial pipe along a pipe of the network. The catalogue row names the
 // pipe bought (its diameter, cost and roughness); a catalogue that sells one diameter in

@@ -77,7 +77,24 @@ int CQxDoc7::PrepareOptimalStart(double z) {
 }
 
 int CQxDoc7::OptimalSizing(double z) {
-    return ComputeAvailableHeads(z) && PrepareOptimalStart(z) && RunSimplex() ? 1 : 0;
+    return UseCandidatesAt(z) && ComputeAvailableHeads(z) && PrepareOptimalStart(z) && RunSimplex()
+               ? 1
+               : 0;
+}
+
+int CQxDoc7::UseCandidatesAt(double z) {
+    if (!HasPressureClasses())
+        return 1;
+    switch (SelectClassCandidates(z, true)) {
+    case ClassChoice::Missing:
+        return 0;
+    case ClassChoice::Changed:
+        Solver().Build(*this); // sized to the candidates, and what it kept of them forgotten
+        break;
+    case ClassChoice::Same:
+        break;
+    }
+    return 1;
 }
 
 } // namespace qx

@@ -8,6 +8,7 @@
 
 #include "except/except.h"
 #include "tests/check/check_fixture.h"
+#include "text/c_locale.h"
 
 namespace qx::test {
 namespace {
@@ -127,6 +128,39 @@ TEST_F(CheckDocTest, ZeroDiameterFaultsUnderTheGuard) {
     }
     EXPECT_TRUE(faulted);
     EXPECT_EQ(fegetexcept(), 0);
+}
+
+} // namespace
+} // namespace qx::test
+
+namespace qx::test {
+namespace {
+
+// Hazen-Williams: J = 10.667 Q^1.852 C^-1.852 D^-4.871, worked out apart from the code (Python's
+// floating point), C given as the reader hands the catalogue's last column out (C / 1000).
+TEST_F(CheckDocTest, HazenWilliamsSlopeIsTheHandCalculation) {
+    struct Case {
+        double q, d, c, slope;
+    };
+    const Case cases[] = {
+        {0.01, 0.1, 130, 0.019055449885857147}, {0.002, 0.05, 150, 0.021714305525797676},
+        {0.25, 0.5, 100, 0.004735265125995557}, {0.01, 0.1, 40, 0.16905467733615506},
+        {0.01, 0.1, 160, 0.012972153743646507}, {-0.01, 0.1, 130, 0.019055449885857147},
+    };
+    doc.m_frictionLaw = sizing::FrictionLaw::HazenWilliams;
+    for (const double increase : {0.0, 10.0}) {
+        doc.m_dLossIncrease = increase;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(FormatC("Q %g D %g C %g, local losses %g%%", c.q, c.d, c.c, increase));
+            const double loss = doc.UnitFrictionLoss(c.q, {c.d, 10, 0, 3, c.c / 1000});
+            EXPECT_NEAR(loss, c.slope * (1 + increase / 100), 1e-12 * c.slope);
+        }
+    }
+    EXPECT_EQ(doc.UnitFrictionLoss(0, {0.1, 10, 0, 3, 0.13}), 0.0);
+    // The viscosity does not enter it.
+    doc.m_dViscosity = 0.0101;
+    EXPECT_NEAR(doc.UnitFrictionLoss(0.01, {0.1, 10, 0, 3, 0.13}), 1.1 * 0.019055449885857147,
+                1e-14);
 }
 
 } // namespace

@@ -69,6 +69,7 @@ private slots:
     void generalDataExchange_data();
     void generalDataExchange();
     void generalDataReachesTheCallerOnlyOnOk();
+    void theFrictionLawIsChosenWithTheGeneralData();
     void economicDataUncheckedIsNotRead();
     void economicDataExchange_data();
     void economicDataExchange();
@@ -231,6 +232,39 @@ void ParamsTest::generalDataReachesTheCallerOnlyOnOk() {
         QCOMPARE(viscosity, 0.0101);
         QCOMPARE(minLength, 3.0);
     }
+}
+
+// The law's field comes with GetGenDataLaw only: it shows the law given and hands back the
+// one chosen, on OK only.
+void ParamsTest::theFrictionLawIsChosenWithTheGeneralData() {
+    double viscosity = 0.0131, loss = 10, minLength = 2;
+    int32_t law = 0;
+    qx::test::OnModalDialog([](QWidget* w) {
+        QVERIFY(!qobject_cast<CSupportDialog*>(w)->Control(1524));
+        ClickCancel(w);
+    });
+    QCOMPARE(GetGenData(nullptr, &viscosity, &loss, &minLength), 0);
+    for (bool ok : {false, true}) {
+        qx::test::OnModalDialog([ok](QWidget* w) {
+            auto* combo = ControlOf<QComboBox>(w, 1524);
+            QCOMPARE(combo->currentIndex(), 0);
+            QCOMPARE(combo->count(), 2);
+            combo->setCurrentIndex(1);
+            ok ? ClickOk(w) : ClickCancel(w);
+        });
+        QCOMPARE(GetGenDataLaw(nullptr, &viscosity, &loss, &minLength, &law), ok ? 1 : 0);
+        QCOMPARE(law, ok ? 1 : 0);
+        if (ok)
+            break;
+    }
+    qx::test::OnModalDialog([](QWidget* w) {
+        QCOMPARE(ControlOf<QComboBox>(w, 1524)->currentIndex(), 1);
+        ControlOf<QComboBox>(w, 1524)->setCurrentIndex(0);
+        ClickOk(w);
+    });
+    QCOMPARE(GetGenDataLaw(nullptr, &viscosity, &loss, &minLength, &law), 1);
+    QCOMPARE(law, 0);
+    QCOMPARE(viscosity, 0.0131);
 }
 
 void ParamsTest::economicDataUncheckedIsNotRead() {

@@ -53,8 +53,19 @@ struct Case {
     double above; // tank above its lowest elevation, m
 };
 
+// The most a head may differ under Colebrook, for the loss from the tank to the node.
+double ColebrookAllowance(double lossFromTank) {
+    return kLossShare * lossFromTank + kSlack;
+}
+
+// Under Hazen-Williams both compute the same formula: the heads agree within 1 cm.
+double HazenWilliamsAllowance(double) {
+    return 0.01;
+}
+
 // Qx's grade line against EPANET's heads at every node of doc's design at z.
-void CompareHeads(CQxDoc& doc, double z, const std::string& inp, const std::string& what) {
+void CompareHeads(CQxDoc& doc, double z, const std::string& inp, const std::string& what,
+                  double (*allowance)(double) = ColebrookAllowance) {
     std::string error;
     ASSERT_TRUE(exchange::ExportDesign(doc, inp, error)) << error;
     const std::map<std::string, double> heads = Simulate(inp, error);
@@ -69,9 +80,8 @@ void CompareHeads(CQxDoc& doc, double z, const std::string& inp, const std::stri
         worst = std::max(worst, difference);
         // Measured against the loss from the tank, which the two friction laws share out.
         worstShare = std::max(worstShare, difference / std::max(z - qx, 0.01));
-        EXPECT_LE(difference, kLossShare * (z - qx) + kSlack)
-            << "node " << n << ": EPANET " << h->second << " m, Qx " << qx << " m, tank " << z
-            << " m";
+        EXPECT_LE(difference, allowance(z - qx)) << "node " << n << ": EPANET " << h->second
+                                                 << " m, Qx " << qx << " m, tank " << z << " m";
     }
     EXPECT_NEAR(heads.at("1"), z, 1e-9);
     std::printf("[ measured ] %s: largest head difference %.4f m, %.3f%% of the loss from the "
@@ -119,6 +129,34 @@ TEST(EpanetTest, TheSimulatedHeadsAreQxsHeads) {
         CompareHeads(
             s.doc, s.z, folder / "net.inp",
             FormatC("%d pipes, %s", c.pipes, c.probabilistic ? "probabilistic" : "cumulative"));
+    }
+}
+
+// A Hazen-Williams design is exported with HEADLOSS H-W and each segment's C, and EPANET's
+// heads are Qx's within 1 cm.
+TEST(EpanetTest, HazenWilliamsHeadsAgreeWithinOneCentimetre) {
+    REQUIRE_EPANET();
+    const std::vector<Case> cases = {{60, 5, false, 1}, {200, 11, false, 8}, {120, 6, true, 3}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FormatC("%d pipes, seed %u, %s", c.pipes, c.seed,
+                             c.probabilistic ? "probabilistic" : "cumulative"));
+        TempFolder folder;
+        tools::StudyOptions options = Generated(c.pipes, c.seed, c.probabilistic);
+        options.hazenWilliams = true;
+        SizedStudy s(options, folder / "net.qx", c.above);
+        ASSERT_TRUE(s.sized);
+        ASSERT_TRUE(s.doc.UsesHazenWilliams());
+        CompareHeads(s.doc, s.z, folder / "net.inp",
+                     FormatC("Hazen-Williams, %d pipes, %s", c.pipes,
+                             c.probabilistic ? "probabilistic" : "cumulative"),
+                     HazenWilliamsAllowance);
+        const std::string text = ReadBytes(folder / "net.inp");
+        EXPECT_NE(text.find(" HEADLOSS        H-W\n"), std::string::npos);
+        // Each segment's C is its catalogue row's.
+        for (const sizing::DesignPipe& pipe : s.doc.CurrentDesign()->pipes)
+            for (const sizing::DesignSegment& seg : pipe.segments)
+                EXPECT_GE(HazenWilliamsC(s.doc.m_diameters[static_cast<size_t>(seg.catalogueRow)]),
+                          140 - 1e-9);
     }
 }
 

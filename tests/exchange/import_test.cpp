@@ -305,10 +305,35 @@ TEST(ImportTest, CatalogueFromCsvAndItsFaults) {
         many += FormatC("%d,%d,0,2,0.01\n", 100 + 10 * d, 10 + d);
     const std::vector<Refusal> cases = {
         {"wrong header", "diameter,cost,vmin,vmax,roughness\n100,10,0,2,0.01\n",
-         "first line must be"},
+         "line 1: unknown column \"diameter\""},
         {"no rows", header, "no diameters"},
-        {"four values", header + "100,10,0,2\n", "line 2: five values"},
-        {"six values", header + "100,10,0,2,0.01,7\n", "more than five"},
+        {"four values", header + "100,10,0,2\n", "line 2: 5 values are needed"},
+        {"six values", header + "100,10,0,2,0.01,7\n", "line 2: 5 values are needed"},
+        {"a column twice",
+         "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,"
+         "roughness_mm,cost_eur_per_m\n",
+         "the column cost_eur_per_m is named twice"},
+        {"no law", "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s\n100,10,0,2\n",
+         "one of the columns roughness_mm (Colebrook) and hazen_williams_c"},
+        {"both laws",
+         "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,"
+         "roughness_mm,hazen_williams_c\n",
+         "one of the columns roughness_mm (Colebrook) and hazen_williams_c"},
+        {"C out of range",
+         "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,hazen_williams_c\n"
+         "100,10,0,2,0.13\n",
+         "Hazen-Williams' C 0.13 is outside 40 to 160"},
+        {"a rating without nominal sizes",
+         header.substr(0, header.size() - 1) + ",pressure_rating_m\n100,10,0,2,0.01,60\n",
+         "nominal_mm and pressure_rating_m come together"},
+        {"pressure classes in a study",
+         header.substr(0, header.size() - 1) +
+             ",nominal_mm,pressure_rating_m\n100,10,0,2,0.01,110,60\n96,13,0,2,0.01,110,100\n",
+         "a study's diameter table holds no pressure classes"},
+        {"a cost a study's table cannot hold", header + "100,25000,0,2,0.01\n",
+         "the cost 25000 of row 1 is above the 10000"},
+        {"a cost above a million", header + "100,1000001,0,2,0.01\n",
+         "the cost per metre 1000001 is outside 1 to 1000000"},
         {"not a number", header + "100,ten,0,2,0.01\n", "the cost per metre \"ten\""},
         {"diameter out of range", header + "40,10,0,2,0.01\n", "the diameter (mm) 40 is outside"},
         {"roughness out of range", header + "100,10,0,2,11\n", "roughness (mm) 11"},
@@ -335,6 +360,44 @@ TEST(ImportTest, CatalogueFromCsvAndItsFaults) {
 
 namespace qx::test {
 namespace {
+
+// A catalogue of Hazen-Williams' C makes a study of that law, its diameter table's last
+// column C; a file whose HEADLOSS names another law is told so, and the catalogue's law holds.
+TEST(ImportTest, AHazenWilliamsCatalogueMakesAHazenWilliamsStudy) {
+    const std::string catalogue =
+        "hazen_williams_c, diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s\n"
+        "150,110.2,12.5,0.3,1.8\n140,90,9.75,0,2\n";
+    struct Case {
+        const char* headloss; // the file's HEADLOSS option, none when empty
+        bool noted;
+    };
+    const Case cases[] = {
+        {"", false}, {"H-W", false}, {"h-w", false}, {"D-W", true}, {"C-M", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("HEADLOSS ") + c.headloss);
+        TempFolder folder;
+        std::string inp = kTree;
+        if (*c.headloss)
+            inp += std::string(" HEADLOSS ") + c.headloss + "\n";
+        WriteBytes(folder / "tree.inp", inp);
+        WriteBytes(folder / "cat.csv", catalogue);
+        ImportOptions options;
+        options.cataloguePath = folder / "cat.csv";
+        const Imported i = Import(folder, folder / "tree.inp", options);
+        ASSERT_TRUE(i.ok) << i.error;
+        ExpectTable(i.tables.diameters, {{110.2, 12.5, 0.3, 1.8, 150}, {90, 9.75, 0, 2, 140}},
+                    "diameters");
+        TestStudy s;
+        ASSERT_TRUE(s.Open(folder / "imported.qx"));
+        EXPECT_TRUE(s.doc.UsesHazenWilliams());
+        EXPECT_TRUE(s.doc.m_bDataOK) << "C 140 and 150 are in the range of C";
+        const std::string note = "the catalogue's law Hazen-Williams (HEADLOSS H-W)";
+        bool noted = false;
+        for (const std::string& n : i.report.notes)
+            noted = noted || n.find(note) != std::string::npos;
+        EXPECT_EQ(noted, c.noted);
+    }
+}
 
 TEST(ImportTest, ATankFeedsTheStudyAsAReservoirDoes) {
     TempFolder folder;

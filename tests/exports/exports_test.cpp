@@ -24,7 +24,7 @@ TEST(Exports, Support) {
         "InqIndexNodes",  "InqIndexNodes1", "PutConstraint", "Commas",         "SimpleFloatParse",
         "GetTubes",       "GetElems",       "GetElems1",     "GetNodes",       "GetNodes1",
         "GetBasicParams", "GetDescription", "GetGenData",    "GetOData",       "GetTankHeight",
-        "UserCheckNodes"};
+        "UserCheckNodes", "GetGenDataLaw",  "GetTubesLaw"};
     for (const char* stem : {"Tubes", "Elems", "Elems1", "Nodes", "Nodes1"})
         for (const char* family :
              {"InqData", "InqBytes", "InqColumns", "InqMaxRows", "ResetBuffer", "WriteData"})

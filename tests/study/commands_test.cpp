@@ -154,6 +154,32 @@ TEST_F(CommandsTest, GeneralDataAskForACheckOnlyWhenTheFrictionChanges) {
     }
 }
 
+// Another friction law asks for a check, and the catalogue's last column is read again as
+// what the law makes of it: the roughness of the study (0 to 10 mm) is no C (40 to 160).
+TEST_F(CommandsTest, AnotherFrictionLawReadsTheCatalogueAgain) {
+    ASSERT_TRUE(s.Open(path));
+    Size();
+    ASSERT_FALSE(s.doc.m_diameters.empty());
+    s.ui.generalAnswer = 1;
+    s.ui.newGeneral = {s.doc.m_dViscosity, s.doc.m_dLossIncrease, s.doc.m_dMinPipeLength};
+    s.ui.newFrictionLaw = 1;
+    s.doc.OnCommand(cmd::ID_GENERAL_DATA);
+    EXPECT_TRUE(s.doc.UsesHazenWilliams());
+    EXPECT_TRUE(s.doc.IsModified());
+    EXPECT_FALSE(s.doc.m_bDataOK);
+    EXPECT_EQ(ResultsLength(), 0);
+    EXPECT_TRUE(s.doc.m_diameters.empty());
+    ASSERT_FALSE(s.errors.lines.empty());
+    EXPECT_EQ(s.errors.lines[0].rfind("110: Γραμμή 1 Ο συντελεστής C ", 0), 0u)
+        << s.errors.lines[0];
+    // Back to Colebrook: the catalogue is read as before.
+    s.ui.newFrictionLaw = 0;
+    s.doc.OnCommand(cmd::ID_GENERAL_DATA);
+    EXPECT_FALSE(s.doc.UsesHazenWilliams());
+    EXPECT_FALSE(s.doc.m_diameters.empty());
+    EXPECT_TRUE(s.errors.lines.empty());
+}
+
 TEST_F(CommandsTest, EconomicFlagSwitchedTwiceMarksAndEmptiesEachTime) {
     std::array<double, 14> items;
     std::copy(s.doc.m_economic.begin(), s.doc.m_economic.end(), items.begin());

@@ -29,11 +29,14 @@ struct FileContent {
     std::vector<double> economic = {50.0, 1.1, 2.1, 2.3, 10.0, 10.0,   6000.0,
                                     10.0, 1.0, 0.9, 0.8, 0.07, 8000.0, 800.0};
     double viscosity = 0.0131, lossIncrease = 10.0, minPipeLength = 2.0;
+    // The extended layout: its signature and the tagged blocks after the general data.
+    bool extended = false;
+    std::string taggedBlocks;
 };
 
 // The study file laid out block by block from the format's table.
 std::string Assemble(const FileContent& c) {
-    std::string f = "$ZoltaQxDataFile$";
+    std::string f = c.extended ? "$ZoltaQxDataExt1$" : "$ZoltaQxDataFile$";
     f += c.tubes;
     f += static_cast<char>(c.description.size()) + c.description;
     f += Le32(c.flowMode);
@@ -43,7 +46,7 @@ std::string Assemble(const FileContent& c) {
     for (double v : c.economic)
         f += Le64(v);
     f += Le64(c.viscosity) + Le64(c.lossIncrease) + Le64(c.minPipeLength);
-    return f;
+    return f + c.taggedBlocks;
 }
 
 std::string Buffer(char* (*inquire)(int32_t*)) {
@@ -266,6 +269,98 @@ TEST_F(StudyFile, FailedSaveKeepsThePreviousFile) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path))
         EXPECT_TRUE(entry.path().filename() == "keep.qx" || entry.path().filename() == "keep.TXT")
             << entry.path();
+}
+
+// The friction law's block and the end block, as the extended layout's table gives them.
+std::string LawBlocks(int32_t law) {
+    return "LAW " + Le32(4) + Le32(law) + "END " + Le32(0);
+}
+
+TEST_F(StudyFile, AHazenWilliamsStudyIsWrittenInTheExtendedLayoutAndReadBack) {
+    const std::string path = dir / "hw.qx";
+    FileContent written;
+    {
+        TestStudy s;
+        s.New();
+        TubesRow(0, {"100", "10.50", "0.3", "2", "130"});
+        s.doc.m_frictionLaw = sizing::FrictionLaw::HazenWilliams;
+        ASSERT_TRUE(s.doc.OnSaveDocument(path));
+        written.tubes = Buffer(InqDataTubes);
+        written.description = "abc";
+        written.extended = true;
+        written.taggedBlocks = LawBlocks(1);
+        EXPECT_TRUE(ReadBytes(path) == Assemble(written));
+    }
+    ResetAllTables();
+    {
+        TestStudy s;
+        ASSERT_TRUE(s.Open(path));
+        EXPECT_TRUE(s.doc.UsesHazenWilliams());
+        ASSERT_EQ(s.doc.m_diameters.size(), 1u);
+        EXPECT_DOUBLE_EQ(HazenWilliamsC(s.doc.m_diameters[0]), 130);
+        EXPECT_TRUE(s.ui.messages.empty());
+        // Back to Colebrook, the study is written as a plain one again, byte for byte.
+        s.doc.m_frictionLaw = sizing::FrictionLaw::Colebrook;
+        ASSERT_TRUE(s.doc.OnSaveDocument(path));
+        written.extended = false;
+        written.taggedBlocks.clear();
+        EXPECT_TRUE(ReadBytes(path) == Assemble(written));
+    }
+    // A plain study read after a Hazen-Williams one is Colebrook's.
+    TestStudy s;
+    s.doc.m_frictionLaw = sizing::FrictionLaw::HazenWilliams;
+    ASSERT_TRUE(s.Open(path));
+    EXPECT_FALSE(s.doc.UsesHazenWilliams());
+}
+
+// A reader of the plain layout knows one signature: the extended one is not it, so such a
+// reader refuses the study as incompatible rather than reading it without its law.
+TEST_F(StudyFile, TheExtendedSignatureIsNotThePlainOne) {
+    EXPECT_NE(std::string(CQxDoc::kExtendedSignature), CQxDoc::kSignature);
+    EXPECT_EQ(std::string(CQxDoc::kExtendedSignature).size(), 17u);
+}
+
+TEST_F(StudyFile, DamagedTaggedBlocksAreRefusedWithTheirMessage) {
+    struct Case {
+        const char* name;
+        std::string blocks;
+        const char* message;
+    };
+    const std::vector<Case> cases = {
+        {"no blocks", "", "Το αρχείο τελειώνει πριν από το τμήμα END"},
+        {"no end block", "LAW " + Le32(4) + Le32(1), "Το αρχείο τελειώνει πριν από το τμήμα END"},
+        {"cut inside a block head", "LAW " + Le32(4) + Le32(1) + "EN",
+         "Το αρχείο τελειώνει πριν από το τμήμα END"},
+        {"unknown block", "CLSS" + Le32(0) + "END " + Le32(0),
+         "Άγνωστο τμήμα \"CLSS\" (αρχείο νεότερης έκδοσης;)"},
+        {"law block of 8 bytes", "LAW " + Le32(8) + Le32(1) + Le32(0) + "END " + Le32(0),
+         "Το τμήμα \"LAW \" έχει λάθος μήκος"},
+        {"law block cut short", "LAW " + Le32(4) + "\x01\x00",
+         "Το τμήμα \"LAW \" έχει λάθος μήκος"},
+        {"unknown law", LawBlocks(7), "Άγνωστος τύπος γραμμικών απωλειών 7"},
+        {"end block with a length", "LAW " + Le32(4) + Le32(1) + "END " + Le32(4),
+         "Το τμήμα \"END \" έχει λάθος μήκος"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FileContent content;
+        content.extended = true;
+        content.taggedBlocks = c.blocks;
+        const std::string path = dir / "damaged.qx";
+        WriteBytes(path, Assemble(content));
+        TestStudy s;
+        EXPECT_FALSE(s.Open(path));
+        EXPECT_EQ(s.ui.messages, std::vector<std::string>{
+                                     std::string("Κατεστραμμένο αρχείο δεδομένων\n") + c.message});
+    }
+    // The same blocks whole are read.
+    FileContent content;
+    content.extended = true;
+    content.taggedBlocks = LawBlocks(1);
+    WriteBytes(dir / "whole.qx", Assemble(content));
+    TestStudy s;
+    EXPECT_TRUE(s.Open(dir / "whole.qx"));
+    EXPECT_TRUE(s.doc.UsesHazenWilliams());
 }
 
 } // namespace

@@ -60,11 +60,13 @@ public:
             std::snprintf(description, 80, "%s", Utf8ToCp1253(newDescription).c_str());
         return descriptionAnswer;
     }
-    int EditGeneralData(double* viscosity, double* loss, double* minLength) override {
+    int EditGeneralData(double* viscosity, double* loss, double* minLength,
+                        int32_t* frictionLaw) override {
         if (generalAnswer) {
             *viscosity = newGeneral[0];
             *loss = newGeneral[1];
             *minLength = newGeneral[2];
+            *frictionLaw = newFrictionLaw;
         }
         return generalAnswer;
     }
@@ -89,6 +91,7 @@ public:
     std::string newDescription;
     int generalAnswer = 0;
     std::array<double, 3> newGeneral{};
+    int32_t newFrictionLaw = 0; // what the general-data dialog answers for the law
     int economicAnswer = 0;
     int32_t newEconomicFlag = 0;
     std::array<double, 14> newEconomic{};

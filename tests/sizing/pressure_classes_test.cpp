@@ -1,0 +1,155 @@
+// Pressure classes: a pipe takes, of each nominal size, the cheapest row rated for its static
+// head at the tank elevation. The rule on a pipe worked by hand, then the least cost on
+// generated networks whose pipes span three classes, at several elevations and under both
+// friction laws, against CLP on the programme over the candidates the rule gives, made here
+// from the catalogue apart from the engine's own choice.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "bench/lp_reference.h"
+#include "tests/sizing/sizing_fixture.h"
+#include "text/c_locale.h"
+#include "tools/class_catalogue.h"
+
+namespace qx::test {
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// Per pipe {cost, unit loss} of what the rule allows at z; empty lists when some pipe has
+// none.
+std::vector<std::vector<std::pair<double, double>>> RuleCandidates(CQxDoc& doc, double z) {
+    std::vector<std::vector<std::pair<double, double>>> lists(doc.m_tubes.size());
+    for (size_t l = 0; l < doc.m_tubes.size(); ++l) {
+        const tagTube& t = doc.m_tubes[l];
+        double ground = 1e300;
+        for (const int n : {t.firstNode, t.secondNode})
+            if (n != 1)
+                ground = std::min(ground, doc.m_nodes[n].ground);
+        const double head = z - ground;
+        std::map<double, const tagDiam*> cheapest; // per nominal size
+        for (const tagDiam& d : doc.m_diameters) {
+            const double v = std::fabs(t.flow) * 4 / kPi / (d.diameter * d.diameter);
+            if (v < d.minVelocity || v > d.maxVelocity || (d.rating > 0 && d.rating < head))
+                continue;
+            const tagDiam*& best = cheapest[d.nominal > 0 ? d.nominal : d.diameter];
+            if (!best || d.cost < best->cost)
+                best = &d;
+        }
+        if (cheapest.empty())
+            return {};
+        for (const auto& [size, d] : cheapest)
+            lists[l].emplace_back(d->cost, doc.UnitFrictionLoss(t.flow, *d));
+    }
+    return lists;
+}
+
+// A tank, one pipe of 100 m to node 2 on the ground at 0 m carrying 5 l/s, and the nominal
+// size 100 mm in three classes.
+struct OnePipe : TestStudy {
+    OnePipe() {
+        doc.m_nFlowMode = 1;
+        doc.m_tubes = {{1, 2, 100, 0.005}};
+        doc.m_enteredFlows = {0.005};
+        doc.m_nodes[2] = {0, 0, 0, 0, 0, 0};
+        doc.m_diameters = {{0.092, 16, 0, 3, 0.00001, 0.1, 160},
+                           {0.096, 13, 0, 3, 0.00001, 0.1, 100},
+                           {0.1, 10, 0, 3, 0.00001, 0.1, 60}};
+        if (doc.CheckTopology() == 0)
+            doc.m_bDataOK = doc.RunNetworkCheck();
+    }
+};
+
+TEST(PressureClassesTest, APipeTakesTheCheapestClassThatBearsItsStaticHead) {
+    struct Case {
+        double z;
+        double bore; // mm of the row taken
+    };
+    // At 60 m the static head reaches the lowest rating, which still holds; just above it
+    // the pipe moves to the next class.
+    const Case cases[] = {{20, 100}, {60, 100}, {60.001, 96}, {100, 96}, {100.5, 92}, {160, 92}};
+    OnePipe s;
+    ASSERT_TRUE(s.doc.m_bDataOK);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(FormatC("tank at %g m", c.z));
+        ASSERT_TRUE(Solve(s.doc, c.z));
+        ASSERT_EQ(s.doc.m_candidateStart.back(), 1);
+        EXPECT_NEAR(s.doc.m_candidates[0].diameter * 1000, c.bore, 1e-9);
+        EXPECT_NEAR(s.doc.m_dCost, s.doc.m_candidates[0].cost * 100, 1e-9);
+        const sizing::Design design = s.doc.MakeDesign(c.z);
+        ASSERT_EQ(design.pipes[0].segments.size(), 1u);
+        EXPECT_EQ(s.doc.m_diameters[static_cast<size_t>(design.pipes[0].segments[0].catalogueRow)]
+                      .diameter,
+                  s.doc.m_candidates[0].diameter);
+    }
+}
+
+TEST(PressureClassesTest, APipeAboveTheHighestClassIsNamedWithItsStaticHead) {
+    OnePipe s;
+    ASSERT_TRUE(s.doc.m_bDataOK);
+    s.doc.ClearErrorList();
+    EXPECT_FALSE(Solve(s.doc, 161.5));
+    EXPECT_EQ(s.errors.lines, std::vector<std::string>{"503: Σωλήνας 1 Στατική πίεση 161.50 m "
+                                                       "πάνω από την ανώτερη κλάση πίεσης "
+                                                       "160.00 m"});
+    // A lower tank is sized again.
+    EXPECT_TRUE(Solve(s.doc, 150));
+}
+
+struct ClassCase {
+    int pipes;
+    uint32_t seed;
+    bool probabilistic;
+    bool hazenWilliams;
+};
+
+// A generated study whose catalogue is sold in three classes that its pipes span.
+void ExpectClpAtSeveralElevations(const ClassCase& c) {
+    tools::StudyOptions options;
+    options.pipes = c.pipes;
+    options.seed = c.seed;
+    options.probabilistic = c.probabilistic;
+    options.hazenWilliams = c.hazenWilliams;
+    GeneratedStudy s(options);
+    ASSERT_TRUE(s.doc.m_bDataOK);
+    const double plain = s.doc.MinimumTankElevation();
+    s.doc.m_diameters =
+        tools::PressureClasses(s.doc.m_diameters, tools::ThreeClassRatings(s.doc, plain, 8));
+    s.doc.m_bDataOK = s.doc.RunNetworkCheck();
+    ASSERT_TRUE(s.doc.m_bDataOK);
+    const double lowest = s.doc.MinimumTankElevation();
+    std::map<double, int> classesUsed;
+    for (const double above : {0.0, 1.0, 3.0, 6.0}) {
+        const double z = lowest + above;
+        SCOPED_TRACE(FormatC("tank at %.3f m", z));
+        const auto lists = RuleCandidates(s.doc, z);
+        ASSERT_FALSE(lists.empty());
+        const bench::LpSolution lp = bench::LpReference(s.doc, lists).Solve(z);
+        ASSERT_TRUE(lp.optimal);
+        ASSERT_TRUE(Solve(s.doc, z));
+        EXPECT_NEAR(s.doc.m_dCost, lp.cost, 1e-9 * lp.cost);
+        EXPECT_DOUBLE_EQ(s.doc.m_dCost, s.doc.NetworkCost());
+        for (const tagDiaCFloss& v : s.doc.m_candidates)
+            ++classesUsed[s.doc.m_diameters[static_cast<size_t>(v.row)].rating];
+    }
+    EXPECT_EQ(classesUsed.size(), 3u) << "the candidates span three classes";
+}
+
+TEST(PressureClassesTest, TheLeastCostIsClpsOverTheRulesCandidates) {
+    const ClassCase cases[] = {{30, 3, false, false},
+                               {120, 7, false, true},
+                               {80, 4, true, false},
+                               {200, 9, true, true},
+                               {300, 12, false, false}};
+    for (const ClassCase& c : cases) {
+        SCOPED_TRACE(FormatC("%d pipes, seed %u, %s, %s", c.pipes, c.seed,
+                             c.probabilistic ? "probabilistic" : "cumulative",
+                             c.hazenWilliams ? "Hazen-Williams" : "Colebrook"));
+        ExpectClpAtSeveralElevations(c);
+    }
+}
+
+} // namespace
+} // namespace qx::test
