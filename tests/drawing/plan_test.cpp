@@ -178,8 +178,8 @@ TEST(Plan, NodesBelowTheirMinimumAndCoordinates) {
     d.nodes.resize(3);
     d.nodes[0].number = 1;
     d.nodes[0].head = 120;
-    d.nodes[1] = {5, true, 80, 100, 98, 0, false, false, false, false, 0, 0, 100};
-    d.nodes[2] = {9, true, 70, 90, 90, 0, false, true, false, false, 1, 1, 250};
+    d.nodes[1] = {5, true, 80, 100, 98, 0, false, false, false, false, 0, 0, 100, {}};
+    d.nodes[2] = {9, true, 70, 90, 90, 0, false, true, false, false, 1, 1, 250, {}};
     for (size_t i = 0; i < d.nodes.size(); ++i)
         d.place[d.nodes[i].number] = static_cast<int>(i);
     d.nodes[1].belowMinimum = true;

@@ -25,8 +25,8 @@ NetworkDesign Chain() {
     d.nodes.resize(3);
     d.nodes[0].number = 1;
     d.nodes[0].head = 150;
-    d.nodes[1] = {2, true, 100, 120, 148, 0, false, false, false, false, 0, 0, 100};
-    d.nodes[2] = {3, true, 90, 110, 110, 0, false, true, true, false, 1, 1, 300};
+    d.nodes[1] = {2, true, 100, 120, 148, 0, false, false, false, false, 0, 0, 100, {}};
+    d.nodes[2] = {3, true, 90, 110, 110, 0, false, true, true, false, 1, 1, 300, {}};
     for (size_t i = 0; i < 3; ++i)
         d.place[d.nodes[i].number] = static_cast<int>(i);
     DesignPipe a;

@@ -63,6 +63,11 @@ inline std::string DataFile(const std::string& name) {
 
 } // namespace qx::test
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
 #include "exchange/epanet.h"
 #include "exchange/files.h"
 #include "tests/common/run_program.h"
@@ -97,6 +102,42 @@ struct SizedStudy : GeneratedStudy {
     double z = 0;
     bool sized = false;
 };
+
+// The section of an EPANET file from its heading to the next blank line.
+inline std::string Section(const std::string& text, const std::string& heading) {
+    const size_t at = text.find(heading + "\n");
+    if (at == std::string::npos)
+        return {};
+    return text.substr(at, text.find("\n\n", at) - at);
+}
+
+// The cost of the design in an EPANET file: every segment's length at its diameter's cost.
+inline double DesignCost(const std::string& inp, const std::vector<tagDiam>& catalogue,
+                         std::string& failure) {
+    std::istringstream lines(Section(inp, "[PIPES]"));
+    std::string line;
+    double cost = 0;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '[' || line[0] == ';')
+            continue;
+        char id[32], from[32], to[32];
+        double length = 0, diameter = 0;
+        if (std::sscanf(line.c_str(), "%31s %31s %31s %lf %lf", id, from, to, &length, &diameter) !=
+            5) {
+            failure = "not a pipe line: " + line;
+            return 0;
+        }
+        const auto d = std::find_if(catalogue.begin(), catalogue.end(), [&](const tagDiam& c) {
+            return std::fabs(c.diameter * 1000 - diameter) < 1e-6;
+        });
+        if (d == catalogue.end()) {
+            failure = "a diameter not in the catalogue: " + line;
+            return 0;
+        }
+        cost += length * d->cost;
+    }
+    return cost;
+}
 
 inline tools::StudyOptions Generated(int pipes, uint32_t seed, bool probabilistic) {
     tools::StudyOptions options;
