@@ -9,7 +9,7 @@ namespace qx::exchange {
 
 namespace {
 
-constexpr size_t kLongestId = 31; // EPANET's, in characters
+constexpr size_t kLongestId = 31; // EPANET's, in bytes (the characters of its code page)
 
 bool IsContinuation(char c) {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
@@ -17,21 +17,49 @@ bool IsContinuation(char c) {
 
 } // namespace
 
-size_t CharacterCount(const std::string& text) {
-    return static_cast<size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(c); }));
-}
-
-std::string FirstCharacters(const std::string& text, size_t count) {
-    size_t seen = 0;
-    for (size_t i = 0; i < text.size(); ++i)
-        if (!IsContinuation(text[i]) && seen++ == count)
-            return text.substr(0, i);
-    return text;
+std::string FirstBytes(const std::string& text, size_t count) {
+    if (text.size() <= count)
+        return text;
+    size_t end = count;
+    while (end > 0 && IsContinuation(text[end]))
+        --end; // a character is not cut
+    return text.substr(0, end);
 }
 
 std::string QuotedId(const std::string& id) {
     return id.find_first_of(" \t;") == std::string::npos ? id : "\"" + id + "\"";
+}
+
+std::string WithQuotedIdsPadded(const std::string& text) {
+    std::string out;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
+        if (line.find('"') != std::string::npos) {
+            // As many blanks as the quoted IDs are long, at the start of the comment.
+            size_t pad = 0;
+            for (size_t q = line.find('"'); q != std::string::npos;) {
+                const size_t close = line.find('"', q + 1);
+                if (close == std::string::npos)
+                    break;
+                pad += close - q + 1;
+                q = line.find('"', close + 1);
+            }
+            const size_t semicolon = line.find(';', line.rfind('"'));
+            if (semicolon == std::string::npos)
+                line += " ;" + std::string(pad, ' ');
+            else
+                line.insert(semicolon + 1, std::string(pad, ' '));
+        }
+        out += line;
+        if (end < text.size())
+            out += '\n';
+        start = end + 1;
+    }
+    return out;
 }
 
 std::string ExportIds::Unique(const std::string& base, const std::string& suffix,
@@ -40,7 +68,7 @@ std::string ExportIds::Unique(const std::string& base, const std::string& suffix
         // "ID~", then "ID~2"; "IDa", then "IDa~2".
         const std::string tail =
             n == 1 ? suffix : suffix + (suffix == "~" ? FormatC("%d", n) : FormatC("~%d", n));
-        const std::string id = FirstCharacters(base, kLongestId - CharacterCount(tail)) + tail;
+        const std::string id = FirstBytes(base, kLongestId - tail.size()) + tail;
         if (taken.insert(id).second)
             return id;
     }

@@ -3,7 +3,8 @@
 // pipe the row and "a", "b", the junction between them "QxSplitROW". A study imported with
 // its names gives them back: the network's own IDs, "ID" and "a"/"b" for the segments of a
 // split pipe, "ID~" for the junction between them; a made ID that another node or link has
-// takes "~2", "~3" ..., and every ID stays within EPANET's 31 characters.
+// takes "~2", "~3" ..., and every made ID stays within EPANET's 31 bytes (an own ID is
+// written as the import took it, up to 31 characters).
 #pragma once
 
 #include <cstdint>
@@ -32,8 +33,8 @@ public:
     const std::string& SplitJunction(size_t pipe, size_t i) const { return m_splits[pipe][i]; }
 
 private:
-    // base and suffix within 31 characters, with "~2", "~3" ... until no ID in taken has it
-    // (the suffix "~" is followed by the number alone).
+    // base and suffix within 31 bytes, with "~2", "~3" ... until no ID in taken has it (the
+    // suffix "~" is followed by the number alone).
     static std::string Unique(const std::string& base, const std::string& suffix,
                               std::set<std::string>& taken);
 
@@ -46,8 +47,14 @@ private:
 // An ID as an input file line takes it: in double quotes when it holds a blank or ";".
 std::string QuotedId(const std::string& id);
 
-// The first count characters of UTF-8 text.
-std::string FirstCharacters(const std::string& text, size_t count);
-size_t CharacterCount(const std::string& text);
+// text with blanks at the start of the comment of every line that holds a quoted ID (a
+// comment of blanks where it has none), as many as its quoted IDs are long. EPANET 2.2
+// counts a quoted ID short by the characters after its first blank and reads on past the
+// line's end by that much: into the blanks, not into the comment's words or the remains of
+// an earlier line. Comments are read trimmed, so nothing else changes.
+std::string WithQuotedIdsPadded(const std::string& text);
+
+// The first bytes of UTF-8 text, at most count, no character cut.
+std::string FirstBytes(const std::string& text, size_t count);
 
 } // namespace qx::exchange

@@ -189,7 +189,7 @@ std::string DesignInpText(const CQxDoc& doc, const InpDesign& design,
         text +=
             "[VERTICES]\n;Link            X-Coord             Y-Coord\n" + pipes.vertices + "\n";
     text += "[END]\n";
-    return text;
+    return ids.Named() ? WithQuotedIdsPadded(text) : text;
 }
 
 } // namespace qx::exchange

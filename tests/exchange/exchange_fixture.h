@@ -139,6 +139,50 @@ inline double DesignCost(const std::string& inp, const std::vector<tagDiam>& cat
     return cost;
 }
 
+// The sample branch with names a GIS gives: Greek, blanks (quoted), 31 characters, and IDs
+// that an export's made IDs would take ("p4~" for pipe p4's split junction, "p5a" for p5's
+// first segment), a pipe of 31 bytes whose parts take made IDs.
+inline constexpr char kNamedBranch[] = R"([TITLE]
+Сеть Δίκτυο 1
+
+[JUNCTIONS]
+ "p4~"        130.0   0
+ "Hydrant A"  130.5   4.5
+ Κόμβος_4     131.0   0
+ ABCDEFGHIJKLMNOPQRSTUVWXYZ12345 131.5 6.0
+ "main line~" 131.2   5.5
+ H7           132.0   3.0
+ H8           131.8   7.5
+ H9           130.4   0
+ H10          130.8   4.0
+ H11          131.5   6.5
+ H12          131.0   3.5
+ 13           132.5   5.0
+
+[RESERVOIRS]
+ Δεξαμενή     180
+
+[PIPES]
+ p1           Δεξαμενή "p4~"  420 250 0.01
+ "main line"  "p4~" "Hydrant A" 180 200 0.01
+ ΑγωγόςΑγωγόςΑγωγόςΑγωγόςΑγωγός1 "Hydrant A" Κόμβος_4 210 200 0.01
+ p4           Κόμβος_4 ABCDEFGHIJKLMNOPQRSTUVWXYZ12345 150 125 0.01
+ p5           Κόμβος_4 "main line~" 190 150 0.01
+ p6           "main line~" H7 160 110 0.01
+ p7           Κόμβος_4 H8 240 150 0.01
+ p8           H8 13 130 100 0.01
+ p9_long_name_0123456789ABCDEFGH "p4~" H9 260 200 0.01
+ p10          H9 H10 170 150 0.01
+ p5a          H10 H11 200 110 0.01
+ p1a          H9 H12 140 100 0.01
+
+[OPTIONS]
+ Units LPS
+ Headloss D-W
+
+[END]
+)";
+
 inline tools::StudyOptions Generated(int pipes, uint32_t seed, bool probabilistic) {
     tools::StudyOptions options;
     options.pipes = pipes;

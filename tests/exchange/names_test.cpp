@@ -16,50 +16,6 @@
 namespace qx::test {
 namespace {
 
-// The sample branch with names a GIS gives: Greek, blanks (quoted), 31 characters, and IDs
-// that an export's made IDs would take ("p1~" for pipe p1's split junction, "p1a" for its
-// first segment, "main line~").
-const char kNamedBranch[] = R"([TITLE]
-Сеть Δίκτυο 1
-
-[JUNCTIONS]
- "p1~"        130.0   0
- "Hydrant A"  130.5   4.5
- Κόμβος_4     131.0   0
- ABCDEFGHIJKLMNOPQRSTUVWXYZ12345 131.5 6.0
- "main line~" 131.2   5.5
- H7           132.0   3.0
- H8           131.8   7.5
- H9           130.4   0
- H10          130.8   4.0
- H11          131.5   6.5
- H12          131.0   3.5
- 13           132.5   5.0
-
-[RESERVOIRS]
- Δεξαμενή     180
-
-[PIPES]
- p1           Δεξαμενή "p1~"  420 250 0.01
- "main line"  "p1~" "Hydrant A" 180 200 0.01
- ΑγωγόςΑγωγόςΑγωγόςΑγωγόςΑγωγός1 "Hydrant A" Κόμβος_4 210 200 0.01
- p4           Κόμβος_4 ABCDEFGHIJKLMNOPQRSTUVWXYZ12345 150 125 0.01
- p5           Κόμβος_4 "main line~" 190 150 0.01
- p6           "main line~" H7 160 110 0.01
- p7           Κόμβος_4 H8 240 150 0.01
- p8           H8 13 130 100 0.01
- p9           "p1~" H9 260 200 0.01
- p10          H9 H10 170 150 0.01
- p11          H10 H11 200 110 0.01
- p1a          H9 H12 140 100 0.01
-
-[OPTIONS]
- Units LPS
- Headloss D-W
-
-[END]
-)";
-
 size_t Characters(const std::string& s) {
     size_t n = 0;
     for (char c : s)
@@ -67,20 +23,20 @@ size_t Characters(const std::string& s) {
     return n;
 }
 
-std::string FirstCharacters(const std::string& s, size_t count) {
-    size_t seen = 0;
-    for (size_t i = 0; i < s.size(); ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && seen++ == count)
-            return s.substr(0, i);
-    return s;
+// The first bytes of UTF-8 text, at most count, no character cut.
+std::string FirstBytes(const std::string& s, size_t count) {
+    size_t end = std::min(count, s.size());
+    while (end < s.size() && end > 0 && (static_cast<unsigned char>(s[end]) & 0xC0) == 0x80)
+        --end;
+    return s.substr(0, end);
 }
 
-// Whether id is base with suffix (within 31 characters), or with a clash number after it
+// Whether id is base with suffix (within EPANET's 31 bytes), or with a clash number after it
 // ("~2" ..., after "~" the number alone) while the plain form is taken in taken.
 bool MadeId(const std::string& id, const std::string& base, const std::string& suffix,
             const std::set<std::string>& taken) {
     auto fitted = [&](const std::string& tail) {
-        return FirstCharacters(base, 31 - Characters(tail)) + tail;
+        return FirstBytes(base, 31 - tail.size()) + tail;
     };
     if (id == fitted(suffix))
         return true;
@@ -164,7 +120,7 @@ TEST(NamesTest, OwnIdsGoThroughImportEditSaveAsExportAndImportAgain) {
     // The names file, as a reader sees it.
     const std::string names = ReadBytes(folder / "a.IDS");
     for (const char* line :
-         {"title\tСеть Δίκτυο 1\n", "node\t1\t\tΔεξαμενή\n", "node\t2\t0\tp1~\n",
+         {"title\tСеть Δίκτυο 1\n", "node\t1\t\tΔεξαμενή\n", "node\t2\t0\tp4~\n",
           "node\t3\t4.5\tHydrant A\n", "node\t5\t6\tABCDEFGHIJKLMNOPQRSTUVWXYZ12345\n",
           "node\t13\t5\t13\n", "pipe\t2\t2\t3\tmain line\n",
           "pipe\t3\t3\t4\tΑγωγόςΑγωγόςΑγωγόςΑγωγόςΑγωγός1\n", "pipe\t12\t9\t12\tp1a\n"})
@@ -186,6 +142,11 @@ TEST(NamesTest, OwnIdsGoThroughImportEditSaveAsExportAndImportAgain) {
     EXPECT_EQ(back.sources.at(0).id, "Δεξαμενή");
     EXPECT_EQ(ExportedPipes(back, nodes), pipes);
     EXPECT_GT(back.pipes.size(), pipes.size()) << "no pipe was split: the made IDs went untested";
+    // Where the sizing splits them (at the lowest elevation): p4's junction clashes with the
+    // node "p4~", p5's first part with the pipe "p5a", the parts of the 31-byte pipe are cut.
+    for (const char* made : {"\n p4~2 ", "\n p5a~2 ", "\n p9_long_name_0123456789ABCDEFGa ",
+                             "\n p9_long_name_0123456789ABCDEFG~ "})
+        EXPECT_NE(exported.find(made), std::string::npos) << made;
 
     // Imported again: the same names file, to the byte.
     o = Qxbatch("import " + Q(folder / "a.inp") + " " + Q(folder / "again.qx") + common);
