@@ -199,6 +199,10 @@ ImportRun ImportAsStudy(CQxApp& app, const ImportFields& fields) {
         said += QStringLiteral("Node numbers given to IDs:\n");
         for (const exchange::Renumbering& r : report.renumbered)
             said += QStringLiteral("%1 \u2192 %2\n").arg(FromUtf8(r.id)).arg(r.node);
+        said += QStringLiteral("\nThe IDs, the title and the demands are kept beside the study "
+                               "in %1: the plan, the profile and the export to EPANET give "
+                               "them back.\n")
+                    .arg(QString::fromLocal8Bit(NamesPath(LocalPath(study)).c_str()));
     }
     if (!said.isEmpty())
         QMessageBox::information(parent, QStringLiteral("Import EPANET network"), said);
