@@ -57,7 +57,8 @@ bool WriteLargeNetwork(const LargeTreeOptions& options, const std::string& inpPa
         const tagTube& t = doc.m_tubes[k];
         text += FormatC(" P%zu %d %d %.17g 100 0.01\n", k + 1, t.firstNode, t.secondNode, t.length);
     }
-    text += "\n[OPTIONS]\n UNITS LPS\n HEADLOSS D-W\n\n[END]\n";
+    text += std::string("\n[OPTIONS]\n UNITS LPS\n HEADLOSS ") +
+            (doc.UsesHazenWilliams() ? "H-W" : "D-W") + "\n\n[END]\n";
     return WriteCatalogueCsv(cataloguePath, doc.m_diameters, doc.m_frictionLaw) &&
            WriteText(inpPath, text);
 }
