@@ -32,7 +32,9 @@ constexpr ExitSpec kUnusable = {kExitUnusable,
 constexpr std::string_view kCatalogueHelp =
     "the diameter catalogue, a CSV file with the header "
     "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm and up to 20 "
-    "rows, diameters from 50 to 5000 mm";
+    "rows, diameters from 50 to 5000 mm; hazen_williams_c (40 to 160) in place of roughness_mm "
+    "for the Hazen-Williams law; for design also nominal_mm,pressure_rating_m (up to four "
+    "pressure classes of a size) and costs up to 1000000";
 constexpr OptionSpec kMinPressure = {
     "min-pressure",
     "M",
