@@ -107,6 +107,17 @@ constexpr OptionSpec kReport = {
             "standard output in UTF-8",
     .standardOutputByDefault = "the report"};
 
+// The design as CSV files, on every command that sizes one for an output.
+constexpr OptionSpec kPipesCsv = {
+    "pipes-csv", "FILE", ValueKind::OutputFile,
+    "also the design's pipes as CSV, a line per segment: "
+    "pipe,id,segment,from,to,nominal_mm,pressure_rating_m,diameter_mm,length_m,flow_l_s,"
+    "velocity_m_s,head_loss_m,cost; - for standard output"};
+constexpr OptionSpec kNodesCsv = {
+    "nodes-csv", "FILE", ValueKind::OutputFile,
+    "also the design's nodes as CSV, the tank first: "
+    "node,id,ground_m,min_level_m,grade_line_m,pressure_m,constrained; - for standard output"};
+
 const std::vector<Command> kCommands = {
     {"characteristic",
      "the least network cost as the tank rises; report and points",
@@ -146,7 +157,9 @@ const std::vector<Command> kCommands = {
       kEncoding,
       kLocalLosses,
       kMinLength,
-      kDescription},
+      kDescription,
+      kPipesCsv,
+      kNodesCsv},
      {{kExitSuccess, "sized"},
       {kExitFailed, "the network check or the sizing failed"},
       {kExitUnusable, "wrong arguments, a network, catalogue or demand file that cannot be used, "
@@ -155,7 +168,7 @@ const std::vector<Command> kCommands = {
     {"export",
      "size at Z (default the proposed elevation); the design as an EPANET network",
      {kStudy, {"NETWORK.inp", ValueKind::OutputFile, "the EPANET network to write"}},
-     {kElevation},
+     {kElevation, kPipesCsv, kNodesCsv},
      {{kExitSuccess, "written"},
       {kExitFailed, "the network check or the sizing failed"},
       {kExitUnusable, "wrong arguments, a refused elevation, a study that cannot be used or a "
@@ -224,7 +237,9 @@ const std::vector<Command> kCommands = {
       kReport,
       {"constrain-offending", "", ValueKind::Flag,
        "make every intermediate node below its minimum pressure a design constraint and save "
-       "the study"}},
+       "the study"},
+      kPipesCsv,
+      kNodesCsv},
      {{kExitSuccess, "sized"},
       {kExitFailed, "the network check or the run failed, or nodes were made constraints (the "
                     "study is saved with them: size it again)"},

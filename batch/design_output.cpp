@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "batch/report_output.h"
+#include "exchange/design_csv.h"
+#include "framework/file_output.h"
 #include "study/strings.h"
 #include "text/c_locale.h"
 
@@ -41,6 +43,30 @@ int WriteOutputs(const std::vector<std::pair<std::string, std::string>>& outputs
         if (const int status = SendBytes(path, bytes))
             return status;
     return kExitSuccess;
+}
+
+int SendDesignCsv(const Arguments& args, const CQxDoc& doc) {
+    const std::string& pipes = args.Text("pipes-csv");
+    const std::string& nodes = args.Text("nodes-csv");
+    if (pipes.empty() && nodes.empty())
+        return kExitSuccess;
+    const sizing::Design* design = doc.CurrentDesign();
+    if (!design) {
+        std::fprintf(stderr, "qxbatch: the sizing left no design to write as CSV\n");
+        return kExitFailed;
+    }
+    const exchange::DesignIds ids = exchange::StudyIds(doc);
+    std::vector<std::pair<std::string, std::string>> outputs;
+    if (!pipes.empty())
+        outputs.emplace_back(pipes, exchange::PipesCsv(doc, *design, ids));
+    if (!nodes.empty())
+        outputs.emplace_back(nodes, exchange::NodesCsv(*design, ids));
+    return WriteOutputs(outputs);
+}
+
+bool DesignCsvToStandardOutput(const Arguments& args) {
+    return args.Text("pipes-csv") == files::kStandardOutput ||
+           args.Text("nodes-csv") == files::kStandardOutput;
 }
 
 } // namespace qx::batch

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "batch/commands.h"
 #include "batch/study_session.h"
 #include "drawing/design.h"
 
@@ -24,5 +25,11 @@ int ReadStudyDesign(StudySession& session, const std::string& path,
 // before the first file is touched. 0 written, else the exit status with the reason on
 // standard error.
 int WriteOutputs(const std::vector<std::pair<std::string, std::string>>& outputs);
+
+// The design's CSV files that --pipes-csv and --nodes-csv name (none when neither is given),
+// of doc's current design. 0 written, else the exit status with the reason on standard error.
+int SendDesignCsv(const Arguments& args, const CQxDoc& doc);
+// Whether --pipes-csv or --nodes-csv sends its file to standard output.
+bool DesignCsvToStandardOutput(const Arguments& args);
 
 } // namespace qx::batch
