@@ -93,9 +93,9 @@ sizing::Design CQxDoc7::MakeDesign(double z) const {
         const auto record = m_nodes.find(n);
         const tagNode node = record == m_nodes.end() ? tagNode{} : record->second;
         design.nodes.push_back(
-            {n, node.ground, node.minPressure,
-             node.constraint != 0 || isEnd[static_cast<size_t>(places.Position(n))],
-             node.computedHead, node.computedHead - node.ground, z - node.ground});
+            {n, node.computedHead, node.computedHead - node.ground, z - node.ground, node.ground,
+             node.minPressure,
+             node.constraint != 0 || isEnd[static_cast<size_t>(places.Position(n))]});
     }
     return design;
 }

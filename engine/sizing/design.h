@@ -61,12 +61,12 @@ constexpr double kNegligibleSegment = 0.05;
 
 struct DesignNode {
     int32_t number = 0;
-    double ground = 0;         // m
-    double minLevel = 0;       // the lowest grade-line level its pressure asks for, m
-    bool constrained = false;  // a network end of the check, or a node ticked as a constraint
     double head = 0;           // grade-line level, m
     double pressure = 0;       // head above the ground, m
     double staticPressure = 0; // the tank's elevation above the ground, m
+    double ground = 0;         // m
+    double minLevel = 0;       // the lowest grade-line level its pressure asks for, m
+    bool constrained = false;  // a network end of the check, or a node ticked as a constraint
 };
 
 struct Design {

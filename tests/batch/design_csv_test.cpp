@@ -74,7 +74,8 @@ ReportTables ReadReport(const std::string& report) {
         std::vector<double> values;
         for (const std::string& w : words)
             values.push_back(Num(w));
-        if (at == Before && line.find("(m/s)") != std::string::npos)
+        if (at == Before && line.find("(l/s)") != std::string::npos &&
+            line.find("(m/s)") != std::string::npos)
             at = Pipes;
         else if (at == Pipes && line.find("(Euro)") != std::string::npos) {
             std::string money = words[words.size() - 2];
