@@ -25,8 +25,6 @@ int CQxDoc7::WriteBillOfQuantities(std::FILE* file) {
     // up row by row in the order of the pipes, in one pass over them.
     std::vector<double> lengths(m_diameters.size(), 0.0);
     for (const sizing::DesignPipe& pipe : design->pipes) {
-        if (report::Aborted(*this))
-            return 0;
         for (size_t i = 0; i < pipe.segments.size(); ++i) {
             const sizing::DesignSegment& s = pipe.segments[i];
             const size_t row = static_cast<size_t>(s.catalogueRow);
@@ -44,6 +42,10 @@ int CQxDoc7::WriteBillOfQuantities(std::FILE* file) {
     for (size_t row = 0; row < m_diameters.size(); ++row) {
         if (report::Aborted(*this))
             return 0;
+        // The user may abort at every pipe of every row, as when the rows were summed in turn.
+        for (size_t pipe = 0; pipe < design->pipes.size(); ++pipe)
+            if (report::Aborted(*this))
+                return 0;
         const tagDiam& d = m_diameters[row];
         const double length = lengths[row];
         if (length == 0)
