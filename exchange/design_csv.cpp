@@ -37,8 +37,13 @@ std::string Line(std::initializer_list<std::string> fields) {
 
 } // namespace
 
-DesignIds StudyIds(const CQxDoc& /*doc*/) {
-    return {[](size_t) { return std::string(); }, [](int32_t) { return std::string(); }};
+DesignIds StudyIds(const CQxDoc& doc) {
+    const auto text = [](const std::string* id) { return id ? *id : std::string(); };
+    return {[&doc, text](size_t pipe) {
+                const tagTube& t = doc.m_tubes[pipe];
+                return text(doc.m_names.PipeId(t.firstNode, t.secondNode));
+            },
+            [&doc, text](int32_t node) { return text(doc.m_names.NodeId(node)); }};
 }
 
 PipeRating RatingOf(const CQxDoc& /*doc*/, const sizing::DesignSegment& segment) {

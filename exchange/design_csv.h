@@ -34,7 +34,8 @@ struct DesignIds {
     std::function<std::string(int32_t node)> node;
 };
 
-// The study's own identifiers. Studies have none of their own yet, so every one is empty.
+// The study's own identifiers: the IDs of the network it was imported from, or read from
+// (CQxDoc::m_names).
 DesignIds StudyIds(const CQxDoc& doc);
 
 // What a segment's catalogue row sells: the nominal size and the pressure rating. Until the
