@@ -113,5 +113,18 @@ TEST(DesignCsvTest, SegmentAIsAtThePipesFirstNode) {
         << text;
 }
 
+// The IDs of the network a study was imported from are the id column's.
+TEST(DesignCsvTest, TheStudysOwnIdsFillTheIdColumn) {
+    CQxDoc doc;
+    doc.m_tubes = {{1, 2, 100, 0.01}, {3, 2, 50, -0.002}};
+    doc.m_names.nodes[3] = "H,3";
+    doc.m_names.pipes.push_back({2, 2, 3, "lateral \"east\""});
+    const exchange::DesignIds ids = exchange::StudyIds(doc);
+    EXPECT_EQ(ids.pipe(0), "");
+    EXPECT_EQ(ids.pipe(1), "lateral \"east\"");
+    EXPECT_EQ(ids.node(2), "");
+    EXPECT_EQ(ids.node(3), "H,3");
+}
+
 } // namespace
 } // namespace qx::test
