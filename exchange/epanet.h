@@ -75,6 +75,7 @@ struct ImportReport {
     int nodes = 0;                       // the tank included
     Coordinates coordinates;             // node number to X, Y
     PipeVertices vertices;               // pipe row to its inner points
+    PipeEnds ends;                       // pipe row to its end nodes, for those with points
     std::vector<Renumbering> renumbered; // in node-number order
     std::vector<std::string> notes;      // what was read but has no place in a study
 };

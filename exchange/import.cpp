@@ -108,7 +108,7 @@ bool ImportStudy(const std::string& inpPath, const ImportOptions& options,
         return false;
     }
     const std::optional<files::FileId> made = files::IdOf(studyPath);
-    if (!WriteCoordinates(studyPath, report.coordinates, report.vertices, error,
+    if (!WriteCoordinates(studyPath, report.coordinates, report.vertices, report.ends, error,
                           files::WriteMode::CreateNew)) {
         // All or nothing: the study made here, without the coordinates it came with, goes.
         if (made && files::IdOf(studyPath) == made)
