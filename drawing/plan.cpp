@@ -403,12 +403,16 @@ PlanGeometry StudyGeometry(const NetworkDesign& design, const std::string& study
     exchange::PipeNodes pipes;
     for (const DesignPipe& p : design.pipes)
         pipes.emplace_back(p.firstNode, p.secondNode);
+    exchange::CoordinateUnits units = exchange::CoordinateUnits::Metres;
     std::string error;
     // A damaged file: the automatic drawing.
     if (!exchange::ReadCoordinates(studyPath, coordinates, error) ||
-        !exchange::ReadPipeVertices(studyPath, pipes, bends, error))
+        !exchange::ReadPipeVertices(studyPath, pipes, bends, error) ||
+        !exchange::ReadCoordinateUnits(studyPath, units, error))
         return ChooseGeometry(design, {});
-    return ChooseGeometry(design, coordinates, bends);
+    PlanGeometry g = ChooseGeometry(design, coordinates, bends);
+    g.metresPerUnit = exchange::MetresPerUnit(units);
+    return g;
 }
 
 Drawing PlanDrawing(const NetworkDesign& design, const PlanGeometry& geometry, double width,

@@ -23,6 +23,9 @@ struct PlanGeometry {
     std::vector<Point> nodes;              // by place in NetworkDesign::nodes
     std::vector<std::vector<Point>> bends; // by pipe, from its first node to its second
     bool fromCoordinates = false;          // else the automatic tree drawing
+    // Metres per unit of the coordinates; 0 where they are no length (degrees, or none
+    // stated), which no true scale fits.
+    double metresPerUnit = 1;
 };
 
 // The automatic drawing of the tree from the tank, shaped for a free area of the given aspect

@@ -72,12 +72,13 @@ struct Renumbering {
 
 struct ImportReport {
     int pipes = 0;
-    int nodes = 0;                       // the tank included
-    Coordinates coordinates;             // node number to X, Y
-    PipeVertices vertices;               // pipe row to its inner points
-    PipeEnds ends;                       // pipe row to its end nodes, for those with points
-    std::vector<Renumbering> renumbered; // in node-number order
-    std::vector<std::string> notes;      // what was read but has no place in a study
+    int nodes = 0;           // the tank included
+    Coordinates coordinates; // node number to X, Y
+    PipeVertices vertices;   // pipe row to its inner points
+    PipeEnds ends;           // pipe row to its end nodes, for those with points
+    CoordinateUnits units = CoordinateUnits::Metres; // of the coordinates and inner points
+    std::vector<Renumbering> renumbered;             // in node-number order
+    std::vector<std::string> notes;                  // what was read but has no place in a study
 };
 
 // Reads an EPANET network into doc's tables (the support library's buffers), description,

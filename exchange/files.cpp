@@ -54,6 +54,10 @@ constexpr int kMaxNode = limits::kHighestNode;
 constexpr int kMaxPipeRow = limits::kPipes;
 constexpr char kVertexMark = 'v';
 constexpr char kEndsMark = 'p';
+constexpr char kUnitsMark = 'u';
+
+// The units' names in the file, as EPANET writes them, by CoordinateUnits.
+constexpr const char* kUnitNames[] = {"METERS", "FEET", "DEGREES", "NONE"};
 
 // A node number read as a number.
 bool IsNode(double v) {
@@ -79,10 +83,27 @@ bool AtLineEnd(const char* at) {
 // What a line of the coordinates file gives.
 enum class LineKind : uint8_t { Node, Vertex, Ends };
 
+// The units of a line "u NAME"; false for any other line.
+bool UnitsLine(const std::string& line, CoordinateUnits& units) {
+    if (line.size() < 3 || line[0] != kUnitsMark || line[1] != ' ')
+        return false;
+    std::string name = line.substr(2);
+    while (!name.empty() && (name.back() == '\r' || name.back() == ' '))
+        name.pop_back();
+    for (size_t i = 1; i < std::size(kUnitNames); ++i)
+        if (name == kUnitNames[i]) {
+            units = static_cast<CoordinateUnits>(i);
+            return true;
+        }
+    return false;
+}
+
 // Reads the coordinates file beside studyPath into what is asked for (any may be null).
 bool ReadDrawing(const std::string& studyPath, Coordinates* coordinates, PipeVertices* vertices,
-                 PipeEnds* ends, std::string& error) {
+                 PipeEnds* ends, CoordinateUnits* units, std::string& error) {
     const auto clear = [&] {
+        if (units)
+            *units = CoordinateUnits::Metres;
         if (coordinates)
             coordinates->clear();
         if (vertices)
@@ -107,6 +128,11 @@ bool ReadDrawing(const std::string& studyPath, Coordinates* coordinates, PipeVer
         ++number;
         if (line.empty() || line[0] == '#' || line == "\r")
             continue;
+        if (CoordinateUnits read{}; UnitsLine(line, read)) {
+            if (units)
+                *units = read;
+            continue;
+        }
         const LineKind kind = line[0] == kVertexMark ? LineKind::Vertex
                               : line[0] == kEndsMark ? LineKind::Ends
                                                      : LineKind::Node;
@@ -138,11 +164,35 @@ bool ReadDrawing(const std::string& studyPath, Coordinates* coordinates, PipeVer
 } // namespace
 
 bool ReadCoordinates(const std::string& studyPath, Coordinates& coordinates, std::string& error) {
-    return ReadDrawing(studyPath, &coordinates, nullptr, nullptr, error);
+    return ReadDrawing(studyPath, &coordinates, nullptr, nullptr, nullptr, error);
+}
+
+bool ReadCoordinateUnits(const std::string& studyPath, CoordinateUnits& units, std::string& error) {
+    return ReadDrawing(studyPath, nullptr, nullptr, nullptr, &units, error);
+}
+
+CoordinateUnits CoordinateUnitsNamed(const std::string& upper) {
+    for (size_t i = 0; i < std::size(kUnitNames); ++i)
+        if (upper == kUnitNames[i])
+            return static_cast<CoordinateUnits>(i);
+    return CoordinateUnits::Metres;
+}
+
+double MetresPerUnit(CoordinateUnits units) {
+    switch (units) {
+    case CoordinateUnits::Metres:
+        return 1;
+    case CoordinateUnits::Feet:
+        return 0.3048;
+    case CoordinateUnits::Degrees:
+    case CoordinateUnits::None:
+        break;
+    }
+    return 0;
 }
 
 bool ReadPipeVertices(const std::string& studyPath, PipeVertices& vertices, std::string& error) {
-    return ReadDrawing(studyPath, nullptr, &vertices, nullptr, error);
+    return ReadDrawing(studyPath, nullptr, &vertices, nullptr, nullptr, error);
 }
 
 bool ReadPipeVertices(const std::string& studyPath, const PipeNodes& pipes, PipeVertices& vertices,
@@ -150,7 +200,7 @@ bool ReadPipeVertices(const std::string& studyPath, const PipeNodes& pipes, Pipe
     PipeVertices written;
     PipeEnds ends;
     vertices.clear();
-    if (!ReadDrawing(studyPath, nullptr, &written, &ends, error))
+    if (!ReadDrawing(studyPath, nullptr, &written, &ends, nullptr, error))
         return false;
     vertices = MatchVertices(written, ends, pipes);
     return true;
@@ -181,8 +231,8 @@ PipeVertices MatchVertices(const PipeVertices& written, const PipeEnds& ends,
 }
 
 bool WriteCoordinates(const std::string& studyPath, const Coordinates& coordinates,
-                      const PipeVertices& vertices, const PipeEnds& ends, std::string& error,
-                      files::WriteMode mode) {
+                      const PipeVertices& vertices, const PipeEnds& ends, CoordinateUnits units,
+                      std::string& error, files::WriteMode mode) {
     const std::string path = CoordinatesPath(studyPath);
     const bool none = coordinates.empty() && vertices.empty();
     if (none && mode == files::WriteMode::CreateNew)
@@ -195,6 +245,8 @@ bool WriteCoordinates(const std::string& studyPath, const Coordinates& coordinat
         return true;
     }
     std::string text = "# Qx node coordinates: node X Y\n";
+    if (units != CoordinateUnits::Metres)
+        text += FormatC("%c %s\n", kUnitsMark, kUnitNames[static_cast<size_t>(units)]);
     for (const auto& [node, xy] : coordinates)
         text += FormatC("%d %.15g %.15g\n", node, xy.first, xy.second);
     if (!vertices.empty())

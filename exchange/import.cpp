@@ -108,8 +108,8 @@ bool ImportStudy(const std::string& inpPath, const ImportOptions& options,
         return false;
     }
     const std::optional<files::FileId> made = files::IdOf(studyPath);
-    if (!WriteCoordinates(studyPath, report.coordinates, report.vertices, report.ends, error,
-                          files::WriteMode::CreateNew)) {
+    if (!WriteCoordinates(studyPath, report.coordinates, report.vertices, report.ends, report.units,
+                          error, files::WriteMode::CreateNew)) {
         // All or nothing: the study made here, without the coordinates it came with, goes.
         if (made && files::IdOf(studyPath) == made)
             ::unlink(studyPath.c_str());

@@ -173,6 +173,7 @@ bool TakeNetwork(const InpNetwork& inp, Network& net, std::string& error) {
     net.title = inp.title;
     net.metresPerUnit = metres;
     net.coordinates = inp.coordinates;
+    net.coordinateUnits = inp.coordinateUnits;
     if (inp.requiredPressure)
         net.requiredPressure = *inp.requiredPressure * pressureMetres;
     net.pressureDriven = inp.demandModel == "PDA";
@@ -266,6 +267,7 @@ bool ReadNetwork(const std::string& bytes, const std::string& name, const Demand
             report.ends[row] = {net.nodes[static_cast<size_t>(pipe.a)].number,
                                 net.nodes[static_cast<size_t>(pipe.b)].number};
         }
+    report.units = CoordinateUnitsNamed(net.coordinateUnits);
     report.pipes = static_cast<int>(net.pipes.size());
     report.nodes = static_cast<int>(net.order.size());
     return true;

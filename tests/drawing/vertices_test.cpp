@@ -116,4 +116,44 @@ TEST(PipeVerticesInThePlan, OnTheirPipeAfterARowAboveIsDeleted) {
     }
 }
 
+// The coordinates' units an EPANET file names in [BACKDROP] reach the plan: feet as metres,
+// degrees and none as no length; metres (or none named) leave the file as it always was.
+TEST(CoordinateUnitsInThePlan, FromTheBackdropToTheGeometry) {
+    struct Case {
+        const char* backdrop;
+        const char* line; // in the coordinates file
+        double metresPerUnit;
+    };
+    const Case cases[] = {
+        {"", nullptr, 1},
+        {"[BACKDROP]\n UNITS Meters\n", nullptr, 1},
+        {"[BACKDROP]\n DIMENSIONS 0 0 100 100\n UNITS Feet\n", "u FEET\n", 0.3048},
+        {"[BACKDROP]\n UNITS DEGREES\n", "u DEGREES\n", 0},
+        {"[BACKDROP]\n UNITS None\n", "u NONE\n", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.backdrop);
+        test::TempFolder folder;
+        const std::string inp = folder / "net.inp";
+        std::string text = test::ReadBytes(std::string(QX_EXCHANGE_DATA) + "/si-lps.inp");
+        text.insert(text.find("[END]"), std::string(c.backdrop) + "[COORDINATES]\n 4 100 -80\n");
+        test::WriteBytes(inp, text);
+        const std::string study = folder / "net.qx";
+        exchange::ImportOptions options;
+        options.minPressure = 20;
+        exchange::ImportReport report;
+        std::string error;
+        ASSERT_TRUE(exchange::ImportStudy(inp, options, study, report, error)) << error;
+        const std::string xy = test::ReadBytes(exchange::CoordinatesPath(study));
+        EXPECT_EQ(xy.find("\nu "),
+                  c.line ? xy.find(std::string("\n") + c.line) : std::string::npos);
+        test::TestStudy s;
+        ASSERT_TRUE(s.Open(study));
+        drawing::NetworkDesign d;
+        ASSERT_TRUE(drawing::ReadDesign(s.doc, d, error)) << error;
+        const drawing::PlanGeometry g = drawing::StudyGeometry(d, study);
+        EXPECT_TRUE(g.fromCoordinates);
+        EXPECT_EQ(g.metresPerUnit, c.metresPerUnit);
+    }
+}
+
 } // namespace
