@@ -24,22 +24,6 @@ double Mm(double mm) {
     return mm * kPxPerMm;
 }
 
-Label PageText(Point at, const std::string& text, double size, HAlign h = HAlign::Left,
-               VAlign v = VAlign::Baseline, bool bold = false) {
-    Label l{{Space::Page, Corner::TopLeft}, at};
-    l.text = text;
-    l.size = size;
-    l.bold = bold;
-    l.halign = h;
-    l.valign = v;
-    l.colour = kBlack;
-    return l;
-}
-
-Line PageLine(std::vector<Point> points, Pen pen) {
-    return Line{{Space::Page, Corner::TopLeft}, {}, {}, std::move(points), pen, false};
-}
-
 Area PageArea(std::vector<Point> points, Colour fill, Pen outline = {kBlack, 0}) {
     return Area{{Space::Page, Corner::TopLeft}, std::move(points), fill, outline};
 }
@@ -145,6 +129,21 @@ void AddTitleRows(const Box& block, const std::vector<std::pair<int, std::string
 }
 
 } // namespace
+
+Label PageText(Point at, const std::string& text, double size, HAlign h, VAlign v, bool bold) {
+    Label l{{Space::Page, Corner::TopLeft}, at};
+    l.text = text;
+    l.size = size;
+    l.bold = bold;
+    l.halign = h;
+    l.valign = v;
+    l.colour = kBlack;
+    return l;
+}
+
+Line PageLine(std::vector<Point> points, Pen pen, std::string id) {
+    return Line{{Space::Page, Corner::TopLeft}, std::move(id), {}, std::move(points), pen, false};
+}
 
 std::optional<Paper> PaperNamed(const std::string& name) {
     if (name == "A4" || name == "a4")

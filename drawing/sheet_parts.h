@@ -20,6 +20,11 @@ struct SheetLayout {
     Box area{};                   // above the band: the drawing
 };
 
+// A text and a line on the page, as the sheets place them.
+Label PageText(Point at, const std::string& text, double size, HAlign h = HAlign::Left,
+               VAlign v = VAlign::Baseline, bool bold = false);
+Line PageLine(std::vector<Point> points, Pen pen, std::string id = {});
+
 // The sheet's parts on paper of the given size; a legend of the given size beside the title
 // block, or above the band where it does not fit there.
 SheetLayout LayoutSheet(Paper paper, bool landscape, double legendWidth, double legendHeight);

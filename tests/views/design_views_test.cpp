@@ -112,6 +112,8 @@ private slots:
 
 private:
     QString Copy(const char* name);
+    // examples/branch.inp imported by qxbatch as a new study of that name; empty on failure.
+    QString ImportBranch(const char* name);
     QTemporaryDir m_dir;
 };
 
@@ -125,6 +127,19 @@ QString DesignViewsTest::Copy(const char* name) {
     QFile::copy(QStringLiteral(QX_EXAMPLES "/") + QString::fromLatin1(name), copy);
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     return copy;
+}
+
+QString DesignViewsTest::ImportBranch(const char* name) {
+    const QString study = m_dir.filePath(QString::fromLatin1(name));
+    QFile::remove(study);
+    QFile::remove(QString(study).replace(QStringLiteral(".qx"), QStringLiteral(".XY")));
+    int status = -1;
+    qx::test::RunTool(QStringLiteral(QXBATCH),
+                      {QStringLiteral("import"), QStringLiteral(QX_EXAMPLES "/branch.inp"), study,
+                       QStringLiteral("--catalogue"), QStringLiteral(QX_EXAMPLES "/catalogue.csv"),
+                       QStringLiteral("--min-pressure"), QStringLiteral("25")},
+                      &status);
+    return status == 0 ? study : QString();
 }
 
 void DesignViewsTest::theDocumentDrivesThePlanAndTheProfile() {
@@ -394,15 +409,8 @@ void DesignViewsTest::copyPutsSvgPngAndTheData() {
 }
 
 void DesignViewsTest::coordinatesFromAnImportedNetwork() {
-    const QString study = m_dir.filePath(QStringLiteral("branch.qx"));
-    QFile::remove(study);
-    int status = -1;
-    qx::test::RunTool(QStringLiteral(QXBATCH),
-                      {QStringLiteral("import"), QStringLiteral(QX_EXAMPLES "/branch.inp"), study,
-                       QStringLiteral("--catalogue"), QStringLiteral(QX_EXAMPLES "/catalogue.csv"),
-                       QStringLiteral("--min-pressure"), QStringLiteral("25")},
-                      &status);
-    QCOMPARE(status, 0);
+    const QString study = ImportBranch("branch.qx");
+    QVERIFY(!study.isEmpty());
     OpenStudy s(study);
     QVERIFY(s.opened && s.doc.m_bDataOK);
     QVERIFY(s.plan.Geometry().fromCoordinates);
@@ -479,15 +487,8 @@ bool SaveSheets(const dr::Sheets& sheets, const char* name) {
 } // namespace
 
 void DesignViewsTest::sheetsPrintedExportedAndShot() {
-    const QString study = m_dir.filePath(QStringLiteral("sheets.qx"));
-    QFile::remove(study);
-    int status = -1;
-    qx::test::RunTool(QStringLiteral(QXBATCH),
-                      {QStringLiteral("import"), QStringLiteral(QX_EXAMPLES "/branch.inp"), study,
-                       QStringLiteral("--catalogue"), QStringLiteral(QX_EXAMPLES "/catalogue.csv"),
-                       QStringLiteral("--min-pressure"), QStringLiteral("25")},
-                      &status);
-    QCOMPARE(status, 0);
+    const QString study = ImportBranch("sheets.qx");
+    QVERIFY(!study.isEmpty());
     OpenStudy s(study);
     QVERIFY(s.opened && s.Size());
     QVERIFY(s.profile.ShowNode(11));
