@@ -68,10 +68,21 @@ constexpr OptionSpec kDefaultDemand = {
     "default-demand",
     "Q",
     ValueKind::Number,
-    "the demand in l/s of every junction that has none of its own (nor in --demands)",
+    "the demand in l/s of every branch end (a junction of one pipe) that has none of its own "
+    "(nor in --demands); with --default-demand-at all, of every junction without one",
     "a demand in l/s",
     0,
     10000};
+constexpr OptionSpec kDefaultDemandAt = {
+    "default-demand-at", "WHERE", ValueKind::Text,
+    "where --default-demand goes: ends (default: the branch ends) or all (every junction "
+    "without a demand)"};
+constexpr OptionSpec kConstrain = {
+    "constrain", "WHICH", ValueKind::Text,
+    "the junctions whose minimum pressure the design must serve besides the network's ends: "
+    "outlets (default: every junction that draws water, after --demands and "
+    "--default-demand), all (every junction) or ends (none); a junction keeps the constraint "
+    "flag that an export wrote in its comment"};
 constexpr OptionSpec kProbability = {
     "operating-probability",
     "P",
@@ -155,6 +166,8 @@ const std::vector<Command> kCommands = {
       kProbabilistic,
       kDemands,
       kDefaultDemand,
+      kDefaultDemandAt,
+      kConstrain,
       kProbability,
       kQuality,
       kEncoding,
@@ -162,7 +175,9 @@ const std::vector<Command> kCommands = {
       kMinLength,
       kDescription},
      {{kExitSuccess, "sized"},
-      {kExitFailed, "the network check or the sizing failed"},
+      {kExitFailed, "the network check or the sizing failed, or (unless --constrain ends) the "
+                    "design leaves a junction that draws water below its minimum pressure "
+                    "(they are listed; nothing is written)"},
       {kExitUnusable, "wrong arguments, a network, catalogue or demand file that cannot be used, "
                       "a refused elevation or an output that cannot be written"}},
      RunDesign},
@@ -184,6 +199,8 @@ const std::vector<Command> kCommands = {
       kProbabilistic,
       kDemands,
       kDefaultDemand,
+      kDefaultDemandAt,
+      kConstrain,
       kProbability,
       kQuality,
       kEncoding,

@@ -468,7 +468,8 @@ double PlanPageHeight(const NetworkDesign& design, const PlanGeometry& geometry,
 Notes DesignNotes(const NetworkDesign& d) {
     Notes notes;
     for (const DesignPipe& p : d.pipes) {
-        std::string text = SayF(IDS_NOTE_PIPE, p.row, p.firstNode, p.secondNode) + '\n' +
+        std::string text = SayF(IDS_NOTE_PIPE, p.row, p.firstNode, p.secondNode) +
+                           IdBeside(p.row, p.id) + '\n' +
                            SayF(IDS_NOTE_PIPE_FLOW, p.length, p.flow * 1000);
         for (const DesignPart& part : p.parts)
             text += '\n' +
@@ -485,7 +486,7 @@ Notes DesignNotes(const NetworkDesign& d) {
         if (i == 0) {
             text = d.sized ? SayF(IDS_NOTE_TANK, d.elevation) : Say(IDS_NOTE_TANK_UNSIZED);
         } else {
-            text = SayF(IDS_NOTE_NODE, n.number);
+            text = SayF(IDS_NOTE_NODE, n.number) + IdBeside(n.number, n.id);
             if (n.known) {
                 text += '\n' + SayF(IDS_NOTE_NODE_GROUND, n.ground) + '\n' +
                         SayF(IDS_NOTE_NODE_MIN, n.minLevel);

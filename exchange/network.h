@@ -93,8 +93,9 @@ bool TakeNetwork(const InpNetwork& inp, Network& net, std::string& error);
 // Stage 2: every junction reached once from the source, no pipe left over.
 bool GrowTree(Network& net, std::string& error);
 
-// Stage 3: the demand file's demands over the file's, the default demand for the junctions
-// left without one. False with the demand file's fault ("NAME line N: ...") in error.
+// Stage 3: the demand file's demands over the file's, the default demand for the branch ends
+// (or every junction) left without one. False with the demand file's fault ("NAME line N:
+// ...") in error.
 bool ApplyDemands(Network& net, const DemandFile* file, const ImportOptions& options,
                   std::string& error);
 // A network whose junctions draw no water in all is refused, with how to give demands.

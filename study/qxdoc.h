@@ -20,6 +20,7 @@
 #include "framework/process_run.h"
 #include "study/commands.h"
 #include "study/links.h"
+#include "study/names.h"
 #include "study/records.h"
 #include "support/limits.h"
 #include "text/errors.h"
@@ -325,6 +326,9 @@ public:
     // The design of the last sizing run: made when the run completes, gone when another run
     // starts, the data change or the results go. Read it through CurrentDesign.
     std::optional<sizing::Design> m_design;
+    // The network's own names, from the names file beside the study (study/names.h): read at
+    // Open, written beside the study when it is saved under another name.
+    StudyNames m_names;
 
     // A document that goes without being closed leaves no temporary results file behind.
     ~CQxDoc7() override;
@@ -485,6 +489,9 @@ private:
     // or does not cost what the text says.
     int RestoreReportedDesign();
 
+    // Writes the names beside the study at path, less those of pipes and nodes no longer in
+    // the tables; for otherStudy, removes a names file there when the study has none.
+    void SaveNames(const std::string& path, bool otherStudy);
     // Copies the results beside the study at path; without results, removes the text there
     // when it is stale: the results were emptied, or it belongs to otherStudy.
     void PutResultsText(const std::string& path, bool otherStudy);

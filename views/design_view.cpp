@@ -23,7 +23,7 @@ CDesignView::~CDesignView() {
 }
 
 void CDesignView::SetDocument(CQxDoc7* doc) {
-    m_pDoc = doc;
+    m_pDoc = m_pHome = doc;
     DesignChanged();
 }
 
@@ -43,7 +43,9 @@ const drawing::NetworkDesign& CDesignView::Design() const {
 }
 
 void CDesignView::DesignChanged() {
-    // Announced before the tables are read again: the document is read when next shown.
+    // Announced before the tables are read again: the document is read when next shown, also
+    // after a design given directly.
+    m_pDoc = m_pHome;
     m_bStale = true;
     update();
     QTimer::singleShot(0, this, [this] { emit commandStatesChanged(); });

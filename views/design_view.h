@@ -23,7 +23,8 @@ public:
     // The document the view reads (a reopened study's design is made again when the view
     // first asks for it); none shows what SetDesign gave.
     void SetDocument(CQxDoc7* doc);
-    // Shows a design given directly, of the study at studyPath (its coordinates file).
+    // Shows a design given directly, of the study at studyPath (its coordinates file), until
+    // the document the view reads announces a change of its own.
     void SetDesign(drawing::NetworkDesign design, const std::string& studyPath = {});
     const drawing::NetworkDesign& Design() const;
 
@@ -41,7 +42,8 @@ protected:
     mutable std::string m_description; // UTF-8
 
 private:
-    CQxDoc7* m_pDoc = nullptr;
+    CQxDoc7* m_pDoc = nullptr;  // read when shown; none while a design given is shown
+    CQxDoc7* m_pHome = nullptr; // the document SetDocument gave
     mutable bool m_bStale = false;
     bool m_bRetryPending = false;
     CDesignViewLink** m_pSlot = nullptr;

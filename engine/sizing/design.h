@@ -58,6 +58,16 @@ struct DesignPipe {
 // A segment at most this long, in metres, beside another is a remnant.
 constexpr double kNegligibleSegment = 0.05;
 
+// A node whose grade line falls more than this short of its minimum pressure, in metres,
+// offends (the intermediate-node check, and the check of the outlets of an imported network).
+constexpr double kPressureShortfall = 0.05;
+
+// Whether a node of grade line head and minimum pressure level minPressure offends; a value
+// that is not a number offends too.
+inline bool FallsShort(double head, double minPressure) {
+    return !(minPressure <= head + kPressureShortfall);
+}
+
 struct DesignNode {
     int32_t number = 0;
     double head = 0;           // grade-line level, m

@@ -15,54 +15,25 @@
 namespace qx::test {
 namespace {
 
-// The section of an EPANET file from its heading to the next blank line.
-std::string Section(const std::string& text, const std::string& heading) {
-    const size_t at = text.find(heading + "\n");
-    if (at == std::string::npos)
-        return {};
-    return text.substr(at, text.find("\n\n", at) - at);
-}
-
-// The cost of the design in an EPANET file: every segment's length at its diameter's cost.
-double DesignCost(const std::string& inp, const std::vector<tagDiam>& catalogue,
-                  std::string& failure) {
-    std::istringstream lines(Section(inp, "[PIPES]"));
-    std::string line;
-    double cost = 0;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line[0] == '[' || line[0] == ';')
-            continue;
-        char id[32], from[32], to[32];
-        double length = 0, diameter = 0;
-        if (std::sscanf(line.c_str(), "%31s %31s %31s %lf %lf", id, from, to, &length, &diameter) !=
-            5) {
-            failure = "not a pipe line: " + line;
-            return 0;
-        }
-        const auto d = std::find_if(catalogue.begin(), catalogue.end(), [&](const tagDiam& c) {
-            return std::fabs(c.diameter * 1000 - diameter) < 1e-6;
-        });
-        if (d == catalogue.end()) {
-            failure = "a diameter not in the catalogue: " + line;
-            return 0;
-        }
-        cost += length * d->cost;
-    }
-    return cost;
-}
-
 TEST(QxbatchDesignTest, AFiveThousandPipeNetworkIsSizedAsClpSizesIt) {
     TempFolder folder;
     tools::LargeTreeOptions tree;
     tree.pipes = 5000;
     tree.seed = 7;
     ASSERT_TRUE(tools::WriteLargeNetwork(tree, folder / "net.inp", folder / "catalogue.csv"));
+    // The generated junctions carry the constraint flags of an export in their comments, 0
+    // for most that draw water: a design that serves the ends alone leaves some of them
+    // short, a failure unless that is asked for.
+    const std::string network =
+        "design " + Q(folder / "net.inp") + " --catalogue " + Q(folder / "catalogue.csv");
+    ProgramOutput o = Qxbatch(network + " --output " + Q(folder / "refused.txt"));
+    EXPECT_EQ(o.status, 1) << o.out;
+    EXPECT_NE(o.out.find("junctions that draw water fall short"), std::string::npos) << o.out;
+    EXPECT_FALSE(std::filesystem::exists(folder / "refused.txt"));
     // Without the minimum-length correction, which moves the design off the programme's
     // optimum.
-    const ProgramOutput o =
-        Qxbatch("design " + Q(folder / "net.inp") + " --catalogue " + Q(folder / "catalogue.csv") +
-                " --min-length 0 --output " + Q(folder / "report.txt") + " --inp " +
-                Q(folder / "design.inp"));
+    o = Qxbatch(network + " --constrain ends --min-length 0 --output " + Q(folder / "report.txt") +
+                " --inp " + Q(folder / "design.inp"));
     ASSERT_EQ(o.status, 0) << o.out;
     EXPECT_NE(o.out.find("sized at the lowest feasible tank elevation"), std::string::npos)
         << o.out;
