@@ -30,7 +30,7 @@ struct RowSpec {
     double heightMm;
 };
 constexpr RowSpec kRows[] = {
-    {BandRow::Node, IDS_BAND_NODE, 9},
+    {BandRow::Node, IDS_BAND_NODE, 14},
     {BandRow::Distance, IDS_BAND_DISTANCE, 13},
     {BandRow::Ground, IDS_BAND_GROUND, 13},
     {BandRow::Minimum, IDS_BAND_MINIMUM, 13},
@@ -152,9 +152,10 @@ std::string Level(double v) {
     return FormatC("%.2f", v);
 }
 
-// The band under the graph: its rows' lines and titles, every point's values, each stretch's
-// pipe. Values of points off this sheet are left out.
-void AddBand(const Profile& p, const Graph& g, const Box& band, std::vector<Item>& items) {
+// The band under the graph: its rows' lines and titles, every point's values (a node's number
+// with its own ID), each stretch's pipe. Values of points off this sheet are left out.
+void AddBand(const NetworkDesign& d, const Profile& p, const Graph& g, const Box& band,
+             std::vector<Item>& items) {
     const double left = band.left;
     double top = band.top;
     for (const RowSpec& spec : kRows) {
@@ -172,7 +173,7 @@ void AddBand(const Profile& p, const Graph& g, const Box& band, std::vector<Item
             std::string value;
             switch (spec.row) {
             case BandRow::Node:
-                value = q.node != 0 ? std::to_string(q.node) : std::string();
+                value = q.node != 0 ? d.nodes[static_cast<size_t>(q.place)].Label() : std::string();
                 break;
             case BandRow::Distance:
                 value = Level(q.distance);
@@ -271,7 +272,7 @@ Sheets ProfileSheets(const NetworkDesign& design, const Profile& profile,
         AddLevelGrid(g, graph, sheet);
         AddGraph(design, profile, g, graph);
         graph = ClippedTo(std::move(graph), g.box);
-        AddBand(profile, g, band, graph);
+        AddBand(design, profile, g, band, graph);
         sheet.emplace_back(PageLine({{g.box.left, g.box.top},
                                      {g.box.right, g.box.top},
                                      {g.box.right, g.box.bottom},

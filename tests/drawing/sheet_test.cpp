@@ -273,6 +273,14 @@ TEST(ProfileSheet, TrueScalesAndTheBand) {
         }
     EXPECT_EQ(distances, p.points.size());
     EXPECT_TRUE(scales);
+    // A node with an own ID shows it beside its number in the band.
+    NetworkDesign named = b.design;
+    named.nodes[static_cast<size_t>(named.Place(10))].id = "Hydrant_B";
+    bool own = false;
+    for (const Item& item : ProfileSheets(named, p, SheetOptions()).pages[0].items)
+        if (const Label* t = std::get_if<Label>(&item))
+            own |= t->angle == 90 && t->text == "10 (Hydrant_B)";
+    EXPECT_TRUE(own);
     // At 1:500 the profile goes on over several sheets: its length over the graph's width
     // less the overlap, with room for the marks at its ends.
     SheetOptions options;
