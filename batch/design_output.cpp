@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include "batch/report_output.h"
+#include "drawing/pdf.h"
 #include "exchange/design_csv.h"
 #include "framework/file_output.h"
 #include "study/strings.h"
 #include "text/c_locale.h"
+#include "text/codepage.h"
 
 namespace qx::batch {
 
@@ -35,6 +37,39 @@ int ReadStudyDesign(StudySession& session, const std::string& path,
         std::fprintf(stderr, "qxbatch: %s: the sizing left no design to draw\n", path.c_str());
         return kExitFailed;
     }
+    return kExitSuccess;
+}
+
+bool ReadSheetOptions(const char* command, const Arguments& args, const StudySession& session,
+                      const std::string& path, drawing::SheetOptions& options) {
+    if (args.Has("paper")) {
+        options.paper = drawing::PaperNamed(args.Text("paper"));
+        if (!options.paper) {
+            std::fprintf(stderr, "qxbatch %s: --paper %s: give A4 or A3\n", command,
+                         args.Text("paper").c_str());
+            return false;
+        }
+    }
+    options.scale = args.Number("scale").value_or(0);
+    const size_t slash = path.find_last_of('/');
+    options.study = slash == std::string::npos ? path : path.substr(slash + 1);
+    options.description = Cp1253ToUtf8(session.doc.m_strDescription);
+    options.date = drawing::SheetDate();
+    return true;
+}
+
+int AddSheetsPdf(const char* command, const Arguments& args, const drawing::Sheets& sheets,
+                 std::vector<std::pair<std::string, std::string>>& outputs) {
+    const std::string& pdf = args.Text("pdf");
+    if (pdf.empty())
+        return kExitSuccess;
+    std::string bytes, error;
+    if (sheets.pages.empty() || !drawing::WritePdf(sheets.pages, bytes, error)) {
+        std::fprintf(stderr, "qxbatch %s: %s: %s\n", command, pdf.c_str(),
+                     sheets.pages.empty() ? "nothing to draw" : error.c_str());
+        return kExitUnusable;
+    }
+    outputs.emplace_back(pdf, std::move(bytes));
     return kExitSuccess;
 }
 

@@ -123,8 +123,11 @@ bool ExportDesign(const CQxDoc& doc, const Coordinates& coordinates, const PipeV
 bool ExportDesign(const CQxDoc& doc, const std::string& inpPath, std::string& error) {
     Coordinates coordinates;
     PipeVertices vertices;
+    PipeNodes pipes;
+    for (const tagTube& t : doc.m_tubes)
+        pipes.emplace_back(t.firstNode, t.secondNode);
     return ReadCoordinates(doc.m_strPathName, coordinates, error) &&
-           ReadPipeVertices(doc.m_strPathName, vertices, error) &&
+           ReadPipeVertices(doc.m_strPathName, pipes, vertices, error) &&
            ExportDesign(doc, coordinates, vertices, inpPath, error);
 }
 
