@@ -40,6 +40,8 @@ std::string Line(std::initializer_list<std::string> fields) {
 DesignIds StudyIds(const CQxDoc& doc) {
     const auto text = [](const std::string* id) { return id ? *id : std::string(); };
     return {[&doc, text](size_t pipe) {
+                if (pipe >= doc.m_tubes.size())
+                    return std::string();
                 const tagTube& t = doc.m_tubes[pipe];
                 return text(doc.m_names.PipeId(t.firstNode, t.secondNode));
             },
