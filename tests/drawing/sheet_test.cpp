@@ -277,7 +277,8 @@ TEST(ProfileSheet, TrueScalesAndTheBand) {
     NetworkDesign named = b.design;
     named.nodes[static_cast<size_t>(named.Place(10))].id = "Hydrant_B";
     bool own = false;
-    for (const Item& item : ProfileSheets(named, p, SheetOptions()).pages[0].items)
+    const Sheets withIds = ProfileSheets(named, p, SheetOptions());
+    for (const Item& item : withIds.pages[0].items)
         if (const Label* t = std::get_if<Label>(&item))
             own |= t->angle == 90 && t->text == "10 (Hydrant_B)";
     EXPECT_TRUE(own);
