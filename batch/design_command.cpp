@@ -8,6 +8,7 @@
 
 #include "batch/commands.h"
 #include "batch/console_output.h"
+#include "batch/design_output.h"
 #include "batch/network_options.h"
 #include "batch/report_output.h"
 #include "batch/study_session.h"
@@ -79,7 +80,7 @@ int RunDesign(const Arguments& args) {
         return kExitUnusable;
     }
     WriteOut(text);
-    return kExitSuccess;
+    return SendDesignCsv(args, doc);
 }
 
 } // namespace qx::batch

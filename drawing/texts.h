@@ -44,7 +44,29 @@ namespace qx::drawing {
     X(IDS_NOTE_NODE_BELOW, 2833)  /* shortfall */                                                  \
     X(IDS_NOTE_NODE_DEMAND, 2834) /* demand */                                                     \
     X(IDS_NOTE_TANK_UNSIZED, 2835)                                                                 \
-    X(IDS_NOTE_NODE_DISTANCE, 2836) /* distance from the tank */
+    X(IDS_NOTE_NODE_DISTANCE, 2836) /* distance from the tank */                                   \
+    X(IDS_SHEET_STUDY, 2837)                                                                       \
+    X(IDS_SHEET_DESCRIPTION, 2838)                                                                 \
+    X(IDS_SHEET_DRAWING, 2839)                                                                     \
+    X(IDS_SHEET_ELEVATION, 2840)                                                                   \
+    X(IDS_SHEET_COST, 2841)                                                                        \
+    X(IDS_SHEET_SCALE, 2842)                                                                       \
+    X(IDS_SHEET_DATE, 2843)                                                                        \
+    X(IDS_SHEET_NUMBER, 2844)                                                                      \
+    X(IDS_SHEET_OF, 2845)     /* sheet, sheets */                                                  \
+    X(IDS_SHEET_SCALES, 2846) /* horizontal, vertical */                                           \
+    X(IDS_SHEET_NORTH, 2847)                                                                       \
+    X(IDS_BAND_NODE, 2848)                                                                         \
+    X(IDS_BAND_DISTANCE, 2849)                                                                     \
+    X(IDS_BAND_GROUND, 2850)                                                                       \
+    X(IDS_BAND_MINIMUM, 2851)                                                                      \
+    X(IDS_BAND_GRADE_LINE, 2852)                                                                   \
+    X(IDS_BAND_PIPE, 2853)                                                                         \
+    X(IDS_SHEET_MATCH, 2854) /* the sheet it continues on */                                       \
+    X(IDS_SHEET_KEY, 2855)                                                                         \
+    X(IDS_SHEET_NO_SCALE, 2856)                                                                    \
+    X(IDS_SHEET_DATUM, 2857)  /* level */                                                          \
+    X(IDS_BAND_STRETCH, 2858) /* diameter, length */
 QX_TEXT_IDS(DrawingTextId, QX_DRAWING_TEXT_IDS);
 
 // The text of id, UTF-8.

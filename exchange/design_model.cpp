@@ -33,7 +33,9 @@ void FillDesignModel(const Network& net, const Catalogue& catalogue, bool probab
             doc.m_enteredFlows.push_back(flow);
     }
     doc.m_nodes.clear();
+    doc.m_nodes.reserve(net.order.size());
     doc.m_nodeList.clear();
+    doc.m_nodeList.reserve(net.order.size());
     for (const int i : net.order) {
         const NetworkNode& n = net.nodes[static_cast<size_t>(i)];
         doc.m_nodeList.push_back(n.number);

@@ -91,11 +91,13 @@ struct Renumbering {
 
 struct ImportReport {
     int pipes = 0;
-    int nodes = 0;                       // the tank included
-    Coordinates coordinates;             // node number to X, Y
-    PipeVertices vertices;               // pipe row to its inner points
-    std::vector<Renumbering> renumbered; // in node-number order
-    int constrained = 0;                 // junctions made design constraints
+    int nodes = 0;           // the tank included
+    Coordinates coordinates; // node number to X, Y
+    PipeVertices vertices;   // pipe row to its inner points
+    PipeEnds ends;           // pipe row to its end nodes, for those with points
+    CoordinateUnits units = CoordinateUnits::Metres; // of the coordinates and inner points
+    std::vector<Renumbering> renumbered;             // in node-number order
+    int constrained = 0;                             // junctions made design constraints
     // The title, every node's and pipe's own ID and every junction's demand, as the names
     // file beside the study keeps them.
     StudyNames names;

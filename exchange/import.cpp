@@ -145,8 +145,8 @@ bool ImportStudy(const std::string& inpPath, const ImportOptions& options,
     if (!WriteNames(studyPath, report.names, files::WriteMode::CreateNew, error))
         return undo();
     made.emplace_back(NamesPath(studyPath), files::IdOf(NamesPath(studyPath)));
-    if (!WriteCoordinates(studyPath, report.coordinates, report.vertices, error,
-                          files::WriteMode::CreateNew))
+    if (!WriteCoordinates(studyPath, report.coordinates, report.vertices, report.ends, report.units,
+                          error, files::WriteMode::CreateNew))
         return undo();
     return true;
 }

@@ -51,6 +51,7 @@ struct Network {
     std::vector<int> order;
     std::vector<int> upPipe;
     std::map<std::string, Point> coordinates; // node ID to X, Y
+    std::string coordinateUnits;              // [BACKDROP] UNITS, upper case; empty: none given
 
     double metresPerUnit = 1; // the file's unit of length and elevation
     // From [OPTIONS], in the study's units.

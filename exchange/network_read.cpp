@@ -192,6 +192,7 @@ bool TakeNetwork(const InpNetwork& inp, Network& net, std::string& error) {
     net.title = inp.title;
     net.metresPerUnit = metres;
     net.coordinates = inp.coordinates;
+    net.coordinateUnits = inp.coordinateUnits;
     if (inp.requiredPressure)
         net.requiredPressure = *inp.requiredPressure * pressureMetres;
     net.pressureDriven = inp.demandModel == "PDA";
@@ -295,8 +296,13 @@ bool ReadNetwork(const std::string& bytes, const std::string& name, const Demand
                                       net.nodes[static_cast<size_t>(p.b)].number, p.id});
     }
     for (size_t k = 0; k < net.pipes.size(); ++k)
-        if (!net.pipes[k].vertices.empty())
-            report.vertices[static_cast<int>(k) + 1] = net.pipes[k].vertices;
+        if (const NetworkPipe& pipe = net.pipes[k]; !pipe.vertices.empty()) {
+            const int row = static_cast<int>(k) + 1;
+            report.vertices[row] = pipe.vertices;
+            report.ends[row] = {net.nodes[static_cast<size_t>(pipe.a)].number,
+                                net.nodes[static_cast<size_t>(pipe.b)].number};
+        }
+    report.units = CoordinateUnitsNamed(net.coordinateUnits);
     report.pipes = static_cast<int>(net.pipes.size());
     report.nodes = static_cast<int>(net.order.size());
     return true;

@@ -142,6 +142,7 @@ void CQxDoc3::DeleteContents() {
 void CQxDoc5::DeleteContents() {
     m_ends.clear();
     m_endPaths.clear();
+    m_pathTree.Clear();
     ++m_pathCodesVersion;
     m_candidateStart.clear();
     m_candidates.clear();

@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/check/path_tree.h"
 #include "engine/sizing/design.h"
 #include "framework/document.h"
 #include "framework/process_run.h"
@@ -235,8 +236,12 @@ public:
     double m_dLossIncrease = kDefaultLossIncrease;
     double m_dMinPipeLength = kDefaultMinPipeLength;
     std::vector<int32_t> m_ends;
-    // End node to the pipes on its path from the tank, one bit per pipe.
+    // End node to the pipes on its path from the tank, one bit per pipe. A network past the
+    // tables' rows (PathsAsTree) has none: its paths are read from m_pathTree alone, whose
+    // size grows with the pipes, where the bits would grow with the ends times the pipes.
     std::unordered_map<int32_t, std::unique_ptr<uint8_t[]>> m_endPaths;
+    // The paths as a tree over the node list, made with the path codes.
+    PathTree m_pathTree;
     // Counts the changes of the path codes (made, freed or a bit set), so that what is read
     // from them is read again only when they changed.
     uint64_t m_pathCodesVersion = 0;
@@ -284,6 +289,9 @@ public:
     void FreePathCodes();
     void SetPathBit(int32_t endNode, int pipe);
     int IsOnPath(int32_t endNode, int pipe) const;
+    // Whether the paths are kept as m_pathTree alone, without the bits: a network of more
+    // pipes than a study's table holds (one read straight into the model).
+    bool PathsAsTree() const { return m_tubes.size() > static_cast<size_t>(limits::kPipes); }
 
     // Design flows (cumulative flow mode) and the series correction (both modes).
     int ComputeDesignFlows();

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "study/qxdoc.h"
+#include "text/codepage.h"
 
 namespace qx {
 
@@ -30,6 +31,8 @@ void CDesignView::SetDesign(drawing::NetworkDesign design, const std::string& st
     m_pDoc = nullptr;
     m_bStale = false;
     m_design = std::move(design);
+    m_studyPath = studyPath;
+    m_description.clear();
     OnDesign(studyPath);
     ContentChanged();
 }
@@ -68,8 +71,17 @@ void CDesignView::Refresh() const {
     std::string error;
     if (!drawing::ReadDesign(*m_pDoc, m_design, error))
         m_design = drawing::NetworkDesign();
+    m_studyPath = m_pDoc->m_strPathName;
+    m_description = Cp1253ToUtf8(m_pDoc->m_strDescription);
     OnDesign(m_pDoc->m_strPathName);
     ContentChanged(false); // read on the way to being drawn
+}
+
+void CDesignView::TitleOf(std::string& study, std::string& description) const {
+    Refresh();
+    const size_t slash = m_studyPath.find_last_of('/');
+    study = slash == std::string::npos ? m_studyPath : m_studyPath.substr(slash + 1);
+    description = m_description;
 }
 
 } // namespace qx

@@ -33,10 +33,13 @@ public:
 
 protected:
     void Refresh() const override;
+    void TitleOf(std::string& study, std::string& description) const override;
     // A new design arrived: the subclass derives what it shows from it.
     virtual void OnDesign(const std::string& studyPath) const = 0;
 
     mutable drawing::NetworkDesign m_design;
+    mutable std::string m_studyPath;
+    mutable std::string m_description; // UTF-8
 
 private:
     CQxDoc7* m_pDoc = nullptr;  // read when shown; none while a design given is shown

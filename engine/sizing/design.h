@@ -25,6 +25,7 @@ struct DesignSegment {
     int32_t catalogueRow = -1; // in the study's catalogue (CQxDoc1::m_diameters)
     int32_t candidate = -1;    // among the check's usable diameters (CQxDoc5::m_candidates)
     double diameter = 0;       // inner diameter, m
+    double cost = 0;           // per metre, Euro
     double length = 0;         // m
     double velocity = 0;       // m/s, signed as the pipe's flow
     double unitLoss = 0;       // head loss per metre at the design flow, local losses included
@@ -75,6 +76,9 @@ struct DesignNode {
     double head = 0;           // grade-line level, m
     double pressure = 0;       // head above the ground, m
     double staticPressure = 0; // the tank's elevation above the ground, m
+    double ground = 0;         // m
+    double minLevel = 0;       // the lowest grade-line level its pressure asks for, m
+    bool constrained = false;  // a network end of the check, or a node ticked as a constraint
 };
 
 struct Design {

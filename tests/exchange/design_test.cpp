@@ -33,7 +33,7 @@ TEST(QxbatchDesignTest, AFiveThousandPipeNetworkIsSizedAsClpSizesIt) {
     // Without the minimum-length correction, which moves the design off the programme's
     // optimum.
     o = Qxbatch(network + " --constrain ends --min-length 0 --output " + Q(folder / "report.txt") +
-                " --inp " + Q(folder / "design.inp"));
+                " --inp " + Q(folder / "design.inp") + " --pipes-csv " + Q(folder / "pipes.csv"));
     ASSERT_EQ(o.status, 0) << o.out;
     EXPECT_NE(o.out.find("sized at the lowest feasible tank elevation"), std::string::npos)
         << o.out;
@@ -68,6 +68,19 @@ TEST(QxbatchDesignTest, AFiveThousandPipeNetworkIsSizedAsClpSizesIt) {
     const double cost = DesignCost(design, s.doc.m_diameters, failure);
     ASSERT_TRUE(failure.empty()) << failure;
     EXPECT_NEAR(cost, clp.cost, 1e-7 * clp.cost);
+    // The pipes' CSV: its segments' costs add up to CLP's least cost (each to the cent; the
+    // few millimetres of a remnant the report leaves out are left out there too).
+    std::istringstream rows(ReadBytes(folder / "pipes.csv"));
+    std::string row;
+    std::getline(rows, row);
+    double csvCost = 0;
+    size_t segments = 0;
+    while (std::getline(rows, row)) {
+        csvCost += std::atof(row.substr(row.rfind(',') + 1).c_str());
+        ++segments;
+    }
+    EXPECT_GE(segments, 5000u);
+    EXPECT_NEAR(csvCost, clp.cost, 1e-6 * clp.cost + 0.005 * static_cast<double>(segments));
 
     // The report: the program's layout in the code page, every pipe and node in it, the
     // least cost to the Euro.
@@ -97,13 +110,15 @@ TEST(QxbatchDesignTest, ASmallNetworkGivesTheReportAndFileOfItsStudy) {
         Qxbatch("import " + Q(examples + "/branch.inp") + " " + Q(folder / "b.qx") + common);
     ASSERT_EQ(o.status, 0) << o.out;
     o = Qxbatch("size " + Q(folder / "b.qx") + " --elevation 185 --output " +
-                Q(folder / "study.txt"));
+                Q(folder / "study.txt") + " --pipes-csv " + Q(folder / "study-pipes.csv") +
+                " --nodes-csv " + Q(folder / "study-nodes.csv"));
     ASSERT_EQ(o.status, 0) << o.out;
     o = Qxbatch("export " + Q(folder / "b.qx") + " " + Q(folder / "study.inp") +
                 " --elevation 185");
     ASSERT_EQ(o.status, 0) << o.out;
     o = Qxbatch("design " + Q(examples + "/branch.inp") + common + " --elevation 185 --output " +
-                Q(folder / "design.txt") + " --inp " + Q(folder / "design.inp"));
+                Q(folder / "design.txt") + " --inp " + Q(folder / "design.inp") + " --pipes-csv " +
+                Q(folder / "design-pipes.csv") + " --nodes-csv " + Q(folder / "design-nodes.csv"));
     ASSERT_EQ(o.status, 0) << o.out;
     EXPECT_EQ(o.out.find("lowest feasible"), std::string::npos) << o.out;
     auto withoutFileLine = [](std::string text) {
@@ -113,6 +128,8 @@ TEST(QxbatchDesignTest, ASmallNetworkGivesTheReportAndFileOfItsStudy) {
     EXPECT_EQ(withoutFileLine(ReadBytes(folder / "design.txt")),
               withoutFileLine(ReadBytes(folder / "study.txt")));
     EXPECT_EQ(ReadBytes(folder / "design.inp"), ReadBytes(folder / "study.inp"));
+    EXPECT_EQ(ReadBytes(folder / "design-pipes.csv"), ReadBytes(folder / "study-pipes.csv"));
+    EXPECT_EQ(ReadBytes(folder / "design-nodes.csv"), ReadBytes(folder / "study-nodes.csv"));
     // "-" is standard output: the design there, the report in its file (standard output takes
     // one of them).
     std::string toStandardOutput = "(";

@@ -98,10 +98,12 @@ TEST(ImportTest, SiFileWithTabsCommentsAndRenamedNodes) {
         // The inner points of pipes 2 and 4 in their file order, under the pipes' rows.
         const exchange::PipeVertices vertices = {{2, {{150, 0}, {180, 30}}}, {4, {{120, -60}}}};
         EXPECT_EQ(i.report.vertices, vertices);
+        const exchange::PipeEnds ends = {{2, {2, 3}}, {4, {4, 10}}};
+        EXPECT_EQ(i.report.ends, ends);
         EXPECT_EQ(ReadBytes(exchange::CoordinatesPath(folder / "imported.qx")),
                   "# Qx node coordinates: node X Y\n1 0 0\n2 100 0\n3 200 50\n10 150 -40.5\n"
                   "# Qx pipe vertices: v pipe X Y, from the pipe's first node to its second\n"
-                  "v 2 150 0\nv 2 180 30\nv 4 120 -60\n");
+                  "p 2 2 3\nv 2 150 0\nv 2 180 30\np 4 4 10\nv 4 120 -60\n");
         exchange::PipeVertices read;
         std::string error;
         ASSERT_TRUE(exchange::ReadPipeVertices(folder / "imported.qx", read, error)) << error;
