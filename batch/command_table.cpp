@@ -32,7 +32,8 @@ constexpr ExitSpec kUnusable = {kExitUnusable,
 constexpr OptionSpec kDxf = {
     "dxf", "FILE", ValueKind::OutputFile,
     "also the drawing as DXF (R2000) for CAD: the plan at the nodes' coordinates in metres, "
-    "the profile with distances and levels at true size, on layers QX-PIPE-<mm>, QX-NODE, "
+    "the profile with distances and levels at true size, on layers QX-PIPE-<mm> (or "
+    "QX-PIPE-<nominal mm>-<class> with pressure classes), QX-NODE, "
     "QX-LABEL, QX-GROUND, QX-HGL, QX-MIN and QX-TANK; - for standard output"};
 
 constexpr OptionSpec kPdf = {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/check/tank_links.h"
+#include "study/pipe_kinds.h"
 #include "study/qxdoc.h"
 
 namespace qx::drawing {
@@ -75,9 +76,40 @@ bool ReadTree(const CQxDoc7& doc, NetworkDesign& d, std::string& error) {
     return true;
 }
 
+// The catalogue in the order the legend lists it; rowPlace: each catalogue row's place there.
+void ReadCatalogue(const std::vector<tagDiam>& rows, NetworkDesign& d, std::vector<int>& rowPlace) {
+    const bool classes = HasClasses(rows);
+    std::vector<size_t> order = RowsBySizeAndClass(rows);
+    if (!classes)
+        std::stable_sort(order.begin(), order.end(), [&rows](size_t a, size_t b) {
+            return rows[a].diameter < rows[b].diameter;
+        });
+    d.classes = classes;
+    rowPlace.assign(rows.size(), -1);
+    for (const size_t row : order) {
+        const tagDiam& r = rows[row];
+        rowPlace[row] = static_cast<int>(d.catalogue.size());
+        d.catalogue.push_back(
+            {r.diameter, classes ? SizeAndClassText(r) : MillimetreText(r.diameter)});
+    }
+}
+
+// The place in the catalogue of a segment's row; of a segment without a row of that diameter,
+// the first pipe of its diameter, or -1.
+int PlaceOf(const sizing::DesignSegment& s, const std::vector<int>& rowPlace,
+            const std::vector<CataloguePipe>& catalogue) {
+    const size_t row = static_cast<size_t>(s.catalogueRow);
+    if (s.catalogueRow >= 0 && row < rowPlace.size() &&
+        catalogue[static_cast<size_t>(rowPlace[row])].diameter == s.diameter)
+        return rowPlace[row];
+    const auto at = std::find_if(catalogue.begin(), catalogue.end(),
+                                 [&s](const CataloguePipe& c) { return c.diameter == s.diameter; });
+    return at == catalogue.end() ? -1 : static_cast<int>(at - catalogue.begin());
+}
+
 // Every pipe's parts as the report shows them, from its first node to its second, its loss
 // and every node's grade line, from the design.
-bool ReadSized(const sizing::Design& sized, NetworkDesign& d) {
+bool ReadSized(const sizing::Design& sized, const std::vector<int>& rowPlace, NetworkDesign& d) {
     if (sized.pipes.size() != d.pipes.size() || d.nodes.size() < 2)
         return false;
     for (size_t k = 0; k < d.pipes.size(); ++k) {
@@ -86,9 +118,7 @@ bool ReadSized(const sizing::Design& sized, NetworkDesign& d) {
         p.loss = pipe.Loss();
         for (const sizing::DesignSegment& s : pipe.AlongPipe(pipe.ShownSegments())) {
             DesignPart part;
-            const auto at = std::find(d.catalogue.begin(), d.catalogue.end(), s.diameter);
-            part.diameterIndex =
-                at == d.catalogue.end() ? -1 : static_cast<int>(at - d.catalogue.begin());
+            part.diameterIndex = PlaceOf(s, rowPlace, d.catalogue);
             part.diameter = s.diameter;
             part.length = s.length;
             part.velocity = s.velocity;
@@ -121,6 +151,12 @@ std::vector<int> NetworkDesign::PathTo(int32_t node) const {
     return path;
 }
 
+std::string NetworkDesign::PipeName(int index, double diameter) const {
+    return index >= 0 && static_cast<size_t>(index) < catalogue.size()
+               ? catalogue[static_cast<size_t>(index)].name
+               : MillimetreText(diameter);
+}
+
 std::string IdBeside(int number, const std::string& id) {
     return id.empty() || id == std::to_string(number) ? std::string() : " (" + id + ")";
 }
@@ -133,14 +169,14 @@ bool ReadDesign(const CQxDoc7& doc, NetworkDesign& design, std::string& error) {
     design = NetworkDesign();
     NetworkDesign& d = design;
     d.probabilistic = doc.IsProbabilistic();
-    for (const tagDiam& diam : doc.m_diameters)
-        d.catalogue.push_back(diam.diameter);
-    std::sort(d.catalogue.begin(), d.catalogue.end());
+    std::vector<int> rowPlace;
+    ReadCatalogue(doc.m_diameters, d, rowPlace);
     if (!ReadTree(doc, d, error)) {
         design = NetworkDesign();
         return false;
     }
-    if (const sizing::Design* sized = doc.CurrentDesign(); sized && ReadSized(*sized, d)) {
+    if (const sizing::Design* sized = doc.CurrentDesign();
+        sized && ReadSized(*sized, rowPlace, d)) {
         d.sized = true;
         for (DesignNode& n : d.nodes) {
             if (&n == &d.nodes.front())

@@ -15,9 +15,17 @@ class CQxDoc7;
 
 namespace qx::drawing {
 
+// One pipe of the catalogue as the drawings name it.
+struct CataloguePipe {
+    double diameter = 0; // inner, m
+    // Its inner diameter in mm ("110"); in a catalogue sold in pressure classes its nominal
+    // size and class ("110 PN10").
+    std::string name;
+};
+
 // One commercial diameter built along a pipe.
 struct DesignPart {
-    int diameterIndex = -1; // in the catalogue, -1 when it is not there
+    int diameterIndex = -1; // in NetworkDesign::catalogue, -1 when it is not there
     double diameter = 0;    // m
     double length = 0;      // m
     double velocity = 0;    // m/s, signed as the pipe's flow
@@ -67,7 +75,9 @@ struct NetworkDesign {
     double elevation = 0; // the tank's, m, when sized
     double cost = 0;
     bool probabilistic = false;
-    std::vector<double> catalogue; // inner diameters, m, ascending
+    bool classes = false; // the catalogue sells its sizes in pressure classes
+    // Ascending inner diameters; in a catalogue sold in classes, by size and then class.
+    std::vector<CataloguePipe> catalogue;
     std::vector<DesignPipe> pipes; // table order
     std::vector<DesignNode> nodes; // from the tank, each node after the one towards the tank
     std::unordered_map<int32_t, int> place; // node number to its place in nodes
@@ -78,6 +88,8 @@ struct NetworkDesign {
     }
     // The places of the nodes from the tank to node, the tank first; empty for an unknown node.
     std::vector<int> PathTo(int32_t node) const;
+    // The name of the pipe at index in the catalogue; of one not there, its inner diameter.
+    std::string PipeName(int index, double diameter) const;
 };
 
 // An intermediate node counts as below its minimum beyond this shortfall, in metres, as the

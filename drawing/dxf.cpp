@@ -180,6 +180,11 @@ void AddLayers(DxfDrawing& dxf) {
     dxf.Layer(kLayerTank, kTankColour);
 }
 
+// The name of a stretch's pipe; empty before a sizing.
+std::string StretchName(const NetworkDesign& d, const ProfileStretch& s) {
+    return s.diameter > 0 ? d.PipeName(s.diameterIndex, s.diameter) : std::string();
+}
+
 // A square of half side h about a point: the tank.
 std::vector<Point> Square(Point c, double h) {
     return {{c.x - h, c.y - h}, {c.x + h, c.y - h}, {c.x + h, c.y + h}, {c.x - h, c.y + h}};
@@ -187,8 +192,12 @@ std::vector<Point> Square(Point c, double h) {
 
 } // namespace
 
-std::string PipeLayer(double diameter) {
-    return diameter > 0 ? "QX-PIPE-" + DiameterText(diameter) : std::string("QX-PIPE");
+std::string PipeLayer(const std::string& name) {
+    std::string layer = "QX-PIPE";
+    if (!name.empty())
+        layer += '-' + name;
+    std::replace(layer.begin(), layer.end(), ' ', '-');
+    return layer;
 }
 
 std::string DxfText(const std::string& utf8) {
@@ -227,15 +236,17 @@ bool PlanDxf(const NetworkDesign& d, const PlanGeometry& g, std::string& bytes,
     DxfDrawing dxf;
     const int count = static_cast<int>(d.catalogue.size());
     for (int i = count; i-- > 0;)
-        dxf.Layer(PipeLayer(d.catalogue[static_cast<size_t>(i)]), PipeColour(i, count));
-    dxf.Layer(PipeLayer(0), kUnsizedColour);
+        dxf.Layer(PipeLayer(d.catalogue[static_cast<size_t>(i)].name), PipeColour(i, count));
+    dxf.Layer(PipeLayer({}), kUnsizedColour);
     AddLayers(dxf);
     for (size_t k = 0; k < d.pipes.size(); ++k) {
         const DesignPipe& p = d.pipes[k];
         std::vector<std::vector<Point>> pieces = PipePieces(d, geometry, k);
         for (size_t i = 0; i < pieces.size(); ++i) {
-            const double diameter = d.sized && i < p.parts.size() ? p.parts[i].diameter : 0;
-            dxf.Polyline(PipeLayer(diameter), std::move(pieces[i]));
+            const std::string name = d.sized && i < p.parts.size()
+                                         ? d.PipeName(p.parts[i].diameterIndex, p.parts[i].diameter)
+                                         : std::string();
+            dxf.Polyline(PipeLayer(name), std::move(pieces[i]));
         }
     }
     for (size_t i = 0; i < d.nodes.size(); ++i) {
@@ -260,7 +271,7 @@ bool ProfileDxf(const NetworkDesign& d, const Profile& p, std::string& bytes, st
     DxfDrawing dxf;
     const int count = static_cast<int>(d.catalogue.size());
     for (const ProfileStretch& s : p.stretches)
-        dxf.Layer(PipeLayer(s.diameter), PipeColour(s.diameterIndex, count));
+        dxf.Layer(PipeLayer(StretchName(d, s)), PipeColour(s.diameterIndex, count));
     dxf.Layer(kLayerGround, kGroundColour);
     dxf.Layer(kLayerMinimum, kMinimumColour);
     if (p.sized)
@@ -284,10 +295,11 @@ bool ProfileDxf(const NetworkDesign& d, const Profile& p, std::string& bytes, st
         const ProfilePoint& b = p.points[s.to];
         if (!a.hasLevels || !b.hasLevels)
             continue;
-        dxf.Polyline(PipeLayer(s.diameter), {{a.distance, a.ground}, {b.distance, b.ground}});
-        if (s.diameter > 0)
+        const std::string name = StretchName(d, s);
+        dxf.Polyline(PipeLayer(name), {{a.distance, a.ground}, {b.distance, b.ground}});
+        if (!name.empty())
             dxf.Text(kLayerLabel, {(a.distance + b.distance) / 2, (a.ground + b.ground) / 2 - h}, h,
-                     SayF(IDS_PROFILE_DIAMETER, DiameterText(s.diameter).c_str()), 0, true);
+                     SayF(IDS_PROFILE_DIAMETER, name.c_str()), 0, true);
     }
     // The tank at its level, each node a line from the ground up and its number over it.
     const ProfilePoint& tank = p.points.front();

@@ -1,7 +1,8 @@
 // The plan and the profile as DXF for CAD (AutoCAD R2000, written through dxflib): the plan
 // at the study's coordinates in metres, the profile with distances and levels at true size
 // (x the distance from the tank, y the level, both in metres). Every kind of thing on a layer
-// of its own: the pipes by their diameter (QX-PIPE-<mm>, QX-PIPE before a sizing), the nodes
+// of its own: the pipes by their diameter (QX-PIPE-<mm>; with a catalogue sold in pressure
+// classes by size and class, QX-PIPE-<nominal mm>-<class>; QX-PIPE before a sizing), the nodes
 // (QX-NODE), their numbers and the diameters' texts (QX-LABEL), the ground (QX-GROUND), the
 // grade line (QX-HGL), the minimum pressure level (QX-MIN) and the tank (QX-TANK). Text
 // outside ASCII is written as \U+XXXX escapes, as R2000 reads it.
@@ -22,8 +23,9 @@ constexpr char kLayerGround[] = "QX-GROUND";
 constexpr char kLayerGradeLine[] = "QX-HGL";
 constexpr char kLayerMinimum[] = "QX-MIN";
 constexpr char kLayerTank[] = "QX-TANK";
-// The layer of a pipe (part) of the given inner diameter, m; 0 for a pipe not sized.
-std::string PipeLayer(double diameter);
+// The layer of a pipe (part) of the given name (NetworkDesign::PipeName, "110 PN10" on
+// QX-PIPE-110-PN10); an empty name for a pipe not sized.
+std::string PipeLayer(const std::string& name);
 
 // Text as DXF R2000 holds it: ASCII as it is, every other character as \U+XXXX.
 std::string DxfText(const std::string& utf8);

@@ -11,6 +11,7 @@
 #include "drawing/texts.h"
 #include "drawing/tree_layout.h"
 #include "exchange/files.h"
+#include "study/pipe_kinds.h"
 #include "support/support.h"
 #include "text/c_locale.h"
 #include "text/codepage.h"
@@ -208,12 +209,11 @@ Inset PlanLegend(const NetworkDesign& d, double maxHeight) {
         for (const DesignPart& part : p.parts)
             if (part.diameterIndex >= 0)
                 used[static_cast<size_t>(part.diameterIndex)] = true;
-    legend.Heading(Say(IDS_LEGEND_DIAMETERS));
+    legend.Heading(Say(d.classes ? IDS_LEGEND_SIZES_CLASSES : IDS_LEGEND_DIAMETERS));
     const int c = CatalogueSize(d);
     for (int i = c; i-- > 0;) // the largest first, as it leaves the tank
         legend.LineRow({DiameterColour(i, c), DiameterWidth(i, c)},
-                       DiameterText(d.catalogue[static_cast<size_t>(i)]),
-                       !used[static_cast<size_t>(i)]);
+                       d.catalogue[static_cast<size_t>(i)].name, !used[static_cast<size_t>(i)]);
     const double top = MarginTop(d);
     legend.Heading(Say(IDS_LEGEND_MARGIN));
     legend.ColourScale([top](double t) { return MarginColour(t * top, top); }, 0, top,
@@ -292,15 +292,19 @@ PlanPage PageAround(const NetworkDesign& d, bool automatic, double width, double
     return page;
 }
 
-std::string Mm(double metres) {
-    return DiameterText(metres);
+// A part of a pipe in its note: its diameter, or its size and class and its inner diameter.
+std::string PartNote(const NetworkDesign& d, const DesignPart& part) {
+    const std::string inner = DiameterText(part.diameter);
+    return d.classes ? SayF(IDS_NOTE_PIPE_PART_CLASS,
+                            d.PipeName(part.diameterIndex, part.diameter).c_str(), inner.c_str(),
+                            part.length, part.velocity)
+                     : SayF(IDS_NOTE_PIPE_PART, inner.c_str(), part.length, part.velocity);
 }
 
 } // namespace
 
 std::string DiameterText(double metres) {
-    const double mm = metres * 1000;
-    return std::fabs(mm - std::round(mm)) < 0.05 ? FormatC("%.0f", mm) : FormatC("%.1f", mm);
+    return MillimetreText(metres);
 }
 
 std::string PipeId(int row, int part, int parts) {
@@ -472,8 +476,7 @@ Notes DesignNotes(const NetworkDesign& d) {
                            IdBeside(p.row, p.id) + '\n' +
                            SayF(IDS_NOTE_PIPE_FLOW, p.length, p.flow * 1000);
         for (const DesignPart& part : p.parts)
-            text += '\n' +
-                    SayF(IDS_NOTE_PIPE_PART, Mm(part.diameter).c_str(), part.length, part.velocity);
+            text += '\n' + PartNote(d, part);
         if (d.sized)
             text += '\n' + SayF(IDS_NOTE_PIPE_LOSS, p.loss);
         const int n = static_cast<int>(p.parts.size());

@@ -215,7 +215,8 @@ void AddGradeLine(const NetworkDesign& d, const Profile& p, const Frame& f,
                 {{pa.x, f.bottom - 7}, {pb.x, f.bottom - 7}, {pb.x, f.bottom}, {pa.x, f.bottom}},
                 colour});
         }
-        const std::string text = SayF(IDS_PROFILE_DIAMETER, DiameterText(s.diameter).c_str());
+        const std::string text =
+            SayF(IDS_PROFILE_DIAMETER, d.PipeName(s.diameterIndex, s.diameter).c_str());
         if (TextWidth(text, kTickSize) + 6 < pb.x - pa.x)
             labels.emplace_back(AlongStretch(pa, pb, text, kTickSize, kGradeLine));
     }

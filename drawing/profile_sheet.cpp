@@ -1,7 +1,8 @@
 // The profile's sheets, as the field draws a profile: the graph of the levels over a datum at
 // a horizontal scale 1:N and a vertical one 1:M (both written on the sheet), and under it the
 // band: each point's node number, distance, ground, minimum and grade-line levels written up
-// its line, each stretch's diameter and length. A profile longer than a sheet at the scale the
+// its line, each stretch's diameter (its size and class, with a catalogue sold in classes) and
+// length. A profile longer than a sheet at the scale the
 // user chose goes on over more sheets.
 #include <algorithm>
 #include <cmath>
@@ -201,13 +202,12 @@ void AddBand(const NetworkDesign& d, const Profile& p, const Graph& g, const Box
                 const double xa = std::max(g.Map(a.distance, 0).x, g.box.left);
                 const double xb = std::min(g.Map(b.distance, 0).x, g.box.right);
                 const double length = b.distance - a.distance;
-                const std::string full =
-                    s.diameter > 0
-                        ? SayF(IDS_BAND_STRETCH, DiameterText(s.diameter).c_str(), length)
-                        : FormatC("%.1f m", length);
+                const std::string name = d.PipeName(s.diameterIndex, s.diameter);
+                const std::string full = s.diameter > 0
+                                             ? SayF(IDS_BAND_STRETCH, name.c_str(), length)
+                                             : FormatC("%.1f m", length);
                 const std::string shortText =
-                    s.diameter > 0 ? SayF(IDS_PROFILE_DIAMETER, DiameterText(s.diameter).c_str())
-                                   : std::string();
+                    s.diameter > 0 ? SayF(IDS_PROFILE_DIAMETER, name.c_str()) : std::string();
                 for (const std::string& text : {full, shortText})
                     if (!text.empty() && TextWidth(text, kBandText) + Mm(1) < xb - xa) {
                         items.emplace_back(PageText({(xa + xb) / 2, (top + bottom) / 2}, text,

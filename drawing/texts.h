@@ -65,8 +65,10 @@ namespace qx::drawing {
     X(IDS_SHEET_MATCH, 2854) /* the sheet it continues on */                                       \
     X(IDS_SHEET_KEY, 2855)                                                                         \
     X(IDS_SHEET_NO_SCALE, 2856)                                                                    \
-    X(IDS_SHEET_DATUM, 2857)  /* level */                                                          \
-    X(IDS_BAND_STRETCH, 2858) /* diameter, length */
+    X(IDS_SHEET_DATUM, 2857)          /* level */                                                  \
+    X(IDS_BAND_STRETCH, 2858)         /* diameter, length */                                       \
+    X(IDS_NOTE_PIPE_PART_CLASS, 2859) /* size and class, inner diameter, length, velocity */       \
+    X(IDS_LEGEND_SIZES_CLASSES, 2860)
 QX_TEXT_IDS(DrawingTextId, QX_DRAWING_TEXT_IDS);
 
 // The text of id, UTF-8.

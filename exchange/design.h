@@ -19,6 +19,7 @@ struct Segment {
     double roughness; // m
     double length;    // m
     double unitLoss;  // m/m, local losses included
+    size_t row;       // in the study's catalogue (CQxDoc1::m_diameters)
 };
 
 struct InpDesign {

@@ -1,6 +1,7 @@
 #include "exchange/design_csv.h"
 
 #include "engine/sizing/design.h"
+#include "study/pipe_kinds.h"
 #include "study/qxdoc.h"
 #include "text/c_locale.h"
 
@@ -48,8 +49,13 @@ DesignIds StudyIds(const CQxDoc& doc) {
             [&doc, text](int32_t node) { return text(doc.m_names.NodeId(node)); }};
 }
 
-PipeRating RatingOf(const CQxDoc& /*doc*/, const sizing::DesignSegment& segment) {
-    return {segment.diameter * kToMilli, std::nullopt};
+PipeRating RatingOf(const CQxDoc& doc, const sizing::DesignSegment& segment) {
+    const size_t row = static_cast<size_t>(segment.catalogueRow);
+    if (segment.catalogueRow < 0 || row >= doc.m_diameters.size())
+        return {segment.diameter * kToMilli, std::nullopt};
+    const tagDiam& d = doc.m_diameters[row];
+    return {NominalSize(d) * kToMilli,
+            d.rating > 0 ? std::optional<double>(d.rating) : std::nullopt};
 }
 
 std::string CsvField(std::string_view text) {

@@ -38,9 +38,8 @@ struct DesignIds {
 // (CQxDoc::m_names).
 DesignIds StudyIds(const CQxDoc& doc);
 
-// What a segment's catalogue row sells: the nominal size and the pressure rating. Until the
-// catalogue has pressure classes the nominal size is the inner diameter and no rating is
-// known.
+// What a segment's catalogue row sells: the nominal size (the inner diameter of a row that
+// has none) and the pressure rating (none for a row that bears any pressure).
 struct PipeRating {
     double nominalMm = 0;
     std::optional<double> pressureRatingM;

@@ -43,7 +43,7 @@ bool ReadSegments(const CQxDoc& doc, const sizing::Design& sized, InpDesign& des
                 return false;
             }
             s.push_back(
-                {part.diameter, doc.m_diameters[row].roughness, part.length, part.unitLoss});
+                {part.diameter, doc.m_diameters[row].roughness, part.length, part.unitLoss, row});
         }
         JoinShortSegments(s);
     }

@@ -6,6 +6,7 @@
 #include "exchange/design.h"
 #include "exchange/export_ids.h"
 #include "exchange/units.h"
+#include "study/pipe_kinds.h"
 #include "study/qxdoc.h"
 #include "text/c_locale.h"
 #include "text/codepage.h"
@@ -69,6 +70,18 @@ CutCourse Cut(const Points& inner, const Point* first, const Point* second,
     return cut;
 }
 
+// What a segment's line says after it with a catalogue sold in pressure classes: the size and
+// the class of its pipe.
+std::string ClassComment(const CQxDoc& doc, const Segment& s) {
+    if (!HasClasses(doc.m_diameters))
+        return {};
+    const tagDiam& d = doc.m_diameters[s.row];
+    std::string comment = " ;nominal " + MillimetreText(NominalSize(d)) + " mm";
+    if (d.rating > 0)
+        comment += FormatC(", class %s (rated %.12g m)", ClassText(d).c_str(), d.rating);
+    return comment;
+}
+
 // The sections the pipes fill: their segments, the junctions between them with their points,
 // and the inner points of every segment.
 struct PipeSections {
@@ -116,9 +129,10 @@ void WritePipe(const CQxDoc& doc, const ExportIds& ids, size_t k, const std::vec
         const double velocityHead = q > 0 ? (q / area) * (q / area) / (2 * kGravity) : 0;
         const double friction = q > 0 ? s[i].unitLoss / (1 + loss) * s[i].length : 0;
         const double minorLoss = velocityHead > 0 ? loss * friction / velocityHead : 0;
-        out.pipes += FormatC(" %-15s %-15s %-15s %-15.12g %-15.12g %-15.12g %-15.12g Open\n",
-                             id.c_str(), from.c_str(), to.c_str(), s[i].length,
-                             s[i].diameter * 1000, s[i].roughness * 1000, minorLoss);
+        out.pipes +=
+            FormatC(" %-15s %-15s %-15s %-15.12g %-15.12g %-15.12g %-15.12g Open%s\n", id.c_str(),
+                    from.c_str(), to.c_str(), s[i].length, s[i].diameter * 1000,
+                    s[i].roughness * 1000, minorLoss, ClassComment(doc, s[i]).c_str());
         from = to;
     }
 }

@@ -1,17 +1,20 @@
-// The bill of quantities: the length and cost of pipe of every catalogue diameter, and its
-// share of the network's length.
+// The bill of quantities: the length and cost of pipe of every catalogue diameter (of every
+// size and class, with a catalogue sold in classes), and its share of the network's length.
 #include <algorithm>
 #include <vector>
 
 #include "report/report_helpers.h"
 #include "report/texts.h"
+#include "study/pipe_kinds.h"
 #include "support/support.h"
 
 namespace qx {
 
 int CQxDoc7::WriteBillOfQuantities(std::FILE* file) {
+    const bool classes = HasClasses(m_diameters);
     if (!WriteReportLine(file, IDS_REPORT_BILL_TITLE) ||
-        !WriteReportLine(file, IDS_REPORT_BILL_HEADINGS))
+        !WriteReportLine(file,
+                         classes ? IDS_REPORT_BILL_HEADINGS_CLASSES : IDS_REPORT_BILL_HEADINGS))
         return 0;
 
     double totalLength = 0;
@@ -39,7 +42,7 @@ int CQxDoc7::WriteBillOfQuantities(std::FILE* file) {
     }
     double totalCost = 0;
     double totalPercentage = 0;
-    for (size_t row = 0; row < m_diameters.size(); ++row) {
+    for (const size_t row : RowsBySizeAndClass(m_diameters)) {
         if (report::Aborted(*this))
             return 0;
         // The user may abort at every pipe of every row, as when the rows were summed in turn.
@@ -52,14 +55,18 @@ int CQxDoc7::WriteBillOfQuantities(std::FILE* file) {
             continue;
         const double cost = length * d.cost;
         const double percentage = length / totalLength * 100.0;
-        if (!WriteReportLine(file, IDS_REPORT_BILL_ROW, d.diameter * 1000.0, length, Commas(cost),
-                             percentage))
+        const int written =
+            classes ? WriteReportLine(file, IDS_REPORT_BILL_ROW_CLASS, NominalSize(d) * 1000.0,
+                                      ClassText(d).c_str(), length, Commas(cost), percentage)
+                    : WriteReportLine(file, IDS_REPORT_BILL_ROW, d.diameter * 1000.0, length,
+                                      Commas(cost), percentage);
+        if (!written)
             return 0;
         totalCost += cost;
         totalPercentage += percentage;
     }
-    return WriteReportLine(file, IDS_REPORT_BILL_TOTALS, totalLength, Commas(totalCost),
-                           totalPercentage);
+    return WriteReportLine(file, classes ? IDS_REPORT_BILL_TOTALS_CLASSES : IDS_REPORT_BILL_TOTALS,
+                           totalLength, Commas(totalCost), totalPercentage);
 }
 
 } // namespace qx

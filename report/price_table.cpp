@@ -1,6 +1,7 @@
 // The catalogue with its prices, the calculation assumptions and the economic data.
 #include "report/report_helpers.h"
 #include "report/texts.h"
+#include "study/pipe_kinds.h"
 #include "support/support.h"
 
 namespace qx {
@@ -21,16 +22,26 @@ constexpr int kPowerCostItem = 7;      // the first item under the power-cost he
 } // namespace
 
 int CQxDoc7::WritePriceTable(std::FILE* file) {
-    const bool hw = UsesHazenWilliams();
+    const bool hw = UsesHazenWilliams(), classes = HasClasses(m_diameters);
+    // With classes each line ends in the row's nominal size and class.
+    const auto classColumns = [&](int id, auto... args) {
+        return !classes || WriteReportLine(file, id, args...);
+    };
     if (!WriteReportLine(file, IDS_REPORT_CATALOGUE_TITLE) ||
         !WriteReportLine(file,
                          hw ? IDS_REPORT_CATALOGUE_HEADINGS_HW : IDS_REPORT_CATALOGUE_HEADINGS) ||
-        !WriteReportLine(file, hw ? IDS_REPORT_CATALOGUE_UNITS_HW : IDS_REPORT_CATALOGUE_UNITS))
+        !classColumns(IDS_REPORT_CATALOGUE_CLASS_HEADINGS) ||
+        !WriteReportLine(file, hw ? IDS_REPORT_CATALOGUE_UNITS_HW : IDS_REPORT_CATALOGUE_UNITS) ||
+        !classColumns(IDS_REPORT_CATALOGUE_CLASS_UNITS))
         return 0;
-    for (const tagDiam& d : m_diameters)
+    for (const size_t row : RowsBySizeAndClass(m_diameters)) {
+        const tagDiam& d = m_diameters[row];
         if (!WriteReportLine(file, IDS_REPORT_CATALOGUE_ROW, d.diameter * 1000.0, d.cost,
-                             d.minVelocity, d.maxVelocity, d.roughness * 1000.0))
+                             d.minVelocity, d.maxVelocity, d.roughness * 1000.0) ||
+            !classColumns(IDS_REPORT_CATALOGUE_CLASS_ROW, NominalSize(d) * 1000.0,
+                          ClassText(d).c_str()))
             return 0;
+    }
 
     const double viscosity = m_dViscosity > 0 ? m_dViscosity : kDefaultViscosity;
     if (!WriteReportLine(file, IDS_REPORT_ASSUMPTIONS_TITLE) ||

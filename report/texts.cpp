@@ -76,6 +76,23 @@ constexpr StringEntry kEntries[] = {
      "\n       Διάμετρος(mm)       Μήκος(m)   Κόστος(Euro)     Ποσοστό(%%)"},
     {IDS_REPORT_BILL_ROW, "\n     %#15.0f%#15.0f%15s%15.2f"},
     {IDS_REPORT_BILL_TOTALS, "\n\n     Σύνολα         %#15.0f%15s%15.2f"},
+    // A catalogue sold in pressure classes: the nominal size and the class ("PN10") of each
+    // row after its other columns, of each segment and of each row of the bill in place of
+    // the inner diameter.
+    {IDS_REPORT_CATALOGUE_CLASS_HEADINGS, "  Ονομαστική  Κλάση"},
+    {IDS_REPORT_CATALOGUE_CLASS_UNITS, "        (mm)"},
+    {IDS_REPORT_CATALOGUE_CLASS_ROW, "%#12.0f%7s"},
+    {IDS_REPORT_PIPE_HEADINGS_CLASSES,
+     "\n\n     Α/Α   Σωλήνας   Παροχή   Ονομ.  Κλάση    Μήκος Ταχύτητα   Ονομ.  Κλάση    Μήκος "
+     "Ταχύτητα"},
+    {IDS_REPORT_PIPE_UNITS_CLASSES,
+     "\n                      (l/s)    (mm)             (m)    (m/s)    (mm)             (m)    "
+     "(m/s)"},
+    {IDS_REPORT_PIPE_SEGMENT_CLASS, "%#8.0f%7s%#9.0f%9.2f"},
+    {IDS_REPORT_BILL_HEADINGS_CLASSES,
+     "\n      Ονομαστική(mm)  Κλάση       Μήκος(m)   Κόστος(Euro)     Ποσοστό(%%)"},
+    {IDS_REPORT_BILL_ROW_CLASS, "\n     %#15.0f%7s%#15.0f%15s%15.2f"},
+    {IDS_REPORT_BILL_TOTALS_CLASSES, "\n\n     Σύνολα                %#15.0f%15s%15.2f"},
 };
 
 } // namespace

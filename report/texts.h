@@ -61,7 +61,16 @@ namespace qx {
     X(IDS_REPORT_BILL_TITLE, 2360)                                                                 \
     X(IDS_REPORT_BILL_HEADINGS, 2361)                                                              \
     X(IDS_REPORT_BILL_ROW, 2362)                                                                   \
-    X(IDS_REPORT_BILL_TOTALS, 2363)
+    X(IDS_REPORT_BILL_TOTALS, 2363)                                                                \
+    X(IDS_REPORT_CATALOGUE_CLASS_HEADINGS, 2305) /* appended to a catalogue sold in classes */     \
+    X(IDS_REPORT_CATALOGUE_CLASS_UNITS, 2306)                                                      \
+    X(IDS_REPORT_CATALOGUE_CLASS_ROW, 2307)                                                        \
+    X(IDS_REPORT_PIPE_HEADINGS_CLASSES, 2364)                                                      \
+    X(IDS_REPORT_PIPE_UNITS_CLASSES, 2365)                                                         \
+    X(IDS_REPORT_PIPE_SEGMENT_CLASS, 2366)                                                         \
+    X(IDS_REPORT_BILL_HEADINGS_CLASSES, 2367)                                                      \
+    X(IDS_REPORT_BILL_ROW_CLASS, 2368)                                                             \
+    X(IDS_REPORT_BILL_TOTALS_CLASSES, 2369)
 QX_TEXT_IDS(ReportTextId, QX_REPORT_TEXT_IDS);
 
 } // namespace qx

@@ -188,7 +188,7 @@ TEST_F(DesignCsv, SizeAndExportWriteTheFilesOfTheReportAndTheNetwork) {
             EXPECT_EQ(Num((*r)[3]), line[1]);
             EXPECT_EQ(Num((*r)[4]), line[2]);
             EXPECT_NEAR(Num((*r)[9]), line[3], 0.05 + 1e-9);
-            EXPECT_EQ((*r)[5], (*r)[7]); // nominal size: the diameter, for now
+            EXPECT_EQ((*r)[5], (*r)[7]); // no classes: the nominal size is the diameter
             EXPECT_EQ((*r)[6], "");
             written.push_back({Num((*r)[7]), Num((*r)[8]), Num((*r)[10])});
             cost += Num((*r)[12]);

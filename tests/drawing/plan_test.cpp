@@ -26,7 +26,7 @@ double PathLength(const std::vector<Point>& points) {
 
 int CatalogueIndex(const NetworkDesign& d, double mm) {
     for (size_t i = 0; i < d.catalogue.size(); ++i)
-        if (std::fabs(d.catalogue[i] * 1000 - mm) < 0.5)
+        if (std::fabs(d.catalogue[i].diameter * 1000 - mm) < 0.5)
             return static_cast<int>(i);
     return -1;
 }
@@ -174,7 +174,7 @@ TEST(Plan, NodesBelowTheirMinimumAndCoordinates) {
     NetworkDesign d;
     d.sized = true;
     d.elevation = 120;
-    d.catalogue = {0.1, 0.2};
+    d.catalogue = {{0.1, "100"}, {0.2, "200"}};
     d.nodes.resize(3);
     d.nodes[0].number = 1;
     d.nodes[0].head = 120;

@@ -23,7 +23,7 @@ NetworkDesign Chain() {
     NetworkDesign d;
     d.sized = true;
     d.elevation = 150;
-    d.catalogue = {0.1, 0.2};
+    d.catalogue = {{0.1, "100"}, {0.2, "200"}};
     d.nodes.resize(3);
     d.nodes[0].number = 1;
     d.nodes[0].head = 150;

@@ -113,6 +113,29 @@ TEST(DesignCsvTest, SegmentAIsAtThePipesFirstNode) {
         << text;
 }
 
+// A catalogue sold in classes: each segment's nominal size and rating from its catalogue row;
+// a row without a rating leaves the rating empty.
+TEST(DesignCsvTest, ACatalogueInClassesGivesTheNominalSizeAndTheRating) {
+    CQxDoc doc;
+    doc.m_diameters = {{0.0994, 13, 0, 3, 0.00001, 0.110, 100},
+                       {0.1036, 10, 0, 3, 0.00001, 0.110, 60},
+                       {0.125, 16, 0, 3, 0.00001, 0.140, 0}};
+    sizing::Design design;
+    sizing::DesignPipe p;
+    p.firstNode = 1;
+    p.secondNode = 2;
+    p.flow = 0.01;
+    p.segments = {Part(0.125, 16, 60, 0.815, 0.004), Part(0.0994, 13, 40, 1.289, 0.0125)};
+    p.segments[0].catalogueRow = 2;
+    p.segments[1].catalogueRow = 0;
+    design.pipes = {p};
+    const std::string text = exchange::PipesCsv(doc, design, exchange::StudyIds(doc));
+    EXPECT_NE(text.find("\n1,,a,1,2,140.000,,125.000,60.000,10.000,0.815,0.240,960.00\n"
+                        "1,,b,1,2,110.000,100.000,99.400,40.000,10.000,1.289,0.500,520.00\n"),
+              std::string::npos)
+        << text;
+}
+
 // The IDs of the network a study was imported from are the id column's.
 TEST(DesignCsvTest, TheStudysOwnIdsFillTheIdColumn) {
     CQxDoc doc;
