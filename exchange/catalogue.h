@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/sizing/design.h"
+#include "support/limits.h"
 
 namespace qx::exchange {
 
@@ -35,7 +36,7 @@ constexpr char kCatalogueHeader[] =
     "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,roughness_mm";
 
 // A catalogue holds at most this many nominal sizes, each in at most this many classes.
-constexpr int kCatalogueClasses = 4;
+constexpr int kCatalogueClasses = limits::kClassesPerSize;
 
 // Reads and checks a catalogue as the study's diameter table would (support/limits.h): each
 // value within its cell's range (the cost up to kCatalogueCostHigh), the maximum velocity

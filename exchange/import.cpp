@@ -19,12 +19,46 @@ namespace qx::exchange {
 
 namespace {
 
+// The size a catalogue row sells, mm: its nominal size, else its own diameter.
+double SizeOf(const CatalogueRow& r) {
+    return r.nominal > 0 ? r.nominal : r.diameter;
+}
+
+// A catalogue as a study holds it: a row of the diameter table per size (a size sold in
+// classes with its nominal size, its cheapest class's cost and its classes' velocity limits
+// and roughness), and the classes apart.
+struct StudyCatalogue {
+    std::vector<CatalogueRow> sizes;
+    std::vector<tagClass> classes;
+};
+
+StudyCatalogue SizesAndClasses(const Catalogue& catalogue) {
+    constexpr double kToMetres = 1e-3;
+    StudyCatalogue out;
+    for (const CatalogueRow& r : catalogue.rows) {
+        if (r.nominal > 0 || r.rating > 0)
+            out.classes.push_back(
+                {SizeOf(r) * kToMetres, r.rating, r.diameter * kToMetres, r.cost});
+        const auto size =
+            std::find_if(out.sizes.begin(), out.sizes.end(),
+                         [&r](const CatalogueRow& s) { return s.diameter == SizeOf(r); });
+        if (size == out.sizes.end()) {
+            out.sizes.push_back(r);
+            out.sizes.back().diameter = SizeOf(r);
+        } else {
+            size->cost = std::min(size->cost, r.cost);
+        }
+    }
+    return out;
+}
+
 // The catalogue, the pipes in file order and the nodes by ascending number into the table
 // buffers of the flow mode.
 void WriteTables(const Network& net, const Catalogue& catalogue, bool probabilistic) {
     StudyTableWriter tables(probabilistic);
-    for (size_t r = 0; r < catalogue.rows.size(); ++r) {
-        const CatalogueRow& row = catalogue.rows[r];
+    const std::vector<CatalogueRow> sizes = SizesAndClasses(catalogue).sizes;
+    for (size_t r = 0; r < sizes.size(); ++r) {
+        const CatalogueRow& row = sizes[r];
         const std::array<double, 5> values = {row.diameter, row.cost, row.minVelocity,
                                               row.maxVelocity, row.wall};
         std::array<std::string, 5> cells;
@@ -77,13 +111,21 @@ private:
     std::vector<std::vector<char>> m_bytes;
 };
 
-// What a study's diameter table cannot hold: pressure classes, a cost above its cell's range.
+// What a study's diameter table cannot hold: classes of a size that differ in their velocity
+// limits or roughness (a study's classes take their size's), a cost above its cell's range.
 bool FitsStudyTable(const Catalogue& catalogue, const std::string& name, std::string& error) {
-    if (catalogue.classes) {
-        error = name + ": a study's diameter table holds no pressure classes (nominal_mm, "
-                       "pressure_rating_m); design the network with qxbatch design instead";
-        return false;
-    }
+    for (const CatalogueRow& a : catalogue.rows)
+        for (const CatalogueRow& b : catalogue.rows)
+            if (SizeOf(a) == SizeOf(b) && (a.minVelocity != b.minVelocity ||
+                                           a.maxVelocity != b.maxVelocity || a.wall != b.wall)) {
+                error = FormatC(
+                    "%s: the classes of the nominal size %g mm differ in their velocity "
+                    "limits or their %s, which a study's classes share; design the "
+                    "network with qxbatch design instead",
+                    name.c_str(), SizeOf(a),
+                    catalogue.law == sizing::FrictionLaw::HazenWilliams ? "C" : "roughness");
+                return false;
+            }
     const limits::CellRange& cost = limits::RangeOf(limits::Cell::Cost);
     for (size_t r = 0; r < catalogue.rows.size(); ++r)
         if (!cost.Holds(catalogue.rows[r].cost)) {
@@ -108,6 +150,7 @@ bool ImportNetwork(const std::string& inpPath, const ImportOptions& options, CQx
         return false;
     // Everything checked: the study takes the network.
     WriteTables(net, catalogue, options.probabilistic);
+    doc.m_classes = SizesAndClasses(catalogue).classes;
     SetStudyData(net, options, inpPath, withCatalogue ? &catalogue : nullptr, doc, report.notes);
     return true;
 }

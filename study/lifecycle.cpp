@@ -120,6 +120,7 @@ void CQxDoc7::SaveNames(const std::string& path, bool otherStudy) {
 void CQxDoc1::DeleteContents() {
     ResetBufferTubes();
     m_diameters.clear();
+    m_classes.clear();
     CQxDoc0::DeleteContents();
 }
 

@@ -1,4 +1,6 @@
 // Rebuilding the numeric tables from the support library's table texts.
+#include <cmath>
+
 #include "study/qxdoc.h"
 #include "support/support.h"
 #include "tabread/tabread.h"
@@ -17,7 +19,25 @@ void CQxDoc1::LoadDiameters(bool afterLoad) {
                          DiameterCellCheck, ReportErrorCallback, Context());
     for (int i = 0; i < n; ++i)
         m_diameters.push_back({diameter[i], cost[i], minVelocity[i], maxVelocity[i], roughness[i]});
+    ApplyClasses();
     SortDiameters();
+}
+
+void CQxDoc1::ApplyClasses() {
+    if (m_classes.empty())
+        return;
+    constexpr double kSameSize = 1e-7; // m: the table's text read again
+    std::vector<tagDiam> rows;
+    for (const tagDiam& size : m_diameters) {
+        const size_t before = rows.size();
+        for (const tagClass& c : m_classes)
+            if (std::fabs(c.nominal - size.diameter) < kSameSize)
+                rows.push_back({c.diameter, c.cost, size.minVelocity, size.maxVelocity,
+                                size.roughness, size.diameter, c.rating});
+        if (rows.size() == before)
+            rows.push_back(size);
+    }
+    m_diameters = std::move(rows);
 }
 
 void CQxDoc1::SortDiameters() {

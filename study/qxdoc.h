@@ -73,6 +73,10 @@ public:
     // column (the wall roughness, or Hazen-Williams' C) and so belongs with the catalogue.
     sizing::FrictionLaw m_frictionLaw = sizing::FrictionLaw::Colebrook;
 
+    // The study's pressure classes, at most limits::kClassesPerSize of a size: a size of the
+    // diameter table that has classes is bought in them, each a row of m_diameters.
+    std::vector<tagClass> m_classes;
+
     bool UsesHazenWilliams() const { return m_frictionLaw == sizing::FrictionLaw::HazenWilliams; }
 
     void Serialize(CArchive& ar) override;
@@ -106,6 +110,8 @@ public:
     void OnUpdateDiameters(CCmdUI& ui) const { ui.SetCheck(!m_diameters.empty()); }
     // Bubble sort by ascending inner diameter; equal diameters keep their order.
     void SortDiameters();
+    // Each size of m_diameters that has classes in m_classes becomes its classes.
+    void ApplyClasses();
 };
 
 // Description, flow mode, pipes, node list, the running processing dialog.
@@ -254,6 +260,8 @@ public:
     bool NeedsExtendedLayout() const override;
     // The tagged blocks of the extended layout, after the general data.
     void LoadTaggedBlocks(CArchive& ar);
+    void LoadLawBlock(CArchive& ar, int32_t length);
+    void LoadClassBlock(CArchive& ar, int32_t length);
 
     void OnDiametersChanged() override;
     void OnPipesChanged() override;

@@ -20,6 +20,16 @@ struct tagDiam {
     double rating = 0;
 };
 
+// One pressure class of a size of a study's own catalogue: the size is the diameter table's
+// row whose diameter is the nominal size; the class has its own rating, bore and cost and the
+// row's velocity limits and roughness.
+struct tagClass {
+    double nominal;  // m
+    double rating;   // allowable working pressure, m of water; 0: any pressure
+    double diameter; // inner, m
+    double cost;     // per metre
+};
+
 // Hazen-Williams' C of a catalogue row, when the study's friction law is that one.
 inline double HazenWilliamsC(const tagDiam& d) {
     return d.roughness * 1000;

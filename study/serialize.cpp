@@ -1,13 +1,18 @@
 // The study file: each layer stores or loads its own blocks after its base's. A study that
-// uses the Hazen-Williams law is stored in the extended layout: its own signature, the blocks
-// of the plain layout, then tagged blocks, each a four-letter tag, its length in bytes
-// (32 bits) and its bytes, up to the block "END ":
+// uses the Hazen-Williams law or pressure classes is stored in the extended layout: its own
+// signature, the blocks of the plain layout, then tagged blocks, each a four-letter tag, its length
+// in bytes (32 bits) and its bytes, up to the block "END ":
 //
 //     "LAW " 4 bytes   the friction law (sizing::FrictionLaw), signed 32-bit
+//     "CLS " 4 + 32 n  the pressure classes: their number n (signed 32-bit), then each
+//                      class's nominal size (m), rating (m), bore (m) and cost, as doubles;
+//                      only in a study that has classes
 //
 // A reader refuses a tag it does not know, a block of the wrong length or value and a file
 // that ends before "END ", saying which.
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 
 #include "framework/study_messages.h"
@@ -24,6 +29,8 @@ constexpr size_t kSignatureBytes = sizeof CQxDoc0::kSignature - 1;
 
 using Tag = std::array<char, 4>;
 constexpr Tag kLawTag = {'L', 'A', 'W', ' '};
+constexpr Tag kClassTag = {'C', 'L', 'S', ' '};
+constexpr int32_t kClassBytes = 4 * sizeof(double);
 constexpr Tag kEndTag = {'E', 'N', 'D', ' '};
 
 std::string TagText(const Tag& tag) {
@@ -114,8 +121,26 @@ void CQxDoc0::RefuseDamagedFile(const std::string& what) {
 }
 
 bool CQxDoc5::NeedsExtendedLayout() const {
-    return UsesHazenWilliams();
+    return UsesHazenWilliams() || !m_classes.empty();
 }
+
+namespace {
+
+// Whether classes are what a study holds: sizes, bores and costs above 0, ratings not below,
+// at most limits::kClassesPerSize of a size.
+bool ClassesHold(const std::vector<tagClass>& classes) {
+    for (const tagClass& c : classes) {
+        if (!(c.nominal > 0 && c.rating >= 0 && c.diameter > 0 && c.cost > 0) ||
+            !std::isfinite(c.nominal + c.rating + c.diameter + c.cost))
+            return false;
+        const auto sameSize = [&c](const tagClass& o) { return o.nominal == c.nominal; };
+        if (std::count_if(classes.begin(), classes.end(), sameSize) > limits::kClassesPerSize)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
 
 void CQxDoc5::Serialize(CArchive& ar) {
     CQxDoc4::Serialize(ar);
@@ -124,12 +149,20 @@ void CQxDoc5::Serialize(CArchive& ar) {
         if (NeedsExtendedLayout()) {
             WriteBlockHead(ar, kLawTag, sizeof(int32_t));
             ar << static_cast<int32_t>(m_frictionLaw);
+            if (!m_classes.empty()) {
+                const auto n = static_cast<int32_t>(m_classes.size());
+                WriteBlockHead(ar, kClassTag, sizeof n + n * kClassBytes);
+                ar << n;
+                for (const tagClass& c : m_classes)
+                    ar << c.nominal << c.rating << c.diameter << c.cost;
+            }
             WriteBlockHead(ar, kEndTag, 0);
         }
         return;
     }
     ar >> m_dViscosity >> m_dLossIncrease >> m_dMinPipeLength;
     m_frictionLaw = sizing::FrictionLaw::Colebrook;
+    m_classes.clear();
     if (m_bExtendedFile)
         LoadTaggedBlocks(ar);
 }
@@ -145,16 +178,39 @@ void CQxDoc5::LoadTaggedBlocks(CArchive& ar) {
                 RefuseDamagedFile(FormatC(Text(IDS_BAD_BLOCK), TagText(tag).c_str()));
             return;
         }
-        if (tag != kLawTag)
+        if (tag == kLawTag)
+            LoadLawBlock(ar, length);
+        else if (tag == kClassTag)
+            LoadClassBlock(ar, length);
+        else
             RefuseDamagedFile(FormatC(Text(IDS_UNKNOWN_BLOCK), TagText(tag).c_str()));
-        int32_t law = -1;
-        if (length != sizeof law || ar.Read(&law, sizeof law) < sizeof law)
-            RefuseDamagedFile(FormatC(Text(IDS_BAD_BLOCK), TagText(tag).c_str()));
-        if (law != static_cast<int32_t>(sizing::FrictionLaw::Colebrook) &&
-            law != static_cast<int32_t>(sizing::FrictionLaw::HazenWilliams))
-            RefuseDamagedFile(FormatC(Text(IDS_BAD_FRICTION_LAW), law));
-        m_frictionLaw = static_cast<sizing::FrictionLaw>(law);
     }
+}
+
+void CQxDoc5::LoadLawBlock(CArchive& ar, int32_t length) {
+    int32_t law = -1;
+    if (length != sizeof law || ar.Read(&law, sizeof law) < sizeof law)
+        RefuseDamagedFile(FormatC(Text(IDS_BAD_BLOCK), TagText(kLawTag).c_str()));
+    if (law != static_cast<int32_t>(sizing::FrictionLaw::Colebrook) &&
+        law != static_cast<int32_t>(sizing::FrictionLaw::HazenWilliams))
+        RefuseDamagedFile(FormatC(Text(IDS_BAD_FRICTION_LAW), law));
+    m_frictionLaw = static_cast<sizing::FrictionLaw>(law);
+}
+
+void CQxDoc5::LoadClassBlock(CArchive& ar, int32_t length) {
+    constexpr int32_t kMostClasses = limits::kDiameters * limits::kClassesPerSize;
+    int32_t n = -1;
+    if (length < static_cast<int32_t>(sizeof n) || ar.Read(&n, sizeof n) < sizeof n || n < 1 ||
+        n > kMostClasses || length != static_cast<int32_t>(sizeof n) + n * kClassBytes)
+        RefuseDamagedFile(FormatC(Text(IDS_BAD_BLOCK), TagText(kClassTag).c_str()));
+    std::vector<tagClass> classes(static_cast<size_t>(n));
+    for (tagClass& c : classes)
+        for (double* value : {&c.nominal, &c.rating, &c.diameter, &c.cost})
+            if (ar.Read(value, sizeof *value) < sizeof *value)
+                RefuseDamagedFile(FormatC(Text(IDS_BAD_BLOCK), TagText(kClassTag).c_str()));
+    if (!ClassesHold(classes))
+        RefuseDamagedFile(FormatC(Text(IDS_BAD_CLASSES), TagText(kClassTag).c_str()));
+    m_classes = std::move(classes);
 }
 
 } // namespace qx

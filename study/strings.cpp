@@ -43,6 +43,7 @@ constexpr StringEntry kEntries[] = {
     {IDS_UNKNOWN_BLOCK, "Άγνωστο τμήμα \"%s\" (αρχείο νεότερης έκδοσης;)"},
     {IDS_BAD_BLOCK, "Το τμήμα \"%s\" έχει λάθος μήκος"},
     {IDS_BAD_FRICTION_LAW, "Άγνωστος τύπος γραμμικών απωλειών %d"},
+    {IDS_BAD_CLASSES, "Το τμήμα \"%s\" έχει λάθος κλάσεις πίεσης"},
 };
 
 } // namespace

@@ -29,7 +29,8 @@ namespace qx {
     X(IDS_FILE_ENDS_EARLY, 2153)                                                                   \
     X(IDS_UNKNOWN_BLOCK, 2154)    /* %s the block's tag */                                         \
     X(IDS_BAD_BLOCK, 2155)        /* %s the block's tag */                                         \
-    X(IDS_BAD_FRICTION_LAW, 2156) /* %d the number read */
+    X(IDS_BAD_FRICTION_LAW, 2156) /* %d the number read */                                         \
+    X(IDS_BAD_CLASSES, 2157)      /* %s the block's tag */
 QX_TEXT_IDS(DocumentTextId, QX_DOCUMENT_TEXT_IDS);
 
 // The lines with which any calculation may end, shared by the engines and the report (the

@@ -12,6 +12,7 @@ constexpr int kDiameters = 20;     // rows of the diameter catalogue
 constexpr int kPipes = 1500;       // rows of the pipe table, and of the node table: one per node
                                    // other than the tank
 constexpr int kHighestNode = 9999; // node numbers run from 1, the tank, to this
+constexpr int kClassesPerSize = 4; // pressure classes of one size of the catalogue
 
 // Two rows of the catalogue differ at least this much in their diameters (mm) and in their
 // costs (per metre).

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "study/pipe_kinds.h"
 #include "study/qxdoc.h"
 #include "support/limits.h"
 #include "text/c_locale.h"
@@ -59,8 +60,7 @@ std::vector<double> ThreeClassRatings(const CQxDoc5& doc, double z, double margi
 bool WriteCatalogueCsv(const std::string& path, const std::vector<tagDiam>& rows,
                        sizing::FrictionLaw law) {
     const bool hw = law == sizing::FrictionLaw::HazenWilliams;
-    const bool classes = std::any_of(
-        rows.begin(), rows.end(), [](const tagDiam& d) { return d.nominal > 0 || d.rating > 0; });
+    const bool classes = HasClasses(rows);
     std::string text =
         std::string("diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,") +
         (hw ? "hazen_williams_c" : "roughness_mm") +

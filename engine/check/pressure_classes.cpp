@@ -8,6 +8,7 @@
 
 #include "engine/check/ranking.h"
 #include "engine/check/texts.h"
+#include "study/pipe_kinds.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
 #include "text/c_locale.h"
@@ -15,11 +16,6 @@
 namespace qx {
 
 namespace {
-
-// The size a row belongs to: its nominal size, else its own diameter.
-double SizeOf(const tagDiam& d) {
-    return d.nominal > 0 ? d.nominal : d.diameter;
-}
 
 // Whether a row bears a static head (a row without a rating bears any).
 bool Bears(const tagDiam& d, double staticHead) {
@@ -29,10 +25,7 @@ bool Bears(const tagDiam& d, double staticHead) {
 } // namespace
 
 bool CQxDoc5::HasPressureClasses() const {
-    for (const tagDiam& d : m_diameters)
-        if (d.nominal > 0 || d.rating > 0)
-            return true;
-    return false;
+    return HasClasses(m_diameters);
 }
 
 double CQxDoc5::StaticHead(size_t pipe, double z) const {
@@ -59,7 +52,7 @@ CQxDoc5::ClassChoice CQxDoc5::SelectClassCandidates(double z, bool report) {
             highest = std::max(highest, row.rating);
             if (!Bears(row, head))
                 continue;
-            const tagDiaCFloss*& best = cheapest[SizeOf(row)];
+            const tagDiaCFloss*& best = cheapest[NominalSize(row)];
             if (!best || c.cost < best->cost)
                 best = &c;
         }

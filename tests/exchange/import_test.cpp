@@ -329,10 +329,11 @@ TEST(ImportTest, CatalogueFromCsvAndItsFaults) {
         {"a rating without nominal sizes",
          header.substr(0, header.size() - 1) + ",pressure_rating_m\n100,10,0,2,0.01,60\n",
          "nominal_mm and pressure_rating_m come together"},
-        {"pressure classes in a study",
+        {"classes of a size with velocity limits of their own",
          header.substr(0, header.size() - 1) +
-             ",nominal_mm,pressure_rating_m\n100,10,0,2,0.01,110,60\n96,13,0,2,0.01,110,100\n",
-         "a study's diameter table holds no pressure classes"},
+             ",nominal_mm,pressure_rating_m\n100,10,0,2,0.01,110,60\n96,13,0,2.5,0.01,110,100\n",
+         "the classes of the nominal size 110 mm differ in their velocity limits or their "
+         "roughness"},
         {"a cost a study's table cannot hold", header + "100,25000,0,2,0.01\n",
          "the cost 25000 of row 1 is above the 10000"},
         {"a cost above a million", header + "100,1000001,0,2,0.01\n",
@@ -399,6 +400,38 @@ TEST(ImportTest, AHazenWilliamsCatalogueMakesAHazenWilliamsStudy) {
         for (const std::string& n : i.report.notes)
             noted = noted || n.find(note) != std::string::npos;
         EXPECT_EQ(noted, c.noted);
+    }
+}
+
+// A catalogue in classes makes a study with classes: a row of its diameter table per size (a
+// size in classes with its nominal size and its cheapest class's cost), its classes kept in
+// the extended layout, and bought in them.
+TEST(ImportTest, ACatalogueInClassesMakesAStudyWithClasses) {
+    TempFolder folder;
+    WriteBytes(folder / "tree.inp", kTree);
+    WriteBytes(folder / "cat.csv", "diameter_mm,cost_eur_per_m,min_velocity_m_s,max_velocity_m_s,"
+                                   "roughness_mm,nominal_mm,pressure_rating_m\n"
+                                   "103.6,10.5,0,2,0.01,110,60\n99.4,13.25,0,2,0.01,110,100\n"
+                                   "160,20,0,2.5,0.02,,\n");
+    ImportOptions options;
+    options.cataloguePath = folder / "cat.csv";
+    const Imported i = Import(folder, folder / "tree.inp", options);
+    ASSERT_TRUE(i.ok) << i.error;
+    ExpectTable(i.tables.diameters, {{110, 10.5, 0, 2, 0.01}, {160, 20, 0, 2.5, 0.02}},
+                "diameters");
+    EXPECT_EQ(ReadBytes(folder / "imported.qx").substr(0, 17), CQxDoc::kExtendedSignature);
+    TestStudy s;
+    ASSERT_TRUE(s.Open(folder / "imported.qx"));
+    ASSERT_EQ(s.doc.m_classes.size(), 2u);
+    // By bore: nominal size, rating, bore, cost.
+    const double rows[][4] = {{110, 100, 99.4, 13.25}, {110, 60, 103.6, 10.5}, {0, 0, 160, 20}};
+    ASSERT_EQ(s.doc.m_diameters.size(), std::size(rows));
+    for (size_t r = 0; r < std::size(rows); ++r) {
+        const tagDiam& d = s.doc.m_diameters[r];
+        EXPECT_NEAR(d.nominal * 1000, rows[r][0], 1e-9) << r;
+        EXPECT_EQ(d.rating, rows[r][1]) << r;
+        EXPECT_NEAR(d.diameter * 1000, rows[r][2], 1e-9) << r;
+        EXPECT_EQ(d.cost, rows[r][3]) << r;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
@@ -276,6 +277,26 @@ std::string LawBlocks(int32_t law) {
     return "LAW " + Le32(4) + Le32(law) + "END " + Le32(0);
 }
 
+// The classes' block as the extended layout's table gives it.
+std::string ClassBlock(const std::vector<tagClass>& classes) {
+    std::string block = "CLS " + Le32(static_cast<int32_t>(4 + 32 * classes.size())) +
+                        Le32(static_cast<int32_t>(classes.size()));
+    for (const tagClass& c : classes)
+        block += Le64(c.nominal) + Le64(c.rating) + Le64(c.diameter) + Le64(c.cost);
+    return block;
+}
+
+// Nominal 110 mm in two classes, 160 mm without.
+const std::vector<tagClass> kClasses = {{0.110, 60, 0.1036, 10.5}, {0.110, 100, 0.0994, 13.25}};
+
+// One class more of a size than a study holds.
+std::vector<tagClass> FiveClasses() {
+    std::vector<tagClass> five(5, kClasses[0]);
+    for (size_t i = 0; i < five.size(); ++i)
+        five[i].rating = 60.0 + 10.0 * static_cast<double>(i);
+    return five;
+}
+
 TEST_F(StudyFile, AHazenWilliamsStudyIsWrittenInTheExtendedLayoutAndReadBack) {
     const std::string path = dir / "hw.qx";
     FileContent written;
@@ -340,6 +361,18 @@ TEST_F(StudyFile, DamagedTaggedBlocksAreRefusedWithTheirMessage) {
         {"unknown law", LawBlocks(7), "Άγνωστος τύπος γραμμικών απωλειών 7"},
         {"end block with a length", "LAW " + Le32(4) + Le32(1) + "END " + Le32(4),
          "Το τμήμα \"END \" έχει λάθος μήκος"},
+        {"no classes", "CLS " + Le32(4) + Le32(0) + "END " + Le32(0),
+         "Το τμήμα \"CLS \" έχει λάθος μήκος"},
+        {"classes of another length than their count's",
+         "CLS " + Le32(36) + Le32(2) + "END " + Le32(0), "Το τμήμα \"CLS \" έχει λάθος μήκος"},
+        {"classes cut short", ClassBlock(kClasses).substr(0, 60),
+         "Το τμήμα \"CLS \" έχει λάθος μήκος"},
+        {"five classes of a size", ClassBlock(FiveClasses()) + "END " + Le32(0),
+         "Το τμήμα \"CLS \" έχει λάθος κλάσεις πίεσης"},
+        {"a bore below zero", ClassBlock({{0.110, 60, -0.1, 10}}) + "END " + Le32(0),
+         "Το τμήμα \"CLS \" έχει λάθος κλάσεις πίεσης"},
+        {"a cost that is not a number", ClassBlock({{0.110, 60, 0.1, NAN}}) + "END " + Le32(0),
+         "Το τμήμα \"CLS \" έχει λάθος κλάσεις πίεσης"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -361,6 +394,60 @@ TEST_F(StudyFile, DamagedTaggedBlocksAreRefusedWithTheirMessage) {
     TestStudy s;
     EXPECT_TRUE(s.Open(dir / "whole.qx"));
     EXPECT_TRUE(s.doc.UsesHazenWilliams());
+}
+
+TEST_F(StudyFile, AStudyWithClassesIsWrittenInTheExtendedLayoutAndReadBackEqual) {
+    const std::string path = dir / "classes.qx";
+    FileContent written;
+    {
+        TestStudy s;
+        s.New();
+        TubesRow(0, {"110", "10.50", "0.3", "2", "0.01"});
+        TubesRow(1, {"160", "20", "0.3", "2.5", "0.02"});
+        s.doc.m_classes = kClasses;
+        ASSERT_TRUE(s.doc.OnSaveDocument(path));
+        written.tubes = Buffer(InqDataTubes);
+        written.description = "abc";
+        written.extended = true;
+        written.taggedBlocks = "LAW " + Le32(4) + Le32(0) + ClassBlock(kClasses) + "END " + Le32(0);
+        EXPECT_TRUE(ReadBytes(path) == Assemble(written));
+    }
+    ResetAllTables();
+    TestStudy s;
+    ASSERT_TRUE(s.Open(path));
+    EXPECT_TRUE(s.ui.messages.empty());
+    ASSERT_EQ(s.doc.m_classes.size(), kClasses.size());
+    for (size_t i = 0; i < kClasses.size(); ++i) {
+        const tagClass &a = s.doc.m_classes[i], &b = kClasses[i];
+        EXPECT_TRUE(a.nominal == b.nominal && a.rating == b.rating && a.diameter == b.diameter &&
+                    a.cost == b.cost)
+            << i;
+    }
+    // The size of 110 mm is bought in its two classes, with its velocity limits and roughness.
+    struct Row {
+        double diameter, cost, maxVelocity, roughness, nominal, rating;
+    };
+    const Row rows[] = {{0.0994, 13.25, 2, 0.00001, 0.110, 100},
+                        {0.1036, 10.5, 2, 0.00001, 0.110, 60},
+                        {0.160, 20, 2.5, 0.00002, 0, 0}};
+    ASSERT_EQ(s.doc.m_diameters.size(), std::size(rows));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        const tagDiam& d = s.doc.m_diameters[i];
+        SCOPED_TRACE(i);
+        EXPECT_DOUBLE_EQ(d.diameter, rows[i].diameter);
+        EXPECT_DOUBLE_EQ(d.cost, rows[i].cost);
+        EXPECT_DOUBLE_EQ(d.minVelocity, 0.3);
+        EXPECT_DOUBLE_EQ(d.maxVelocity, rows[i].maxVelocity);
+        EXPECT_DOUBLE_EQ(d.roughness, rows[i].roughness);
+        EXPECT_DOUBLE_EQ(d.nominal, rows[i].nominal);
+        EXPECT_DOUBLE_EQ(d.rating, rows[i].rating);
+    }
+    // Without its classes the study is written as a plain one again, byte for byte.
+    s.doc.m_classes.clear();
+    ASSERT_TRUE(s.doc.OnSaveDocument(path));
+    written.extended = false;
+    written.taggedBlocks.clear();
+    EXPECT_TRUE(ReadBytes(path) == Assemble(written));
 }
 
 } // namespace
