@@ -138,6 +138,7 @@ void CQxDoc7::AnnounceDesign() {
 
 void CQxDoc7::ClearCharacteristic() {
     m_characteristic.clear();
+    m_characteristicEnd.reset();
     if (m_pGraphView)
         m_pGraphView->ClearCurves();
 }
