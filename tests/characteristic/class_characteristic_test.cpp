@@ -62,6 +62,35 @@ TEST(ClassCharacteristic, OnePipeJumpsAtEachRatingAndEndsAboveTheHighest) {
     EXPECT_EQ(Report(d).find("τελειώνει"), std::string::npos);
 }
 
+TEST(ClassCharacteristic, EndsWhereTheNextClassLeavesTheEndShort) {
+    // The pipe 1000 m long: the lowest class loses loss metres, the next 1.2 times as much
+    // (a bore 4 % smaller). Rated loss + 0.5 m, the lowest class gives way just above that
+    // elevation, where the next one would leave the end short.
+    CharacteristicDoc d;
+    OnePipeInClasses(d.doc);
+    d.doc.m_tubes[0].length = 1000;
+    d.doc.m_bDataOK = d.doc.RunNetworkCheck();
+    ASSERT_TRUE(d.doc.m_bDataOK);
+    const double loss = 1000 * d.doc.m_candidates[0].unitLoss;
+    ASSERT_GT(loss, 3); // the next class's extra loss is more than the 0.5 m
+    d.doc.m_diameters[2].rating = std::round(loss * 1000) / 1000 + 0.5;
+    d.doc.m_bDataOK = d.doc.RunNetworkCheck();
+    const double z0 = StrtodC(FormatC("%.3f", d.doc.MinimumTankElevation()).c_str(), nullptr);
+    ASSERT_EQ(d.RunCharacteristic(z0), 1) << ::testing::PrintToString(d.Run().lines);
+    const double limit = d.doc.m_diameters[2].rating;
+    ASSERT_EQ(d.doc.m_characteristic.size(), 2u);
+    EXPECT_EQ(d.doc.m_characteristic[1].elevation, limit);
+    EXPECT_NEAR(d.doc.m_characteristic[1].cost, 10000, 1e-9);
+    ASSERT_TRUE(d.doc.m_characteristicEnd);
+    EXPECT_EQ(d.doc.m_characteristicEnd->why, CQxDoc7::CharacteristicStop::EndsShort);
+    EXPECT_NE(Report(d).find(FormatC("Η χαρακτηριστική τελειώνει στα %.3f m: πιο ψηλά, με τις "
+                                     "κλάσεις πίεσης που\r\n     απαιτούνται, κάποιο άκρο του "
+                                     "δικτύου δεν έχει την ελάχιστη πίεσή του",
+                                     limit)),
+              std::string::npos)
+        << Report(d);
+}
+
 struct ClassCase {
     int pipes;
     uint32_t seed;
