@@ -129,8 +129,27 @@ double LeastNodeDistance(const std::vector<Point>& nodes) {
 
 // The marks, the ordinary ones no wider than room (page units between the nearest nodes at
 // the fitted view) allows: a dense network's marks do not run together.
+// A node's mark as its share has it.
+void ShareMark(const NodeShares& shares, size_t i, Mark& m) {
+    const double share = i < shares.byPlace.size() ? shares.byPlace[i] : NAN;
+    if (std::isnan(share)) {
+        m.style = "node";
+        m.shape = MarkShape::Circle;
+        m.size = kLeastNodeSize;
+        m.fill = kUnsizedNode;
+        m.outline = {kUnsizedPipe, 1};
+        return;
+    }
+    m.fill = MarginColour(share, 1);
+    const bool wanting = share < kShareWanted;
+    m.style = wanting ? "node hydrant below-share" : "node hydrant";
+    m.shape = wanting ? MarkShape::TriangleDown : MarkShape::Circle;
+    m.size = wanting ? kBelowSize : kNodeSize + 2;
+    m.outline = {kBlack, wanting ? 1.5 : 1};
+}
+
 void AddNodes(const NetworkDesign& d, const PlanGeometry& g, double room,
-              std::vector<Item>& items) {
+              const PlanOptions& options, std::vector<Item>& items) {
     const double top = MarginTop(d);
     const double ordinary = room >= 0 ? std::clamp(room - 2, kLeastNodeSize, kNodeSize) : kNodeSize;
     // The ordinary nodes first, so that the marked ones lie on top of them.
@@ -146,7 +165,9 @@ void AddNodes(const NetworkDesign& d, const PlanGeometry& g, double room,
     marks.reserve(order.size());
     for (const size_t i : order) {
         marks.push_back(NodeMark(d, i, g.nodes[i], top));
-        if (marks.back().shape == MarkShape::Circle)
+        if (options.shares && i != 0)
+            ShareMark(*options.shares, i, marks.back());
+        else if (marks.back().shape == MarkShape::Circle)
             marks.back().size = std::min(marks.back().size, ordinary);
     }
     items.insert(items.end(), marks.begin(), marks.end());
@@ -198,10 +219,13 @@ Box WorldOf(const PlanGeometry& g) {
 }
 
 // The caption's lines under the title: what is shown.
-std::vector<std::string> CaptionLines(const NetworkDesign& d, bool automatic) {
+std::vector<std::string> CaptionLines(const NetworkDesign& d, bool automatic,
+                                      const PlanOptions& options) {
     std::vector<std::string> lines{
         d.sized ? SayF(IDS_PLAN_SIZED, d.elevation, Cp1253ToUtf8(Commas(d.cost)).c_str())
                 : Say(IDS_PLAN_UNSIZED)};
+    if (options.shares)
+        lines.push_back(options.shares->caption);
     if (automatic)
         lines.push_back(Say(IDS_PLAN_AUTOMATIC));
     return lines;
@@ -210,7 +234,19 @@ std::vector<std::string> CaptionLines(const NetworkDesign& d, bool automatic) {
 // The legends of a sized plan: the diameters of the catalogue, the margin scale and the
 // marks, in columns where one would be taller than maxHeight. Without rows before a sizing
 // (the tank is named on the network).
-Inset Legends(const NetworkDesign& d, double maxHeight) {
+// The scale of the shares and the marks of the nodes short of the wanted share.
+void ShareLegend(Legend& legend) {
+    legend.Heading(Say(IDS_LEGEND_RELIABILITY));
+    legend.ColourScale([](double t) { return MarginColour(t, 1); }, 0, 1);
+    legend.Gap();
+    NodeShares sample{{}, {NAN, 0.5}};
+    Mark mark;
+    ShareMark(sample, 1, mark);
+    mark.fill = kWhite;
+    legend.MarkRow(mark, Say(IDS_LEGEND_BELOW_SHARE));
+}
+
+Inset Legends(const NetworkDesign& d, double maxHeight, const PlanOptions& options) {
     if (!d.sized)
         return {};
     Legend legend;
@@ -225,6 +261,10 @@ Inset Legends(const NetworkDesign& d, double maxHeight) {
         legend.LineRow({DiameterColour(i, c), DiameterWidth(i, c)},
                        DiameterText(d.catalogue[static_cast<size_t>(i)]),
                        !used[static_cast<size_t>(i)]);
+    if (options.shares) {
+        ShareLegend(legend);
+        return legend.Finish(maxHeight);
+    }
     const double top = MarginTop(d);
     legend.Heading(Say(IDS_LEGEND_MARGIN));
     legend.ColourScale([top](double t) { return MarginColour(t * top, top); }, 0, top,
@@ -260,13 +300,13 @@ PlanPage PageAround(const NetworkDesign& d, bool automatic, double width, double
                     const PlanOptions& options) {
     PlanPage page;
     const double captionBottom =
-        AddCaption(Say(IDS_PLAN_TITLE), CaptionLines(d, automatic), width, page.caption);
+        AddCaption(Say(IDS_PLAN_TITLE), CaptionLines(d, automatic, options), width, page.caption);
     page.margins = {kEdge, captionBottom + kPad + 8, kEdge, kEdge};
     if (!options.legend)
         return page;
     // Beside the network, in as many columns as the page's height asks.
     const double room = height - captionBottom - 2 * kPad, across = width - 2 * kPad;
-    page.legend = Legends(d, room);
+    page.legend = Legends(d, room, options);
     Inset& legend = page.legend;
     if (legend.items.empty())
         return page;
@@ -278,10 +318,10 @@ PlanPage PageAround(const NetworkDesign& d, bool automatic, double width, double
     } else {
         // Above it, in as many columns side by side as the page's width holds, as even as
         // they come, so that it takes little of the height.
-        const Inset single = Legends(d, INFINITY);
+        const Inset single = Legends(d, INFINITY, options);
         const double columns = std::max(1.0, std::floor(across / single.width));
         for (double most = single.height / columns;; most += 10) {
-            legend = Legends(d, most);
+            legend = Legends(d, most, options);
             if (legend.width <= across || most >= room)
                 break;
         }
@@ -418,7 +458,7 @@ Drawing PlanDrawing(const NetworkDesign& design, const PlanGeometry& geometry, d
     // Every pipe part, and a mark and a number per node; the caption over them.
     drawing.items.reserve(2 * design.pipes.size() + 2 * design.nodes.size() + 8);
     AddPipes(design, g, drawing.items);
-    AddNodes(design, g, fitted * LeastNodeDistance(g.nodes), drawing.items);
+    AddNodes(design, g, fitted * LeastNodeDistance(g.nodes), options, drawing.items);
     drawing.items.insert(drawing.items.end(), page.caption.begin(), page.caption.end());
     if (!page.legend.items.empty())
         drawing.inset = std::move(page.legend);

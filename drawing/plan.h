@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,9 +45,19 @@ PlanGeometry ChooseGeometry(const NetworkDesign& design, const NodeCoordinates& 
 // that places every node, else the automatic drawing.
 PlanGeometry StudyGeometry(const NetworkDesign& design, const std::string& studyPath);
 
+// A share from 0 to 1 for some nodes (the operation analysis's reliability of the hydrants),
+// shown in place of their pressure margin: by place in NetworkDesign::nodes, NaN for a node
+// without one (drawn small and grey). A node under kShareWanted is drawn as a triangle.
+struct NodeShares {
+    std::string caption; // a line of the caption that says what the shares are
+    std::vector<double> byPlace;
+};
+constexpr double kShareWanted = 0.95;
+
 // What the plan shows besides the network.
 struct PlanOptions {
     bool legend = true; // the legends of a sized plan
+    std::optional<NodeShares> shares{};
 };
 
 // The plan on a page of width x height: the network in the room the caption and the legends

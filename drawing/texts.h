@@ -44,7 +44,21 @@ namespace qx::drawing {
     X(IDS_NOTE_NODE_BELOW, 2833)  /* shortfall */                                                  \
     X(IDS_NOTE_NODE_DEMAND, 2834) /* demand */                                                     \
     X(IDS_NOTE_TANK_UNSIZED, 2835)                                                                 \
-    X(IDS_NOTE_NODE_DISTANCE, 2836) /* distance from the tank */
+    X(IDS_NOTE_NODE_DISTANCE, 2836) /* distance from the tank */                                   \
+    X(IDS_LEGEND_RELIABILITY, 2840)                                                                \
+    X(IDS_LEGEND_BELOW_SHARE, 2841)                                                                \
+    X(IDS_PLAN_RELIABILITY, 2842)      /* configurations */                                        \
+    X(IDS_NOTE_HYDRANT, 2843)          /* discharge, open, satisfied, reliability */               \
+    X(IDS_NOTE_HYDRANT_PRESSURE, 2844) /* lowest, mean pressure */                                 \
+    X(IDS_NOTE_HYDRANT_CLOSED, 2845)   /* discharge */                                             \
+    X(IDS_SCATTER_TITLE, 2846)                                                                     \
+    X(IDS_SCATTER_CAPTION, 2847) /* configurations, share satisfied */                             \
+    X(IDS_SCATTER_FLOW, 2848)                                                                      \
+    X(IDS_SCATTER_ELEVATION, 2849)                                                                 \
+    X(IDS_SCATTER_TANK, 2850)        /* elevation */                                               \
+    X(IDS_SCATTER_DESIGN_FLOW, 2851) /* flow */                                                    \
+    X(IDS_SCATTER_SATISFIED, 2852)                                                                 \
+    X(IDS_SCATTER_UNSATISFIED, 2853)
 QX_TEXT_IDS(DrawingTextId, QX_DRAWING_TEXT_IDS);
 
 // The text of id, UTF-8.
