@@ -129,6 +129,14 @@ double LeastNodeDistance(const std::vector<Point>& nodes) {
 
 // The marks, the ordinary ones no wider than room (page units between the nearest nodes at
 // the fitted view) allows: a dense network's marks do not run together.
+// The shares' colours run from red at kLeastShownShare (and below) to blue at 1, where the
+// shares that matter differ.
+constexpr double kLeastShownShare = 0.5;
+
+Colour ShareColour(double share) {
+    return MarginColour(share - kLeastShownShare, 1 - kLeastShownShare);
+}
+
 // A node's mark as its share has it.
 void ShareMark(const NodeShares& shares, size_t i, Mark& m) {
     const double share = i < shares.byPlace.size() ? shares.byPlace[i] : NAN;
@@ -140,7 +148,7 @@ void ShareMark(const NodeShares& shares, size_t i, Mark& m) {
         m.outline = {kUnsizedPipe, 1};
         return;
     }
-    m.fill = MarginColour(share, 1);
+    m.fill = ShareColour(share);
     const bool wanting = share < kShareWanted;
     m.style = wanting ? "node hydrant below-share" : "node hydrant";
     m.shape = wanting ? MarkShape::TriangleDown : MarkShape::Circle;
@@ -237,7 +245,9 @@ std::vector<std::string> CaptionLines(const NetworkDesign& d, bool automatic,
 // The scale of the shares and the marks of the nodes short of the wanted share.
 void ShareLegend(Legend& legend) {
     legend.Heading(Say(IDS_LEGEND_RELIABILITY));
-    legend.ColourScale([](double t) { return MarginColour(t, 1); }, 0, 1);
+    legend.ColourScale(
+        [](double t) { return ShareColour(kLeastShownShare + t * (1 - kLeastShownShare)); },
+        kLeastShownShare, 1);
     legend.Gap();
     NodeShares sample{{}, {NAN, 0.5}};
     Mark mark;

@@ -47,7 +47,8 @@ PlanGeometry StudyGeometry(const NetworkDesign& design, const std::string& study
 
 // A share from 0 to 1 for some nodes (the operation analysis's reliability of the hydrants),
 // shown in place of their pressure margin: by place in NetworkDesign::nodes, NaN for a node
-// without one (drawn small and grey). A node under kShareWanted is drawn as a triangle.
+// without one (drawn small and grey). Their colours run from red at 0.5 (and below) to blue at
+// 1; a node under kShareWanted is drawn as a triangle.
 struct NodeShares {
     std::string caption; // a line of the caption that says what the shares are
     std::vector<double> byPlace;
