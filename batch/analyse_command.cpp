@@ -66,22 +66,6 @@ int ReadInput(const Arguments& args, const char* option, std::string& bytes) {
     return Refuse(error);
 }
 
-// The hydrants' discharges: the file's, else the cumulative study's node demands.
-int ReadDischarges(const Arguments& args, const CQxDoc& doc, const std::string& bytes,
-                   operation::Discharges& discharges) {
-    if (args.Has("discharges")) {
-        std::string error;
-        if (!operation::ParseDischargeFile(bytes, args.Text("discharges"), discharges, error))
-            return Refuse(error);
-        return kExitSuccess;
-    }
-    if (doc.IsProbabilistic())
-        return Refuse("a probabilistic study gives no node demands: give the hydrants' "
-                      "discharges with --discharges FILE (node,discharge_l_s)");
-    discharges = operation::StudyDemands(doc);
-    return kExitSuccess;
-}
-
 std::string DrawText(const operation::ConfigurationPlan& plan) {
     switch (plan.draw) {
     case operation::Draw::Probability:
@@ -190,20 +174,21 @@ int RunAnalyse(const Arguments& args) {
         return kExitFailed;
     session.NoteOffendingNodes();
 
-    operation::Discharges discharges;
-    if (const int status = ReadDischarges(args, doc, dischargeBytes, discharges))
-        return status;
-    operation::Network net;
+    operation::InputFiles files;
+    if (args.Has("discharges")) {
+        files.discharges = &dischargeBytes;
+        files.dischargesName = args.Text("discharges");
+    }
+    if (args.Has("open")) {
+        files.configurations = &openBytes;
+        files.configurationsName = args.Text("open");
+    }
+    operation::Result result;
     std::string error;
-    if (!operation::BuildNetwork(doc, *design, discharges, net, error))
+    if (!operation::Prepare(doc, *design, plan, files, result, error))
         return Refuse(error);
-    if (plan.draw == operation::Draw::OpenCount &&
-        static_cast<size_t>(plan.openCount) > net.hydrants.size())
-        return Refuse(FormatC("--open-count %d: the network has %zu hydrants", plan.openCount,
-                              net.hydrants.size()));
-    if (plan.draw == operation::Draw::Given &&
-        !operation::ParseOpenFile(openBytes, args.Text("open"), net, plan.given, error))
-        return Refuse(error);
+    const operation::Network& net = result.network;
+    plan = result.plan;
 
     operation::Analysis analysis;
     const int ran = UnderFaultGuard(doc, 0, [&] {

@@ -39,7 +39,9 @@ namespace qx {
     X(IDS_CHOOSE_NODE_TITLE, 2863)                                                                 \
     X(IDS_CHOOSE_NODE_PROMPT, 2864)                                                                \
     X(IDS_NOT_A_NODE, 2865) /* %1 the node */                                                      \
-    X(IDS_MENU_LEGEND, cmd::ID_PLAN_LEGEND)
+    X(IDS_MENU_LEGEND, cmd::ID_PLAN_LEGEND)                                                        \
+    X(IDS_MENU_SCATTER, cmd::ID_OPERATION_SCATTER)                                                 \
+    X(IDS_NO_OPERATION, 2868)
 QX_TEXT_IDS(ViewStringId, QX_VIEW_TEXT_IDS);
 
 const StringTable& ViewStrings();

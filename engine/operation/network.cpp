@@ -149,4 +149,36 @@ bool BuildNetwork(const CQxDoc7& doc, const sizing::Design& design, const Discha
     return true;
 }
 
+bool Prepare(const CQxDoc7& doc, const sizing::Design& design, const ConfigurationPlan& plan,
+             const InputFiles& files, Result& result, std::string& error) {
+    result = Result();
+    result.plan = plan;
+    result.changeCount = design.changeCount;
+    result.elevation = design.elevation;
+    Discharges discharges;
+    if (files.discharges) {
+        if (!ParseDischargeFile(*files.discharges, files.dischargesName, discharges, error))
+            return false;
+    } else if (doc.IsProbabilistic()) {
+        error = "a probabilistic study gives no node demands: give the hydrants' discharges "
+                "with a discharge file (node,discharge_l_s)";
+        return false;
+    } else {
+        discharges = StudyDemands(doc);
+    }
+    if (!BuildNetwork(doc, design, discharges, result.network, error))
+        return false;
+    const size_t hydrants = result.network.hydrants.size();
+    if (plan.draw == Draw::OpenCount && static_cast<size_t>(plan.openCount) > hydrants) {
+        error = FormatC("%d hydrants to open in each configuration: the network has %zu",
+                        plan.openCount, hydrants);
+        return false;
+    }
+    if (plan.draw == Draw::Given &&
+        !ParseOpenFile(files.configurations ? *files.configurations : std::string(),
+                       files.configurationsName, result.network, result.plan.given, error))
+        return false;
+    return true;
+}
+
 } // namespace qx::operation

@@ -109,7 +109,7 @@ enum class Draw {
 
 struct ConfigurationPlan {
     Draw draw = Draw::Probability;
-    double probability = 0;
+    double probability = 0.5;
     int openCount = 0;
     int64_t count = kDefaultConfigurations;
     uint64_t seed = kDefaultSeed;
@@ -182,5 +182,31 @@ using Progress = std::function<bool(int64_t done, int64_t total)>;
 
 Analysis Analyse(const Network& network, const ConfigurationPlan& plan,
                  const Progress& progress = {});
+
+// An analysis kept with what it was made of, and of which design (its change count and tank).
+struct Result {
+    Network network;
+    ConfigurationPlan plan;
+    Analysis analysis;
+    uint64_t changeCount = 0;
+    double elevation = 0;
+};
+
+// The files an analysis reads, as bytes with the names their messages give them; none for a
+// file not given.
+struct InputFiles {
+    const std::string* discharges = nullptr;
+    std::string dischargesName;
+    const std::string* configurations = nullptr; // the plan's Given configurations
+    std::string configurationsName;
+};
+
+// The network and the plan of an analysis of the study's design, before any configuration is
+// walked: the hydrants' discharges from the discharge file, else from a cumulative study's
+// demands; the configurations from their file for a Given plan. False with the reason in error
+// (a probabilistic study without discharges, a file that cannot be used, more hydrants to open
+// than there are).
+bool Prepare(const CQxDoc7& doc, const sizing::Design& design, const ConfigurationPlan& plan,
+             const InputFiles& files, Result& result, std::string& error);
 
 } // namespace qx::operation

@@ -14,5 +14,8 @@ std::string HydrantsCsv(const Network& network, const Analysis& analysis);
 // configuration,open_hydrants,flow_l_s,unsatisfied,required_elevation_m: one row per
 // configuration from 1; the elevation empty where none is open.
 std::string ConfigurationsCsv(const Analysis& analysis);
+// The hydrants' figures as the result text shows them under the report: code-page lines
+// ending in CR LF, a fixed-width table in the report's manner.
+std::string HydrantsReport(const Result& result);
 
 } // namespace qx::operation

@@ -131,7 +131,9 @@ TEST(BatchAnalyse, Refusals) {
         ExpectRefusedBeforeAnyWork(f, c.arguments, c.message);
     const ProgramOutput many = f.Run("analyse S.qx --open-count 1500");
     EXPECT_EQ(many.status, 2);
-    EXPECT_NE(many.out.find("--open-count 1500: the network has "), std::string::npos) << many.out;
+    EXPECT_NE(many.out.find("1500 hydrants to open in each configuration: the network has "),
+              std::string::npos)
+        << many.out;
     WriteBytes(f / "q.csv", "node,discharge_l_s\n9999,3\n");
     const ProgramOutput unknown = f.Run("analyse S.qx --open-count 1 --discharges q.csv");
     EXPECT_EQ(unknown.status, 2);
@@ -146,7 +148,7 @@ TEST(BatchAnalyse, ProbabilisticStudyWithDischarges) {
     const BatchFolder f(options);
     const ProgramOutput without = f.Run("analyse S.qx --open-count 1");
     EXPECT_EQ(without.status, 2);
-    EXPECT_NE(without.out.find("give the hydrants' discharges with --discharges FILE"),
+    EXPECT_NE(without.out.find("give the hydrants' discharges with a discharge file"),
               std::string::npos)
         << without.out;
     // Two of its nodes, as the same study generated here numbers them.
