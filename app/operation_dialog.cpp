@@ -53,6 +53,7 @@ COperationDlg::COperationDlg(const OperationRequest& request, bool probabilistic
     m_pConfigurations = new QSpinBox(this);
     m_pConfigurations->setRange(1, kMostConfigurations);
     m_pConfigurations->setValue(static_cast<int>(plan.count));
+    m_pConfigurations->setObjectName(QStringLiteral("configurations"));
     form->addRow(ShellText(IDS_OPERATION_CONFIGURATIONS), m_pConfigurations);
     m_pSeed = new QLineEdit(QString::number(plan.seed), this);
     m_pSeed->setValidator(
@@ -62,6 +63,7 @@ COperationDlg::COperationDlg(const OperationRequest& request, bool probabilistic
                  FileRow(m_pDischargesFile,
                          probabilistic ? QString() : ShellText(IDS_OPERATION_STUDY_DEMANDS)));
     m_pDischargesFile->setText(QString::fromStdString(request.dischargesFile));
+    m_pDischargesFile->setObjectName(QStringLiteral("discharges"));
 
     (plan.draw == operation::Draw::OpenCount ? m_pByCount
      : plan.draw == operation::Draw::Given   ? m_pFromFile
