@@ -153,9 +153,9 @@ TEST(QxbatchCompletion, OffersTheTablesCommandsOptionsAndFiles) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(Completions(folder, c.typed), c.offered) << c.typed;
-    // Each command's options, as its table entry lists them.
+    // Each command's options, as its table entry lists them, and the two every command takes.
     for (const Command& c : batch::CommandTable()) {
-        std::vector<std::string> options{"--help"};
+        std::vector<std::string> options{"--help", "--quiet"};
         for (const batch::OptionSpec& o : c.options)
             options.push_back(Cat("--", o.name));
         std::sort(options.begin(), options.end());
