@@ -26,7 +26,7 @@ constexpr int kMostConfigurations = 10000000;
 COperationDlg::COperationDlg(const OperationRequest& request, bool probabilistic, QWidget* parent)
     : QDialog(parent), m_bProbabilistic(probabilistic) {
     setObjectName(QStringLiteral("COperationDlg"));
-    setWindowTitle(ShellText(IDS_OPERATION_TITLE));
+    setWindowTitle(ShellText(IDS_OPERATION_DIALOG));
     const operation::ConfigurationPlan& plan = request.plan;
     auto* layout = new QVBoxLayout(this);
     auto* form = new QFormLayout;

@@ -32,7 +32,7 @@ const StringTable& ShellStrings() {
         {IDS_PROFILE_TAB, "Μηκοτομή"},
         {IDS_EXAMPLE_COPIED, "Το παράδειγμα ανοίχθηκε ως αντίγραφο: %1"},
         {IDS_OPERATION_TAB, "Λειτουργία"},
-        {IDS_OPERATION_TITLE, "Λειτουργία κατά τη ζήτηση"},
+        {IDS_OPERATION_DIALOG, "Λειτουργία κατά τη ζήτηση"},
         {IDS_OPERATION_PROBABILITY, "Κάθε υδροστόμιο ανοικτό με πιθανότητα"},
         {IDS_OPERATION_COUNT, "Ανοικτά υδροστόμια σε κάθε συνδυασμό"},
         {IDS_OPERATION_FILE, "Συνδυασμοί από αρχείο"},

@@ -34,7 +34,7 @@ namespace qx {
     X(IDS_EXAMPLE_COPIED, 2537)     /* %1 the copy opened */                                       \
     X(IDS_EXAMPLE_NOT_COPIED, 2538) /* %1 the example, %2 the reason */                            \
     X(IDS_OPERATION_TAB, 2540)      /* the tab of the operation on demand */                       \
-    X(IDS_OPERATION_TITLE, 2541)    /* the dialog of the operation on demand */                    \
+    X(IDS_OPERATION_DIALOG, 2541)   /* the dialog of the operation on demand */                    \
     X(IDS_OPERATION_PROBABILITY, 2542)                                                             \
     X(IDS_OPERATION_COUNT, 2543)                                                                   \
     X(IDS_OPERATION_FILE, 2544)                                                                    \

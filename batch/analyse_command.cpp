@@ -84,11 +84,15 @@ std::string DrawText(const operation::ConfigurationPlan& plan) {
 // under 95 % reliability (the worst three), the least and greatest required elevation and
 // the pipes whose velocity exceeded their limit.
 void PrintSummary(std::FILE* out, const operation::Network& net,
-                  const operation::ConfigurationPlan& plan, const operation::Analysis& a) {
+                  const operation::ConfigurationPlan& plan, const operation::Analysis& a,
+                  operation::DischargeSource source, const std::string& dischargeFile) {
     const int64_t n = static_cast<int64_t>(a.configurations.size());
     PrintTo(out, "%lld configurations (%s) of %zu hydrants, tank at %.3f m, design flow %.3f l/s\n",
             static_cast<long long>(n), DrawText(plan).c_str(), net.hydrants.size(), net.elevation,
             net.designFlow * 1000);
+    PrintTo(out, "the hydrants' discharges: %s\n",
+            source == operation::DischargeSource::DischargeFile ? dischargeFile.c_str()
+                                                                : "the study's node demands");
     const int64_t satisfied = a.Satisfied();
     PrintTo(out, "configurations with every open hydrant satisfied: %.1f %% (%lld of %lld)\n",
             n ? 100.0 * static_cast<double>(satisfied) / static_cast<double>(n) : 100.0,
@@ -208,7 +212,10 @@ int RunAnalyse(const Arguments& args) {
     // error.
     const bool taken =
         std::any_of(outputs.begin(), outputs.end(), [](const auto& o) { return o.first == "-"; });
-    PrintSummary(taken ? stderr : stdout, net, plan, analysis);
+    PrintSummary(taken ? stderr : stdout, net, plan, analysis,
+                 args.Has("discharges") ? operation::DischargeSource::DischargeFile
+                                        : operation::DischargeSource::StudyDemands,
+                 args.Text("discharges"));
     return kExitSuccess;
 }
 

@@ -53,6 +53,7 @@ TEST(BatchAnalyse, OutputsWithTheirHeaders) {
     // The summary on standard output.
     for (const char* line :
          {"25 configurations (each hydrant open with probability 0.4, seed 59)",
+          "the hydrants' discharges: the study's node demands\n",
           "configurations with every open hydrant satisfied: ", "hydrants under 95 % reliability: ",
           "required tank elevation: ", "pipes above their velocity limit in some configuration: "})
         EXPECT_NE(o.out.find(line), std::string::npos) << line << "\n" << o.out;
