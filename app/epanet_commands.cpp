@@ -72,7 +72,7 @@ std::string LocalPath(const QString& path) {
 struct ImportFields {
     QLineEdit *network, *catalogue, *demands;
     QDoubleSpinBox *pressure, *defaultDemand, *probability, *quality, *losses, *minLength;
-    QComboBox *mode, *encoding;
+    QComboBox *mode, *encoding, *constrain, *defaultDemandAt;
 
     exchange::ImportOptions Options() const {
         exchange::ImportOptions options;
@@ -81,6 +81,9 @@ struct ImportFields {
         options.minPressure = pressure->value();
         if (defaultDemand->value() > defaultDemand->minimum())
             options.defaultDemand = defaultDemand->value();
+        options.defaultDemandAt =
+            static_cast<exchange::DefaultDemandAt>(defaultDemandAt->currentIndex());
+        options.constrain = static_cast<exchange::ConstrainedJunctions>(constrain->currentIndex());
         options.probabilistic = mode->currentIndex() == 1;
         if (options.probabilistic && probability->value() > probability->minimum()) {
             options.operatingProbability = probability->value();
@@ -112,9 +115,27 @@ ImportFields BuildImportDialog(QDialog& dialog, QFormLayout* form) {
                           QStringLiteral("Demands"), QStringLiteral("CSV files (*.csv)"));
     f.demands->setPlaceholderText(QStringLiteral("none: the network's own demands"));
     f.demands->setObjectName(QStringLiteral("demands"));
-    f.defaultDemand =
-        NumberField(&dialog, form, QStringLiteral("Demand of a junction without one:"), 0, 10000, 3,
-                    0, QStringLiteral(" l/s"), QStringLiteral("none"));
+    f.defaultDemand = NumberField(&dialog, form, QStringLiteral("Demand where none is given:"), 0,
+                                  10000, 3, 0, QStringLiteral(" l/s"), QStringLiteral("none"));
+    f.defaultDemand->setObjectName(QStringLiteral("defaultDemand"));
+    // In the order of exchange::DefaultDemandAt.
+    f.defaultDemandAt = new QComboBox(&dialog);
+    f.defaultDemandAt->setObjectName(QStringLiteral("defaultDemandAt"));
+    f.defaultDemandAt->addItem(QStringLiteral("At the branch ends (junctions of one pipe)"));
+    f.defaultDemandAt->addItem(QStringLiteral("At every junction"));
+    f.defaultDemandAt->setToolTip(
+        QStringLiteral("The junctions without a demand of their own that take the demand above"));
+    form->addRow(QStringLiteral("That demand goes:"), f.defaultDemandAt);
+    // In the order of exchange::ConstrainedJunctions.
+    f.constrain = new QComboBox(&dialog);
+    f.constrain->setObjectName(QStringLiteral("constrain"));
+    f.constrain->addItem(QStringLiteral("Every junction that draws water"));
+    f.constrain->addItem(QStringLiteral("Every junction"));
+    f.constrain->addItem(QStringLiteral("The network's ends alone"));
+    f.constrain->setToolTip(QStringLiteral(
+        "The junctions whose minimum pressure the design must serve, besides the network's "
+        "ends; a junction keeps the constraint flag that an export wrote in its comment"));
+    form->addRow(QStringLiteral("Minimum pressure served at:"), f.constrain);
     f.mode = new QComboBox(&dialog);
     f.mode->addItem(QStringLiteral("Cumulative: node demands"));
     f.mode->addItem(QStringLiteral("Probabilistic: pipe flows from the demands downstream"));
@@ -151,24 +172,24 @@ ImportFields BuildImportDialog(QDialog& dialog, QFormLayout* form) {
 }
 
 // Imports the network as a new study, named by the user, and opens it.
-void ImportAsStudy(CQxApp& app, const ImportFields& fields) {
+ImportRun ImportAsStudy(CQxApp& app, const ImportFields& fields) {
     QWidget* parent = app.MainFrame();
     if (!app.SaveModified())
-        return;
+        return ImportRun::Done;
     const QFileInfo network(fields.network->text());
     const QString study = AskSavePath(parent, QStringLiteral("New study"),
                                       network.absolutePath() + QLatin1Char('/') +
                                           network.completeBaseName() + QStringLiteral(".qx"),
                                       QStringLiteral("Qx Files (*.qx)"), QStringLiteral("qx"));
     if (study.isEmpty())
-        return;
+        return ImportRun::Again;
 
     exchange::ImportReport report;
     std::string error;
     if (!exchange::ImportStudy(LocalPath(fields.network->text()), fields.Options(),
                                LocalPath(study), report, error)) {
         QMessageBox::warning(parent, QStringLiteral("Import EPANET network"), ForDialog(error));
-        return;
+        return ImportRun::Again;
     }
     app.OpenDocumentFile(study);
     QString said;
@@ -178,9 +199,14 @@ void ImportAsStudy(CQxApp& app, const ImportFields& fields) {
         said += QStringLiteral("Node numbers given to IDs:\n");
         for (const exchange::Renumbering& r : report.renumbered)
             said += QStringLiteral("%1 \u2192 %2\n").arg(FromUtf8(r.id)).arg(r.node);
+        said += QStringLiteral("\nThe IDs, the title and the demands are kept beside the study "
+                               "in %1: the plan, the profile and the export to EPANET give "
+                               "them back.\n")
+                    .arg(QString::fromLocal8Bit(NamesPath(LocalPath(study)).c_str()));
     }
     if (!said.isEmpty())
         QMessageBox::information(parent, QStringLiteral("Import EPANET network"), said);
+    return ImportRun::Done;
 }
 
 } // namespace
@@ -200,13 +226,14 @@ QString ForDialog(const std::string& message) {
     static const std::pair<const char*, const char*> kFields[] = {
         {"--min-pressure M", "the minimum pressure above ground"},
         {"--demands FILE", "a demand file"},
-        {"--default-demand Q", "a demand for every junction without one"},
+        {"--default-demand Q", "a demand where none is given"},
         {"--operating-probability", "the operating probability"},
         {"--quality", "the quality of operation"},
         {"--probabilistic", "the probabilistic flow mode"},
         {"--catalogue FILE", "a diameter catalogue"},
         {"--local-losses", "the local losses"},
         {"--min-length", "the shortest pipe segment"},
+        {"--constrain ends", "\"Minimum pressure served at: the network's ends alone\""},
         {"qxbatch design sizes a network of any size straight from its file",
          "Design without a study sizes a network of any size straight from its file"},
     };
@@ -235,13 +262,17 @@ void ImportEpanetNetwork(CQxApp& app) {
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     QObject::connect(design, &QPushButton::clicked, &dialog, [&dialog] { dialog.done(Design); });
-    const int choice = dialog.exec();
-    if (fields.network->text().isEmpty() || (choice != Import && choice != Design))
-        return;
-    if (choice == Design)
-        DesignWithoutStudy(app, fields.network->text(), fields.Options());
-    else
-        ImportAsStudy(app, fields);
+    // After a failed run the dialog comes back with the fields as the user left them.
+    for (;;) {
+        const int choice = dialog.exec();
+        if (fields.network->text().isEmpty() || (choice != Import && choice != Design))
+            return;
+        const ImportRun run =
+            choice == Design ? DesignWithoutStudy(app, fields.network->text(), fields.Options())
+                             : ImportAsStudy(app, fields);
+        if (run == ImportRun::Done)
+            return;
+    }
 }
 
 void ExportToEpanet(CQxApp& app) {

@@ -6,9 +6,15 @@
 
 #include "app/epanet_commands.h"
 #include "app/qx_app.h"
+#include "drawing/design.h"
+#include "drawing/plan.h"
+#include "exchange/outlets.h"
 #include "study/qxdoc.h"
+#include "support/limits.h"
 #include "support/support.h"
 #include "text/codepage.h"
+#include "views/plan_view.h"
+#include "views/profile_view.h"
 
 namespace qx {
 
@@ -41,15 +47,35 @@ QString ReportPath(const QString& design) {
            QStringLiteral(".TXT");
 }
 
+// The design on the screen, for a network that a study could hold: the report in the text
+// pane, the plan and the profile on their tabs. The open study's own come back with its next
+// change.
+void ShowDesign(CQxApp& app, const CQxDoc& design, const exchange::ImportReport& read,
+                const QString& reportPath) {
+    if (read.pipes > limits::kPipes)
+        return;
+    CQxDoc& study = app.Document();
+    if (study.m_pTextView)
+        study.m_pTextView->ShowFile(LocalPath(reportPath));
+    drawing::NetworkDesign shown;
+    std::string error;
+    if (!drawing::ReadDesign(design, shown, error))
+        return;
+    if (auto* plan = dynamic_cast<CPlanView*>(study.m_pPlanView))
+        plan->SetDesign(shown, drawing::ChooseGeometry(shown, read.coordinates, read.vertices));
+    if (auto* profile = dynamic_cast<CProfileView*>(study.m_pProfileView))
+        profile->SetDesign(shown);
+}
+
 } // namespace
 
-void DesignWithoutStudy(CQxApp& app, const QString& network,
-                        const exchange::ImportOptions& options) {
+ImportRun DesignWithoutStudy(CQxApp& app, const QString& network,
+                             const exchange::ImportOptions& options) {
     QWidget* parent = app.MainFrame();
     if (options.cataloguePath.empty()) {
         QMessageBox::warning(parent, kTitle,
                              QStringLiteral("A design needs the diameter catalogue."));
-        return;
+        return ImportRun::Again;
     }
     const QFileInfo source(network);
     const QString designPath =
@@ -58,7 +84,7 @@ void DesignWithoutStudy(CQxApp& app, const QString& network,
                         QStringLiteral("-design.inp"),
                     QStringLiteral("EPANET networks (*.inp)"), QStringLiteral("inp"));
     if (designPath.isEmpty())
-        return;
+        return ImportRun::Again;
     const QString reportPath = ReportPath(designPath);
 
     // A model of its own, past the tables: the open study keeps its tables and results.
@@ -70,23 +96,37 @@ void DesignWithoutStudy(CQxApp& app, const QString& network,
     std::string error;
     if (!exchange::LoadDesignNetwork(LocalPath(network), options, doc, read, error)) {
         QMessageBox::warning(parent, kTitle, ForDialog(error));
-        return;
+        return ImportRun::Again;
     }
     doc.NewResultsFile();
     doc.CheckNetwork(false);
     if (!doc.m_bDataOK) {
         QMessageBox::warning(parent, kTitle,
                              QStringLiteral("The network check did not pass.\n\n") + errors.Text());
-        return;
+        return ImportRun::Again;
     }
     double z = doc.MinimumTankElevation();
     const double lowest = z;
     if (!app.StudyUi().AskTankHeight(&z, lowest))
-        return;
+        return ImportRun::Again;
     if (!doc.SizeNetwork(z)) {
         QMessageBox::warning(parent, kTitle,
                              QStringLiteral("The sizing did not complete.\n\n") + errors.Text());
-        return;
+        return ImportRun::Again;
+    }
+    // Every outlet served, unless the network's ends alone were asked for.
+    if (options.constrain != exchange::ConstrainedJunctions::Ends) {
+        const std::vector<exchange::ShortOutlet> shortOutlets = exchange::ShortOutlets(doc);
+        if (!shortOutlets.empty()) {
+            QMessageBox::warning(
+                parent, kTitle,
+                QStringLiteral("The design does not serve the network: nothing was written.\n\n") +
+                    QString::fromStdString(exchange::ShortOutletsText(shortOutlets, doc.m_names)) +
+                    QStringLiteral("\nA junction keeps the constraint flag that an export wrote "
+                                   "in its comment; \"Minimum pressure served at: the network's "
+                                   "ends alone\" takes the design as it is."));
+            return ImportRun::Again;
+        }
     }
     // The design, then the report beside it as the program writes it.
     std::string report;
@@ -95,12 +135,13 @@ void DesignWithoutStudy(CQxApp& app, const QString& network,
         !exchange::ReadWholeFile(doc.m_strResultsFile, report, error) ||
         !exchange::ReplaceFile(LocalPath(reportPath), report, error)) {
         QMessageBox::warning(parent, kTitle, QString::fromUtf8(error.c_str()));
-        return;
+        return ImportRun::Again;
     }
+    ShowDesign(app, doc, read, reportPath);
     QMessageBox::information(
         parent, kTitle,
-        QStringLiteral("%1 pipes sized for a tank elevation of %2 m%3: %4 Euro.\n\nThe report: "
-                       "%5\nThe design: %6")
+        QStringLiteral("%1 pipes sized for a tank elevation of %2 m%3: %4 Euro.\n\nThe report "
+                       "went to %5\nThe design to %6")
             .arg(read.pipes)
             .arg(z, 0, 'f', 3)
             // The tank-elevation dialog gives the elevation to the millimetre.
@@ -108,6 +149,7 @@ void DesignWithoutStudy(CQxApp& app, const QString& network,
                                                 : QString())
             .arg(QString::fromStdString(Cp1253ToUtf8(Commas(doc.CurrentDesign()->cost))))
             .arg(reportPath, designPath));
+    return ImportRun::Done;
 }
 
 } // namespace qx

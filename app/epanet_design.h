@@ -12,7 +12,13 @@ namespace qx {
 
 class CQxApp;
 
-void DesignWithoutStudy(CQxApp& app, const QString& network,
-                        const exchange::ImportOptions& options);
+// How a run started from the import dialog ended.
+enum class ImportRun {
+    Done,  // made, or given up by the user
+    Again, // failed or not started: the dialog comes back with its fields as the user left them
+};
+
+ImportRun DesignWithoutStudy(CQxApp& app, const QString& network,
+                             const exchange::ImportOptions& options);
 
 } // namespace qx

@@ -341,6 +341,9 @@ private:
                     files::SameFile(out.text, exchange::CoordinatesPath(in->text)))
                     throw ArgumentError{
                         Cat(named, "the coordinates file of ", in->label, "; ", kNever), false};
+                if (in->kind == ValueKind::Study && files::SameFile(out.text, NamesPath(in->text)))
+                    throw ArgumentError{Cat(named, "the names file of ", in->label, "; ", kNever),
+                                        false};
             }
             std::string error;
             const files::WriteMode mode = out.kind == ValueKind::NewFile

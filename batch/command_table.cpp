@@ -28,6 +28,20 @@ constexpr ExitSpec kUnusable = {kExitUnusable,
                                 "wrong arguments, a study that cannot be used or an output "
                                 "that cannot be written"};
 
+// The drawings' outputs for CAD and for print.
+constexpr OptionSpec kDxf = {
+    "dxf", "FILE", ValueKind::OutputFile,
+    "also the drawing as DXF (R2000) for CAD: the plan at the nodes' coordinates in metres, "
+    "the profile with distances and levels at true size, on layers QX-PIPE-<mm>, QX-NODE, "
+    "QX-LABEL, QX-GROUND, QX-HGL, QX-MIN and QX-TANK; - for standard output"};
+
+constexpr OptionSpec kPdf = {
+    "pdf", "FILE", ValueKind::OutputFile,
+    "also the drawing as sheets (PDF): the paper, a border, a title block, the drawing at a true "
+    "scale with a scale bar, the legend beside the title block; - for standard output"};
+constexpr OptionSpec kPaper = {"paper", "A4|A3", ValueKind::Text,
+                               "the sheets' paper; default A3 for a plan at coordinates, else A4"};
+
 // The options of the commands that read an EPANET network.
 constexpr std::string_view kCatalogueHelp =
     "the diameter catalogue, a CSV file with the header "
@@ -54,10 +68,21 @@ constexpr OptionSpec kDefaultDemand = {
     "default-demand",
     "Q",
     ValueKind::Number,
-    "the demand in l/s of every junction that has none of its own (nor in --demands)",
+    "the demand in l/s of every branch end (a junction of one pipe) that has none of its own "
+    "(nor in --demands); with --default-demand-at all, of every junction without one",
     "a demand in l/s",
     0,
     10000};
+constexpr OptionSpec kDefaultDemandAt = {
+    "default-demand-at", "WHERE", ValueKind::Text,
+    "where --default-demand goes: ends (default: the branch ends) or all (every junction "
+    "without a demand)"};
+constexpr OptionSpec kConstrain = {
+    "constrain", "WHICH", ValueKind::Text,
+    "the junctions whose minimum pressure the design must serve besides the network's ends: "
+    "outlets (default: every junction that draws water, after --demands and "
+    "--default-demand), all (every junction) or ends (none); a junction keeps the constraint "
+    "flag that an export wrote in its comment"};
 constexpr OptionSpec kProbability = {
     "operating-probability",
     "P",
@@ -106,6 +131,17 @@ constexpr OptionSpec kReport = {
     .help = "the report as the program writes it (Greek code page, CR LF); default or -: "
             "standard output in UTF-8",
     .standardOutputByDefault = "the report"};
+
+// The design as CSV files, on every command that sizes one for an output.
+constexpr OptionSpec kPipesCsv = {
+    "pipes-csv", "FILE", ValueKind::OutputFile,
+    "also the design's pipes as CSV, a line per segment: "
+    "pipe,id,segment,from,to,nominal_mm,pressure_rating_m,diameter_mm,length_m,flow_l_s,"
+    "velocity_m_s,head_loss_m,cost; - for standard output"};
+constexpr OptionSpec kNodesCsv = {
+    "nodes-csv", "FILE", ValueKind::OutputFile,
+    "also the design's nodes as CSV, the tank first: "
+    "node,id,ground_m,min_level_m,grade_line_m,pressure_m,constrained; - for standard output"};
 
 const std::vector<Command> kCommands = {
     {"analyse",
@@ -181,21 +217,27 @@ const std::vector<Command> kCommands = {
       kProbabilistic,
       kDemands,
       kDefaultDemand,
+      kDefaultDemandAt,
+      kConstrain,
       kProbability,
       kQuality,
       kEncoding,
       kLocalLosses,
       kMinLength,
-      kDescription},
+      kDescription,
+      kPipesCsv,
+      kNodesCsv},
      {{kExitSuccess, "sized"},
-      {kExitFailed, "the network check or the sizing failed"},
+      {kExitFailed, "the network check or the sizing failed, or (unless --constrain ends) the "
+                    "design leaves a junction that draws water below its minimum pressure "
+                    "(they are listed; nothing is written)"},
       {kExitUnusable, "wrong arguments, a network, catalogue or demand file that cannot be used, "
                       "a refused elevation or an output that cannot be written"}},
      RunDesign},
     {"export",
      "size at Z (default the proposed elevation); the design as an EPANET network",
      {kStudy, {"NETWORK.inp", ValueKind::OutputFile, "the EPANET network to write"}},
-     {kElevation},
+     {kElevation, kPipesCsv, kNodesCsv},
      {{kExitSuccess, "written"},
       {kExitFailed, "the network check or the sizing failed"},
       {kExitUnusable, "wrong arguments, a refused elevation, a study that cannot be used or a "
@@ -210,6 +252,8 @@ const std::vector<Command> kCommands = {
       kProbabilistic,
       kDemands,
       kDefaultDemand,
+      kDefaultDemandAt,
+      kConstrain,
       kProbability,
       kQuality,
       kEncoding,
@@ -230,15 +274,24 @@ const std::vector<Command> kCommands = {
       {kExitUnusable, "wrong arguments or a study that cannot be opened"}},
      RunInfo},
     {"plan",
-     "size at Z (default the proposed elevation); the network plan of the design as SVG",
+     "size at Z (default the proposed elevation); the network plan of the design as SVG, as "
+     "drawing sheets (PDF) or as DXF for CAD",
      {kStudy,
-      {"OUT.svg", ValueKind::OutputFile, "the picture to write (SVG); - for standard output"}},
+      {"OUT.svg", ValueKind::OutputFile,
+       "the picture to write (SVG, with the pipes' and nodes' ids); - for standard output", false}},
      {kElevation,
-      {"no-size", "", ValueKind::Flag, "draw the checked network alone, without sizing it"}},
+      {"no-size", "", ValueKind::Flag, "draw the checked network alone, without sizing it"},
+      kPdf,
+      kDxf,
+      kPaper,
+      {"scale", "N", ValueKind::Integer,
+       "the sheets' scale 1:N; default: the largest of 1:{1, 2, 5}x10^n that fits the plan on "
+       "one sheet; a plan larger than one sheet at 1:N goes over several, overlapping by 10 mm",
+       "a scale's denominator", 1, 1e7}},
      {{kExitSuccess, "written"},
       {kExitFailed, "the network check or the sizing failed"},
-      {kExitUnusable, "wrong arguments, a refused elevation, a study that cannot be used or a "
-                      "file that cannot be written (nothing is written)"}},
+      {kExitUnusable, "wrong arguments (no output named), a refused elevation, a study that "
+                      "cannot be used or a file that cannot be written (nothing is written)"}},
      RunPlan},
     {"profile",
      "size at Z (default the proposed elevation); the longitudinal profile from the tank to "
@@ -250,7 +303,15 @@ const std::vector<Command> kCommands = {
       {"svg", "FILE", ValueKind::OutputFile, "the picture (SVG); - for standard output"},
       {"csv", "FILE", ValueKind::OutputFile,
        "the points (distance_m,node,ground_m,min_level_m,grade_line_m); - for standard "
-       "output, where they go when neither --svg nor --csv is given"}},
+       "output, where they go when no other output is given"},
+      kPdf,
+      kDxf,
+      kPaper,
+      {"scale", "N", ValueKind::Integer,
+       "the sheets' horizontal scale 1:N; default: the largest of 1:{1, 2, 5}x10^n that fits "
+       "the profile on one sheet; a profile longer than one sheet at 1:N goes over several, "
+       "overlapping by 10 mm",
+       "a scale's denominator", 1, 1e7}},
      {{kExitSuccess, "written"},
       {kExitFailed, "the network check or the sizing failed"},
       {kExitUnusable, "wrong arguments, a node the network does not have, a refused "
@@ -264,7 +325,9 @@ const std::vector<Command> kCommands = {
       kReport,
       {"constrain-offending", "", ValueKind::Flag,
        "make every intermediate node below its minimum pressure a design constraint and save "
-       "the study"}},
+       "the study"},
+      kPipesCsv,
+      kNodesCsv},
      {{kExitSuccess, "sized"},
       {kExitFailed, "the network check or the run failed, or nodes were made constraints (the "
                     "study is saved with them: size it again)"},

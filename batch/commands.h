@@ -28,7 +28,7 @@ enum class ValueKind {
     Number,     // decimal text (no "nan", "inf" or hexadecimal), finite, within the bounds
     Integer,    // a Number that is whole
     InputFile,  // a file that is read
-    Study,      // a study that is read; the coordinates file beside it counts as read too
+    Study,      // a study that is read; the coordinates and names files beside it count as read too
     OutputFile, // a file written whole, replacing one there; "-" is standard output
     NewFile,    // a file made new: none may be there yet
 };

@@ -8,10 +8,12 @@
 
 #include "batch/commands.h"
 #include "batch/console_output.h"
+#include "batch/design_output.h"
 #include "batch/network_options.h"
 #include "batch/report_output.h"
 #include "batch/study_session.h"
 #include "exchange/epanet.h"
+#include "exchange/outlets.h"
 #include "text/c_locale.h"
 
 namespace qx::batch {
@@ -51,6 +53,19 @@ int RunDesign(const Arguments& args) {
     session.PrintOffendingNodes(false);
     if (!sized)
         return kExitFailed;
+    // Every outlet served, unless the network's ends alone were asked for.
+    if (options.constrain != exchange::ConstrainedJunctions::Ends) {
+        const std::vector<exchange::ShortOutlet> shortOutlets = exchange::ShortOutlets(doc);
+        if (!shortOutlets.empty()) {
+            std::fprintf(stderr,
+                         "qxbatch: %s: %sqxbatch: a junction keeps the constraint flag that "
+                         "an export wrote in its comment; --constrain ends takes the design as "
+                         "it is\n",
+                         network.c_str(),
+                         exchange::ShortOutletsText(shortOutlets, doc.m_names).c_str());
+            return kExitFailed;
+        }
+    }
     if (const int status = SendReport(doc.m_strResultsFile, args.Text("output")))
         return status;
     // The design file, or the design on standard output after the report.
@@ -65,7 +80,7 @@ int RunDesign(const Arguments& args) {
         return kExitUnusable;
     }
     WriteOut(text);
-    return kExitSuccess;
+    return SendDesignCsv(args, doc);
 }
 
 } // namespace qx::batch

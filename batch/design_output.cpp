@@ -3,8 +3,12 @@
 #include <cstdio>
 
 #include "batch/report_output.h"
+#include "drawing/pdf.h"
+#include "exchange/design_csv.h"
+#include "framework/file_output.h"
 #include "study/strings.h"
 #include "text/c_locale.h"
+#include "text/codepage.h"
 
 namespace qx::batch {
 
@@ -36,11 +40,68 @@ int ReadStudyDesign(StudySession& session, const std::string& path,
     return kExitSuccess;
 }
 
+bool ReadSheetOptions(const char* command, const Arguments& args, const StudySession& session,
+                      const std::string& path, drawing::SheetOptions& options) {
+    if (args.Has("paper")) {
+        options.paper = drawing::PaperNamed(args.Text("paper"));
+        if (!options.paper) {
+            std::fprintf(stderr, "qxbatch %s: --paper %s: give A4 or A3\n", command,
+                         args.Text("paper").c_str());
+            return false;
+        }
+    }
+    options.scale = args.Number("scale").value_or(0);
+    const size_t slash = path.find_last_of('/');
+    options.study = slash == std::string::npos ? path : path.substr(slash + 1);
+    options.description = Cp1253ToUtf8(session.doc.m_strDescription);
+    options.date = drawing::SheetDate();
+    return true;
+}
+
+int AddSheetsPdf(const char* command, const Arguments& args, const drawing::Sheets& sheets,
+                 std::vector<std::pair<std::string, std::string>>& outputs) {
+    const std::string& pdf = args.Text("pdf");
+    if (pdf.empty())
+        return kExitSuccess;
+    std::string bytes, error;
+    if (sheets.pages.empty() || !drawing::WritePdf(sheets.pages, bytes, error)) {
+        std::fprintf(stderr, "qxbatch %s: %s: %s\n", command, pdf.c_str(),
+                     sheets.pages.empty() ? "nothing to draw" : error.c_str());
+        return kExitUnusable;
+    }
+    outputs.emplace_back(pdf, std::move(bytes));
+    return kExitSuccess;
+}
+
 int WriteOutputs(const std::vector<std::pair<std::string, std::string>>& outputs) {
     for (const auto& [path, bytes] : outputs)
         if (const int status = SendBytes(path, bytes))
             return status;
     return kExitSuccess;
+}
+
+int SendDesignCsv(const Arguments& args, const CQxDoc& doc) {
+    const std::string& pipes = args.Text("pipes-csv");
+    const std::string& nodes = args.Text("nodes-csv");
+    if (pipes.empty() && nodes.empty())
+        return kExitSuccess;
+    const sizing::Design* design = doc.CurrentDesign();
+    if (!design) {
+        std::fprintf(stderr, "qxbatch: the sizing left no design to write as CSV\n");
+        return kExitFailed;
+    }
+    const exchange::DesignIds ids = exchange::StudyIds(doc);
+    std::vector<std::pair<std::string, std::string>> outputs;
+    if (!pipes.empty())
+        outputs.emplace_back(pipes, exchange::PipesCsv(doc, *design, ids));
+    if (!nodes.empty())
+        outputs.emplace_back(nodes, exchange::NodesCsv(*design, ids));
+    return WriteOutputs(outputs);
+}
+
+bool DesignCsvToStandardOutput(const Arguments& args) {
+    return args.Text("pipes-csv") == files::kStandardOutput ||
+           args.Text("nodes-csv") == files::kStandardOutput;
 }
 
 } // namespace qx::batch

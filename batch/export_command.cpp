@@ -1,11 +1,12 @@
-// qxbatch export STUDY NETWORK.inp [--elevation Z]: the design sized at Z as an EPANET
-// network, for simulation.
+// qxbatch export STUDY NETWORK.inp [--elevation Z] [--pipes-csv FILE] [--nodes-csv FILE]: the
+// design sized at Z as an EPANET network, for simulation, and as CSV.
 #include <cstdio>
 #include <optional>
 #include <string>
 
 #include "batch/commands.h"
 #include "batch/console_output.h"
+#include "batch/design_output.h"
 #include "batch/study_session.h"
 #include "engine/sizing/texts.h"
 #include "exchange/epanet.h"
@@ -36,9 +37,12 @@ int RunExport(const Arguments& args) {
         std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
         return kExitUnusable;
     }
-    // Standard output may be the network itself.
+    if (const int status = SendDesignCsv(args, doc))
+        return status;
+    // Standard output may be the network itself or a CSV file.
     if (!Quiet())
-        PrintTo(network == "-" ? stderr : stdout, "%s: the design for a tank elevation of %.3f m\n",
+        PrintTo(network == "-" || DesignCsvToStandardOutput(args) ? stderr : stdout,
+                "%s: the design for a tank elevation of %.3f m\n",
                 network == "-" ? "standard output" : network.c_str(), z);
     return kExitSuccess;
 }

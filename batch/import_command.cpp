@@ -20,6 +20,10 @@ void PrintSummary(const std::string& study, const exchange::ImportOptions& optio
              report.pipes, report.nodes, options.probabilistic ? "probabilistic" : "cumulative",
              options.cataloguePath.empty() ? "; the diameter catalogue is still to be entered"
                                            : "");
+    PrintOut("%d junctions are design constraints (the network's ends always are)\n",
+             report.constrained);
+    PrintOut("The title, the IDs of %zu nodes and %zu pipes and the demands kept in %s\n",
+             report.names.nodes.size(), report.names.pipes.size(), NamesPath(study).c_str());
     if (!report.coordinates.empty() || !report.vertices.empty()) {
         size_t points = 0;
         for (const auto& [pipe, inner] : report.vertices)

@@ -21,6 +21,28 @@ bool ReadEncoding(const std::string& name, exchange::InpEncoding& encoding) {
     return true;
 }
 
+bool ReadConstrain(const std::string& name, exchange::ConstrainedJunctions& which) {
+    if (name == "outlets")
+        which = exchange::ConstrainedJunctions::Outlets;
+    else if (name == "all")
+        which = exchange::ConstrainedJunctions::All;
+    else if (name == "ends")
+        which = exchange::ConstrainedJunctions::Ends;
+    else
+        return false;
+    return true;
+}
+
+bool ReadDefaultDemandAt(const std::string& name, exchange::DefaultDemandAt& where) {
+    if (name == "ends")
+        where = exchange::DefaultDemandAt::Ends;
+    else if (name == "all")
+        where = exchange::DefaultDemandAt::All;
+    else
+        return false;
+    return true;
+}
+
 } // namespace
 
 bool ReadNetworkOptions(const Arguments& args, exchange::ImportOptions& options) {
@@ -34,6 +56,22 @@ bool ReadNetworkOptions(const Arguments& args, exchange::ImportOptions& options)
     options.quality = args.Number("quality");
     options.lossIncrease = args.Number("local-losses");
     options.minPipeLength = args.Number("min-length");
+    if (args.Has("default-demand-at") && !args.Has("default-demand")) {
+        std::fprintf(stderr, "qxbatch: --default-demand-at says where --default-demand Q goes: "
+                             "give both\n");
+        return false;
+    }
+    if (args.Has("default-demand-at") &&
+        !ReadDefaultDemandAt(args.Text("default-demand-at"), options.defaultDemandAt)) {
+        std::fprintf(stderr, "qxbatch: --default-demand-at: \"%s\" is not ends or all\n",
+                     args.Text("default-demand-at").c_str());
+        return false;
+    }
+    if (args.Has("constrain") && !ReadConstrain(args.Text("constrain"), options.constrain)) {
+        std::fprintf(stderr, "qxbatch: --constrain: \"%s\" is not outlets, all or ends\n",
+                     args.Text("constrain").c_str());
+        return false;
+    }
     if (args.Has("encoding") && !ReadEncoding(args.Text("encoding"), options.encoding)) {
         std::fprintf(stderr,
                      "qxbatch: --encoding: \"%s\" is not an encoding: utf-8 or windows-1253\n",

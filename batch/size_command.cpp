@@ -1,5 +1,6 @@
-// qxbatch size STUDY [--elevation Z] [--output FILE] [--constrain-offending]: the optimal
-// sizing for a tank elevation, as the program's command runs it after the network check.
+// qxbatch size STUDY [--elevation Z] [--output FILE] [--constrain-offending] [--pipes-csv FILE]
+// [--nodes-csv FILE]: the optimal sizing for a tank elevation, as the program's command runs
+// it after the network check; the report, and the design as CSV.
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "batch/commands.h"
+#include "batch/design_output.h"
 #include "batch/report_output.h"
 #include "batch/study_session.h"
 
@@ -48,7 +50,9 @@ int RunSize(const Arguments& args) {
     if (!ok)
         return kExitFailed;
 
-    return SendReport(doc.m_strResultsFile, output);
+    if (const int status = SendReport(doc.m_strResultsFile, output))
+        return status;
+    return SendDesignCsv(args, doc);
 }
 
 } // namespace qx::batch

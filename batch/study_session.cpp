@@ -189,9 +189,10 @@ void StudySession::PrintOffendingNodes(bool constrained) const {
                  constrained ? "all made constraints" : "left as they are");
     for (const tagCheckNode& n : offending)
         std::fprintf(stderr, "%s",
-                     FormatC("  node %d: grade line %.2f m, minimum pressure %.2f m, ground "
+                     FormatC("  node %s: grade line %.2f m, minimum pressure %.2f m, ground "
                              "%.2f m\n",
-                             n.node, n.computedHead, n.requiredHead, n.groundLevel)
+                             doc.m_names.NodeLabel(n.node).c_str(), n.computedHead, n.requiredHead,
+                             n.groundLevel)
                          .c_str());
 }
 

@@ -30,10 +30,11 @@ struct Files {
     std::string inp, catalogue, report, design;
 };
 
-// The network of that many pipes with its catalogue, written once per size and removed with
-// what the runs wrote when the benchmarks end.
-const Files& NetworkFiles(int pipes) {
-    static std::map<int, Files> made;
+// The network of that many pipes with its catalogue, written once per size and shape and
+// removed with what the runs wrote when the benchmarks end. path: 0 for long random branches,
+// else a main line with short laterals whose ends' paths are about that long.
+const Files& NetworkFiles(int pipes, int path = 0) {
+    static std::map<std::pair<int, int>, Files> made;
     static const struct Remover {
         ~Remover() {
             for (const auto& [size, f] : made)
@@ -41,14 +42,16 @@ const Files& NetworkFiles(int pipes) {
                     std::remove(path->c_str());
         }
     } remover;
-    Files& f = made[pipes];
+    Files& f = made[{pipes, path}];
     if (f.inp.empty()) {
         const char* tmp = std::getenv("TMPDIR");
         const std::string base = std::string(tmp && *tmp ? tmp : "/tmp") + "/qx_design_bench_" +
-                                 std::to_string(getpid()) + "_" + std::to_string(pipes);
+                                 std::to_string(getpid()) + "_" + std::to_string(pipes) + "_" +
+                                 std::to_string(path);
         f = {base + ".inp", base + ".csv", base + ".txt", base + "-design.inp"};
         qx::tools::LargeTreeOptions options;
         options.pipes = pipes;
+        options.path = path;
         options.seed = 2024;
         if (!qx::tools::WriteLargeNetwork(options, f.inp, f.catalogue))
             f.inp.clear();
@@ -68,10 +71,11 @@ double WallNow() {
 }
 
 // The whole `qxbatch design` process: CPU time (the benchmark's time), wall time and the
-// process's peak resident memory.
+// process's peak resident memory. Arguments: pipes, and the path of the shape (0: long
+// branches).
 void WholeDesignProcess(benchmark::State& state) {
     const int pipes = static_cast<int>(state.range(0));
-    const Files& f = NetworkFiles(pipes);
+    const Files& f = NetworkFiles(pipes, static_cast<int>(state.range(1)));
     char self[4096] = {};
     if (f.inp.empty() || readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
         state.SkipWithError("cannot write the network or find qxbatch");
@@ -112,6 +116,10 @@ void WholeDesignProcess(benchmark::State& state) {
     state.counters["cpu_ms"] = 1000 * cpu / n;
     state.counters["wall_ms"] = 1000 * wall / n;
     state.counters["peak_rss_MiB"] = rss;
+}
+
+void WholeDesignProcessShapes(benchmark::State& state) {
+    WholeDesignProcess(state);
 }
 
 // The steps of a design in this process, each timed in CPU time of the thread with the heap
@@ -188,7 +196,26 @@ void Sizes(benchmark::internal::Benchmark* b) {
     b->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
+void BranchSizes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"pipes", "path"})->Args({5000, 0})->Args({10000, 0})->Args({20000, 0});
+    b->UseManualTime()->Unit(benchmark::kMillisecond);
+}
+
+// Networks of every shape: a main line with short laterals whose ends' paths are about 10,
+// 250 or 5,000 pipes long, at 20,000 and 100,000 pipes. Each repetition is one process;
+// the medians of three are reported.
+void Shapes(benchmark::internal::Benchmark* b) {
+    b->ArgNames({"pipes", "path"})
+        ->Args({20000, 10})
+        ->Args({100000, 10})
+        ->Args({100000, 250})
+        ->Args({100000, 5000});
+    b->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+    b->ReportAggregatesOnly(true);
+}
+
 } // namespace
 
-BENCHMARK(WholeDesignProcess)->Apply(Sizes);
+BENCHMARK(WholeDesignProcess)->Apply(BranchSizes);
+BENCHMARK(WholeDesignProcessShapes)->Apply(Shapes);
 BENCHMARK(DesignSteps)->Apply(Sizes);

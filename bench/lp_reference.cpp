@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "engine/check/tank_links.h"
 #include "study/qxdoc.h"
 
 namespace qx::bench {
@@ -12,18 +13,18 @@ namespace qx::bench {
 LpReference::LpReference(CQxDoc& doc) : m_doc(doc) {
     const size_t pipes = doc.m_tubes.size();
     const int ends = static_cast<int>(doc.m_ends.size());
-    // The ends below every pipe, ascending, read from the path codes once.
+    // The ends below every pipe, ascending: each end's path walked up the base tree to the
+    // tank, pipe by pipe, as the check's path coding walks it.
     std::vector<std::vector<int>> endsBelow(pipes);
-    for (int j = 0; j < ends; ++j) {
-        const auto code = doc.m_endPaths.find(doc.m_ends[static_cast<size_t>(j)]);
-        if (code == doc.m_endPaths.end())
-            continue;
-        for (size_t byte = 0; byte < (pipes + 7) / 8; ++byte)
-            if (code->second[byte] != 0)
-                for (size_t l = byte * 8; l < std::min(pipes, byte * 8 + 8); ++l)
-                    if (doc.IsOnPath(doc.m_ends[static_cast<size_t>(j)], static_cast<int>(l)))
-                        endsBelow[l].push_back(j);
-    }
+    const TankLinks links(doc.m_tubes, doc.m_nodeList);
+    for (int j = 0; j < ends; ++j)
+        for (int p = links.Position(doc.m_ends[static_cast<size_t>(j)]); p > 0;
+             p = links.UpstreamAt(p)) {
+            const int l = links.PipeAt(p);
+            if (l < 0)
+                break;
+            endsBelow[static_cast<size_t>(l)].push_back(j);
+        }
     // Column-wise: candidate v of pipe l is 1 in row l and J(v) in the row of every end
     // whose path holds l; the slack of end j is 1 in row pipes + j.
     for (size_t l = 0; l < pipes; ++l) {

@@ -82,14 +82,10 @@ double Seconds(Clock::time_point from) {
 
 // The mean path length of the ends, in pipes.
 double MeanDepth(const qx::CQxDoc& doc) {
-    const size_t bytes = (doc.m_tubes.size() + 7) / 8;
     double total = 0;
-    for (int32_t end : doc.m_ends) {
-        const auto code = doc.m_endPaths.find(end);
-        if (code != doc.m_endPaths.end())
-            for (size_t b = 0; b < bytes; ++b)
-                total += std::popcount(code->second[b]);
-    }
+    for (int32_t end : doc.m_ends)
+        if (const int p = doc.m_pathTree.Links().Position(end); p > 0)
+            total += doc.m_pathTree.Depth(p);
     return doc.m_ends.empty() ? 0 : total / static_cast<double>(doc.m_ends.size());
 }
 

@@ -253,7 +253,22 @@ Box PlaceInset(const Inset& inset, const std::vector<Box>& marks, double width, 
     return best;
 }
 
-void Translate(Item& item, Point by) {
+} // namespace
+
+std::vector<std::vector<Point>> ClipPolyline(const std::vector<Point>& points, const Box& box) {
+    std::vector<std::vector<Point>> parts;
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        Point a = points[i], b = points[i + 1];
+        if (!Clipped(a, b, box))
+            continue;
+        if (parts.empty() || !(parts.back().back() == a))
+            parts.push_back({a});
+        parts.back().push_back(b);
+    }
+    return parts;
+}
+
+void TranslateItem(Item& item, Point by) {
     std::visit(
         [by](auto& i) {
             using T = std::decay_t<decltype(i)>;
@@ -267,8 +282,6 @@ void Translate(Item& item, Point by) {
         },
         item);
 }
-
-} // namespace
 
 Scene Compose(const Drawing& drawing, double width, double height, const View& view) {
     Scene scene;
@@ -346,7 +359,7 @@ Scene Compose(const Drawing& drawing, double width, double height, const View& v
     }
     if (inset)
         for (Item item : drawing.inset->items) {
-            Translate(item, {inset->left, inset->top});
+            TranslateItem(item, {inset->left, inset->top});
             scene.items.emplace_back(std::move(item));
         }
     return scene;

@@ -22,6 +22,8 @@ bool ReadTree(const CQxDoc7& doc, NetworkDesign& d, std::string& error) {
     for (size_t i = 0; i < doc.m_nodeList.size(); ++i) {
         DesignNode& n = d.nodes[i];
         n.number = doc.m_nodeList[i];
+        if (const std::string* id = doc.m_names.NodeId(n.number))
+            n.id = *id;
         if (!d.place.emplace(n.number, static_cast<int>(i)).second) {
             error = "the study's node list repeats a node: check it again";
             return false;
@@ -51,6 +53,8 @@ bool ReadTree(const CQxDoc7& doc, NetworkDesign& d, std::string& error) {
         const tagTube& t = doc.m_tubes[k];
         DesignPipe& p = d.pipes[k];
         p.row = static_cast<int>(k + 1);
+        if (const std::string* id = doc.m_names.PipeId(t.firstNode, t.secondNode))
+            p.id = *id;
         p.firstNode = t.firstNode;
         p.secondNode = t.secondNode;
         p.length = t.length;
@@ -115,6 +119,14 @@ std::vector<int> NetworkDesign::PathTo(int32_t node) const {
         path.push_back(i);
     std::reverse(path.begin(), path.end());
     return path;
+}
+
+std::string IdBeside(int number, const std::string& id) {
+    return id.empty() || id == std::to_string(number) ? std::string() : " (" + id + ")";
+}
+
+std::string DesignNode::Label() const {
+    return std::to_string(number) + IdBeside(number, id);
 }
 
 bool ReadDesign(const CQxDoc7& doc, NetworkDesign& design, std::string& error) {

@@ -35,6 +35,7 @@ struct DesignPipe {
     // larger diameter towards the tank). Empty before a sizing.
     std::vector<DesignPart> parts;
     double loss = 0; // head loss along the pipe, m
+    std::string id;  // the network's own ID (UTF-8) where the study has names, else empty
 };
 
 struct DesignNode {
@@ -51,8 +52,15 @@ struct DesignNode {
     int parent = -1;           // the place of the node towards the tank
     int upstreamPipe = -1;     // the pipe towards the tank, an index into pipes
     double distance = 0;       // along the pipes from the tank, m
+    std::string id;            // the network's own ID (UTF-8) where the study has names
     double Margin() const { return head - minLevel; }
+    // The number, with the own ID beside it when that is not the number: "7 (Hydrant_A)".
+    std::string Label() const;
 };
+
+// What follows a number to name it: " (ID)", or nothing when there is no own ID or the ID is
+// the number.
+std::string IdBeside(int number, const std::string& id);
 
 struct NetworkDesign {
     bool sized = false;   // the pipes have their parts and the nodes their grade line

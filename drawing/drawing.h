@@ -191,6 +191,12 @@ Scene Compose(const Drawing& drawing, double width, double height, const View& v
 // a line within tolerance of its path, the topmost of each; empty when nothing is there.
 std::string HitTest(const Scene& scene, Point page, double tolerance);
 
+// The parts of a polyline that lie inside box.
+std::vector<std::vector<Point>> ClipPolyline(const std::vector<Point>& points, const Box& box);
+
+// A placed item moved by an offset on the page.
+void TranslateItem(Item& item, Point by);
+
 // The page points of a mark's outline (its shape at its size), for the polygon shapes.
 std::vector<Point> MarkPolygon(const Mark& mark);
 

@@ -79,35 +79,22 @@ int CatalogueSize(const NetworkDesign& d) {
 // main line a branch leaves.
 void AddPipes(const NetworkDesign& d, const PlanGeometry& g, std::vector<Item>& items) {
     std::vector<Line> lines;
+    const int c = CatalogueSize(d);
     for (size_t k = 0; k < d.pipes.size(); ++k) {
         const DesignPipe& p = d.pipes[k];
-        const std::vector<Point> path = PipePath(p, g, k);
-        if (!d.sized || p.parts.empty()) {
-            lines.push_back(Line{{}, PipeId(p.row, 0, 1), "pipe", path, {kUnsizedPipe, 1.5}, true});
-            continue;
-        }
-        const int n = static_cast<int>(p.parts.size());
-        double total = 0;
-        for (const DesignPart& part : p.parts)
-            total += part.length;
-        std::vector<Point> rest = path;
-        double done = 0;
+        std::vector<std::vector<Point>> pieces = PipePieces(d, g, k);
+        const int n = static_cast<int>(pieces.size());
         for (int i = 0; i < n; ++i) {
-            const DesignPart& part = p.parts[static_cast<size_t>(i)];
-            std::vector<Point> piece = rest;
-            if (i + 1 < n) {
-                // The share of what is left that this part takes.
-                const double left = total - done;
-                auto [before, after] = SplitPolyline(rest, left > 0 ? part.length / left : 0);
-                piece = std::move(before);
-                rest = std::move(after);
-            }
-            done += part.length;
-            const int c = CatalogueSize(d);
-            const Pen pen{part.diameterIndex >= 0 ? DiameterColour(part.diameterIndex, c)
-                                                  : kUnsizedPipe,
-                          part.diameterIndex >= 0 ? DiameterWidth(part.diameterIndex, c) : 1.5};
-            lines.push_back(Line{{}, PipeId(p.row, i, n), "pipe", std::move(piece), pen, true});
+            const int index =
+                d.sized && !p.parts.empty() ? p.parts[static_cast<size_t>(i)].diameterIndex : -1;
+            const Pen pen{index >= 0 ? DiameterColour(index, c) : kUnsizedPipe,
+                          index >= 0 ? DiameterWidth(index, c) : 1.5};
+            lines.push_back(Line{{},
+                                 PipeId(p.row, i, n),
+                                 "pipe",
+                                 std::move(pieces[static_cast<size_t>(i)]),
+                                 pen,
+                                 true});
         }
     }
     std::stable_sort(lines.begin(), lines.end(),
@@ -211,8 +198,9 @@ void AddNodes(const NetworkDesign& d, const PlanGeometry& g, double room,
     }
 }
 
-// The extent of the nodes and the bends (top the least y, bottom the largest).
-Box WorldOf(const PlanGeometry& g) {
+} // namespace
+
+Box GeometryExtent(const PlanGeometry& g) {
     Box w{INFINITY, INFINITY, -INFINITY, -INFINITY};
     const auto extend = [&w](Point p) {
         w = {std::min(w.left, p.x), std::min(w.top, p.y), std::max(w.right, p.x),
@@ -225,6 +213,8 @@ Box WorldOf(const PlanGeometry& g) {
             extend(p);
     return w;
 }
+
+namespace {
 
 // The caption's lines under the title: what is shown.
 std::vector<std::string> CaptionLines(const NetworkDesign& d, bool automatic,
@@ -239,9 +229,6 @@ std::vector<std::string> CaptionLines(const NetworkDesign& d, bool automatic,
     return lines;
 }
 
-// The legends of a sized plan: the diameters of the catalogue, the margin scale and the
-// marks, in columns where one would be taller than maxHeight. Without rows before a sizing
-// (the tank is named on the network).
 // The scale of the shares and the marks of the nodes short of the wanted share.
 void ShareLegend(Legend& legend) {
     legend.Heading(Say(IDS_LEGEND_RELIABILITY));
@@ -256,7 +243,9 @@ void ShareLegend(Legend& legend) {
     legend.MarkRow(mark, Say(IDS_LEGEND_BELOW_SHARE));
 }
 
-Inset Legends(const NetworkDesign& d, double maxHeight, const PlanOptions& options) {
+} // namespace
+
+Inset PlanLegend(const NetworkDesign& d, double maxHeight, const PlanOptions& options) {
     if (!d.sized)
         return {};
     Legend legend;
@@ -297,6 +286,8 @@ Inset Legends(const NetworkDesign& d, double maxHeight, const PlanOptions& optio
     return legend.Finish(maxHeight);
 }
 
+namespace {
+
 // The page around the network: the caption's items, the legends and the margins that leave
 // room for both (the legends right of the network, or under the caption where that would
 // leave the network less than half the page's width).
@@ -310,13 +301,15 @@ PlanPage PageAround(const NetworkDesign& d, bool automatic, double width, double
                     const PlanOptions& options) {
     PlanPage page;
     const double captionBottom =
-        AddCaption(Say(IDS_PLAN_TITLE), CaptionLines(d, automatic, options), width, page.caption);
+        options.caption ? AddCaption(Say(IDS_PLAN_TITLE), CaptionLines(d, automatic, options),
+                                     width, page.caption)
+                        : 0;
     page.margins = {kEdge, captionBottom + kPad + 8, kEdge, kEdge};
     if (!options.legend)
         return page;
     // Beside the network, in as many columns as the page's height asks.
     const double room = height - captionBottom - 2 * kPad, across = width - 2 * kPad;
-    page.legend = Legends(d, room, options);
+    page.legend = PlanLegend(d, room, options);
     Inset& legend = page.legend;
     if (legend.items.empty())
         return page;
@@ -328,10 +321,10 @@ PlanPage PageAround(const NetworkDesign& d, bool automatic, double width, double
     } else {
         // Above it, in as many columns side by side as the page's width holds, as even as
         // they come, so that it takes little of the height.
-        const Inset single = Legends(d, INFINITY, options);
+        const Inset single = PlanLegend(d, INFINITY, options);
         const double columns = std::max(1.0, std::floor(across / single.width));
         for (double most = single.height / columns;; most += 10) {
-            legend = Legends(d, most, options);
+            legend = PlanLegend(d, most, options);
             if (legend.width <= across || most >= room)
                 break;
         }
@@ -377,6 +370,29 @@ int32_t NodeOfId(const std::string& id) {
     char* end = nullptr;
     const long n = std::strtol(id.c_str() + 5, &end, 10);
     return *end == '\0' && n > 0 && n <= 99999 ? static_cast<int32_t>(n) : 0;
+}
+
+std::vector<std::vector<Point>> PipePieces(const NetworkDesign& d, const PlanGeometry& g,
+                                           size_t k) {
+    const DesignPipe& p = d.pipes[k];
+    std::vector<Point> path = PipePath(p, g, k);
+    if (!d.sized || p.parts.size() < 2)
+        return {std::move(path)};
+    double total = 0;
+    for (const DesignPart& part : p.parts)
+        total += part.length;
+    std::vector<std::vector<Point>> pieces;
+    double done = 0;
+    for (size_t i = 0; i + 1 < p.parts.size(); ++i) {
+        // The share of what is left that this part takes.
+        const double left = total - done;
+        auto [before, after] = SplitPolyline(path, left > 0 ? p.parts[i].length / left : 0);
+        pieces.push_back(std::move(before));
+        path = std::move(after);
+        done += p.parts[i].length;
+    }
+    pieces.push_back(std::move(path));
+    return pieces;
 }
 
 PlanGeometry AutomaticGeometry(const NetworkDesign& design, double aspect) {
@@ -433,10 +449,20 @@ PlanGeometry ChooseGeometry(const NetworkDesign& design, const NodeCoordinates& 
 
 PlanGeometry StudyGeometry(const NetworkDesign& design, const std::string& studyPath) {
     exchange::Coordinates coordinates;
+    exchange::PipeVertices bends;
+    exchange::PipeNodes pipes;
+    for (const DesignPipe& p : design.pipes)
+        pipes.emplace_back(p.firstNode, p.secondNode);
+    exchange::CoordinateUnits units = exchange::CoordinateUnits::Metres;
     std::string error;
-    if (!exchange::ReadCoordinates(studyPath, coordinates, error))
-        coordinates.clear(); // a damaged file: the automatic drawing
-    return ChooseGeometry(design, coordinates);
+    // A damaged file: the automatic drawing.
+    if (!exchange::ReadCoordinates(studyPath, coordinates, error) ||
+        !exchange::ReadPipeVertices(studyPath, pipes, bends, error) ||
+        !exchange::ReadCoordinateUnits(studyPath, units, error))
+        return ChooseGeometry(design, {});
+    PlanGeometry g = ChooseGeometry(design, coordinates, bends);
+    g.metresPerUnit = exchange::MetresPerUnit(units);
+    return g;
 }
 
 Drawing PlanDrawing(const NetworkDesign& design, const PlanGeometry& geometry, double width,
@@ -456,7 +482,7 @@ Drawing PlanDrawing(const NetworkDesign& design, const PlanGeometry& geometry, d
                                             std::max(1.0, height - m.top - m.bottom));
     if (g.nodes.size() != design.nodes.size())
         return drawing;
-    drawing.world = WorldOf(g);
+    drawing.world = GeometryExtent(g);
     drawing.hasWorld = true;
     drawing.margins = m;
     const Box& w = drawing.world;
@@ -481,7 +507,7 @@ double PlanPageHeight(const NetworkDesign& design, const PlanGeometry& geometry,
         return std::round(width / kAutomaticAspect);
     const PlanPage page = PageAround(design, false, width, INFINITY, options);
     const Box& m = page.margins;
-    const Box w = WorldOf(geometry);
+    const Box w = GeometryExtent(geometry);
     const double free = width - m.left - m.right;
     const double tall = w.Width() > 0 ? free * w.Height() / w.Width() : free;
     const double legend = page.legend.items.empty() ? 0 : page.legend.gaps.top + page.legend.height;
@@ -492,7 +518,8 @@ double PlanPageHeight(const NetworkDesign& design, const PlanGeometry& geometry,
 Notes DesignNotes(const NetworkDesign& d) {
     Notes notes;
     for (const DesignPipe& p : d.pipes) {
-        std::string text = SayF(IDS_NOTE_PIPE, p.row, p.firstNode, p.secondNode) + '\n' +
+        std::string text = SayF(IDS_NOTE_PIPE, p.row, p.firstNode, p.secondNode) +
+                           IdBeside(p.row, p.id) + '\n' +
                            SayF(IDS_NOTE_PIPE_FLOW, p.length, p.flow * 1000);
         for (const DesignPart& part : p.parts)
             text += '\n' +
@@ -509,7 +536,7 @@ Notes DesignNotes(const NetworkDesign& d) {
         if (i == 0) {
             text = d.sized ? SayF(IDS_NOTE_TANK, d.elevation) : Say(IDS_NOTE_TANK_UNSIZED);
         } else {
-            text = SayF(IDS_NOTE_NODE, n.number);
+            text = SayF(IDS_NOTE_NODE, n.number) + IdBeside(n.number, n.id);
             if (n.known) {
                 text += '\n' + SayF(IDS_NOTE_NODE_GROUND, n.ground) + '\n' +
                         SayF(IDS_NOTE_NODE_MIN, n.minLevel);

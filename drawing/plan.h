@@ -24,6 +24,9 @@ struct PlanGeometry {
     std::vector<Point> nodes;              // by place in NetworkDesign::nodes
     std::vector<std::vector<Point>> bends; // by pipe, from its first node to its second
     bool fromCoordinates = false;          // else the automatic tree drawing
+    // Metres per unit of the coordinates; 0 where they are no length (degrees, or none
+    // stated), which no true scale fits.
+    double metresPerUnit = 1;
 };
 
 // The automatic drawing of the tree from the tank, shaped for a free area of the given aspect
@@ -55,11 +58,19 @@ struct NodeShares {
 };
 constexpr double kShareWanted = 0.95;
 
+// The extent of the nodes and the inner points (top the least y, bottom the largest).
+Box GeometryExtent(const PlanGeometry& geometry);
+
 // What the plan shows besides the network.
 struct PlanOptions {
-    bool legend = true; // the legends of a sized plan
+    bool legend = true;  // the legends of a sized plan
+    bool caption = true; // the title and the lines under it (a sheet has its title block)
     std::optional<NodeShares> shares{};
 };
+
+// The legends of a sized plan (the diameters, the margin scale, the marks) as an inset, in
+// columns where one would be taller than maxHeight; without rows before a sizing.
+Inset PlanLegend(const NetworkDesign& design, double maxHeight, const PlanOptions& options = {});
 
 // The plan on a page of width x height: the network in the room the caption and the legends
 // leave (the legends beside it, or above it on a narrow page; an inset that moves to a free
@@ -73,6 +84,12 @@ Drawing PlanDrawing(const NetworkDesign& design, const PlanGeometry& geometry, d
 constexpr double kPlanPageWidth = 1200;
 double PlanPageHeight(const NetworkDesign& design, const PlanGeometry& geometry, double width,
                       const PlanOptions& options = {});
+
+// The line of pipe k (its place in design.pipes) from its first node to its second, through
+// its inner points: one piece, or one per part of a sized pipe in proportion to the parts'
+// lengths.
+std::vector<std::vector<Point>> PipePieces(const NetworkDesign& design,
+                                           const PlanGeometry& geometry, size_t k);
 
 // What the pointer shows over each pipe ("pipe-ROW", and the parts of a split pipe) and
 // each node ("node-NUMBER").

@@ -220,8 +220,8 @@ void AddNodes(const NetworkDesign& d, const Profile& p, const Frame& f, std::vec
         // Above the mark where that is free, else beside or under it.
         std::vector<LabelSpot> spots = SpotsAround(m.size / 2 + m.outline.width / 2);
         std::rotate(spots.begin(), spots.begin() + 6, spots.end()); // above, below, the others
-        Label l =
-            PageText(at, std::to_string(q.node), kNodeLabelSize, spots[0].halign, spots[0].valign);
+        Label l = PageText(at, d.nodes[static_cast<size_t>(q.place)].Label(), kNodeLabelSize,
+                           spots[0].halign, spots[0].valign);
         l.dx = spots[0].dx;
         l.dy = spots[0].dy;
         l.spots.assign(spots.begin() + 1, spots.end());

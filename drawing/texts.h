@@ -45,20 +45,42 @@ namespace qx::drawing {
     X(IDS_NOTE_NODE_DEMAND, 2834) /* demand */                                                     \
     X(IDS_NOTE_TANK_UNSIZED, 2835)                                                                 \
     X(IDS_NOTE_NODE_DISTANCE, 2836) /* distance from the tank */                                   \
-    X(IDS_LEGEND_RELIABILITY, 2840)                                                                \
-    X(IDS_LEGEND_BELOW_SHARE, 2841)                                                                \
-    X(IDS_PLAN_RELIABILITY, 2842)      /* configurations */                                        \
-    X(IDS_NOTE_HYDRANT, 2843)          /* discharge, open, satisfied, reliability */               \
-    X(IDS_NOTE_HYDRANT_PRESSURE, 2844) /* lowest, mean pressure */                                 \
-    X(IDS_NOTE_HYDRANT_CLOSED, 2845)   /* discharge */                                             \
-    X(IDS_SCATTER_TITLE, 2846)                                                                     \
-    X(IDS_SCATTER_CAPTION, 2847) /* configurations, share satisfied */                             \
-    X(IDS_SCATTER_FLOW, 2848)                                                                      \
-    X(IDS_SCATTER_ELEVATION, 2849)                                                                 \
-    X(IDS_SCATTER_TANK, 2850)        /* elevation */                                               \
-    X(IDS_SCATTER_DESIGN_FLOW, 2851) /* flow */                                                    \
-    X(IDS_SCATTER_SATISFIED, 2852)                                                                 \
-    X(IDS_SCATTER_UNSATISFIED, 2853)
+    X(IDS_SHEET_STUDY, 2837)                                                                       \
+    X(IDS_SHEET_DESCRIPTION, 2838)                                                                 \
+    X(IDS_SHEET_DRAWING, 2839)                                                                     \
+    X(IDS_SHEET_ELEVATION, 2840)                                                                   \
+    X(IDS_SHEET_COST, 2841)                                                                        \
+    X(IDS_SHEET_SCALE, 2842)                                                                       \
+    X(IDS_SHEET_DATE, 2843)                                                                        \
+    X(IDS_SHEET_NUMBER, 2844)                                                                      \
+    X(IDS_SHEET_OF, 2845)     /* sheet, sheets */                                                  \
+    X(IDS_SHEET_SCALES, 2846) /* horizontal, vertical */                                           \
+    X(IDS_SHEET_NORTH, 2847)                                                                       \
+    X(IDS_BAND_NODE, 2848)                                                                         \
+    X(IDS_BAND_DISTANCE, 2849)                                                                     \
+    X(IDS_BAND_GROUND, 2850)                                                                       \
+    X(IDS_BAND_MINIMUM, 2851)                                                                      \
+    X(IDS_BAND_GRADE_LINE, 2852)                                                                   \
+    X(IDS_BAND_PIPE, 2853)                                                                         \
+    X(IDS_SHEET_MATCH, 2854) /* the sheet it continues on */                                       \
+    X(IDS_SHEET_KEY, 2855)                                                                         \
+    X(IDS_SHEET_NO_SCALE, 2856)                                                                    \
+    X(IDS_SHEET_DATUM, 2857)  /* level */                                                          \
+    X(IDS_BAND_STRETCH, 2858) /* diameter, length */                                               \
+    X(IDS_LEGEND_RELIABILITY, 2874)                                                                \
+    X(IDS_LEGEND_BELOW_SHARE, 2875)                                                                \
+    X(IDS_PLAN_RELIABILITY, 2876)      /* configurations */                                        \
+    X(IDS_NOTE_HYDRANT, 2877)          /* discharge, open, satisfied, reliability */               \
+    X(IDS_NOTE_HYDRANT_PRESSURE, 2878) /* lowest, mean pressure */                                 \
+    X(IDS_NOTE_HYDRANT_CLOSED, 2879)   /* discharge */                                             \
+    X(IDS_SCATTER_TITLE, 2880)                                                                     \
+    X(IDS_SCATTER_CAPTION, 2881) /* configurations, share satisfied */                             \
+    X(IDS_SCATTER_FLOW, 2882)                                                                      \
+    X(IDS_SCATTER_ELEVATION, 2883)                                                                 \
+    X(IDS_SCATTER_TANK, 2884)        /* elevation */                                               \
+    X(IDS_SCATTER_DESIGN_FLOW, 2885) /* flow */                                                    \
+    X(IDS_SCATTER_SATISFIED, 2886)                                                                 \
+    X(IDS_SCATTER_UNSATISFIED, 2887)
 QX_TEXT_IDS(DrawingTextId, QX_DRAWING_TEXT_IDS);
 
 // The text of id, UTF-8.

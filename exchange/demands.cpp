@@ -1,5 +1,6 @@
 // The junctions' demands: the file's, a demand file's in their place, a default for the
-// junctions left without one; and the refusal of a network that draws no water.
+// branch ends (or every junction) left without one; and the refusal of a network that draws
+// no water.
 #include <map>
 
 #include "exchange/csv.h"
@@ -76,10 +77,18 @@ bool ApplyDemands(Network& net, const DemandFile* file, const ImportOptions& opt
             named[n->second] = true;
         }
     }
-    if (options.defaultDemand)
-        for (size_t n = 1; n < net.nodes.size(); ++n)
-            if (!named[n] && net.nodes[n].demand == 0)
-                net.nodes[n].demand = *options.defaultDemand;
+    if (!options.defaultDemand)
+        return true;
+    // Where water is drawn: the branch ends, unless every junction is asked for.
+    std::vector<int> pipesAt(net.nodes.size(), 0);
+    for (const NetworkPipe& p : net.pipes) {
+        ++pipesAt[static_cast<size_t>(p.a)];
+        ++pipesAt[static_cast<size_t>(p.b)];
+    }
+    const bool all = options.defaultDemandAt == DefaultDemandAt::All;
+    for (size_t n = 1; n < net.nodes.size(); ++n)
+        if (!named[n] && net.nodes[n].demand == 0 && !net.dissolved[n] && (all || pipesAt[n] == 1))
+            net.nodes[n].demand = *options.defaultDemand;
     return true;
 }
 
@@ -91,7 +100,7 @@ bool DrawsWater(const Network& net, std::string& error) {
         return true;
     error = "the junctions draw no water in all, so there is nothing to design: give the "
             "demands in a CSV file \"node_id,demand_l_s\" (--demands FILE), or one demand in l/s "
-            "for every junction without one (--default-demand Q)";
+            "for every branch end without one (--default-demand Q)";
     return false;
 }
 

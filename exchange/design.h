@@ -2,8 +2,8 @@
 // node's grade line and the demands that make every pipe carry its design flow.
 #pragma once
 
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "exchange/files.h"
@@ -26,8 +26,8 @@ struct InpDesign {
     // Per pipe, its segments from its first node to its second (the larger diameter, the
     // smaller unit loss, upstream).
     std::vector<std::vector<Segment>> segments;
-    std::map<int32_t, double> demand; // node number to demand, l/s
-    std::map<int32_t, double> head;   // node number to grade-line level, m
+    std::unordered_map<int32_t, double> demand; // node number to demand, l/s
+    std::unordered_map<int32_t, double> head;   // node number to grade-line level, m
 };
 
 // The design of doc's last sizing run; false with the reason in error when there is none.

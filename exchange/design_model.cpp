@@ -31,7 +31,9 @@ void FillDesignModel(const Network& net, const std::vector<CatalogueRow>& catalo
             doc.m_enteredFlows.push_back(flow);
     }
     doc.m_nodes.clear();
+    doc.m_nodes.reserve(net.order.size());
     doc.m_nodeList.clear();
+    doc.m_nodeList.reserve(net.order.size());
     for (const int i : net.order) {
         const NetworkNode& n = net.nodes[static_cast<size_t>(i)];
         doc.m_nodeList.push_back(n.number);
@@ -59,6 +61,7 @@ bool LoadDesignNetwork(const std::string& inpPath, const ImportOptions& options,
         return false;
     FillDesignModel(net, catalogue, options.probabilistic, doc);
     SetStudyData(net, options, inpPath, doc, report.notes);
+    doc.m_names = report.names;
     doc.SetTitle(Utf8ToCp1253(inpPath));
     return true;
 }

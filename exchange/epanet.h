@@ -26,12 +26,28 @@
 
 #include "exchange/files.h"
 #include "exchange/inp_file.h"
+#include "study/names.h"
 
 namespace qx {
 class CQxDoc;
 }
 
 namespace qx::exchange {
+
+// Which junctions an import makes design constraints, so that the tank elevation and the
+// design serve their minimum pressure levels, besides the network's ends (always served).
+// A junction whose comment holds an export's constraint flag keeps that flag.
+enum class ConstrainedJunctions {
+    Outlets, // every junction that draws water (its demand above 0)
+    All,     // every junction
+    Ends,    // none: the network's ends alone
+};
+
+// The junctions without a demand that the default demand goes to.
+enum class DefaultDemandAt {
+    Ends, // the branch ends: the junctions of one pipe
+    All,  // every junction
+};
 
 struct ImportOptions {
     // A CSV file with the header
@@ -47,8 +63,11 @@ struct ImportOptions {
     std::string description;
     // A CSV file "node_id,demand_l_s" whose demands (l/s) replace the file's; empty: none.
     std::string demandsPath;
-    // l/s for every junction that has no demand of its own (nor one in the demand file).
+    // l/s for the junctions of defaultDemandAt that have no demand of their own (nor one in
+    // the demand file).
     std::optional<double> defaultDemand;
+    DefaultDemandAt defaultDemandAt = DefaultDemandAt::Ends;
+    ConstrainedJunctions constrain = ConstrainedJunctions::Outlets;
     // Probabilistic mode: each junction with a demand is a hydrant of that discharge, open
     // with this probability (0 < P <= 1); each pipe's flow is then Clement's first formula
     // over the hydrants below it, with the quality of operation U (1.645 when not given).
@@ -72,11 +91,17 @@ struct Renumbering {
 
 struct ImportReport {
     int pipes = 0;
-    int nodes = 0;                       // the tank included
-    Coordinates coordinates;             // node number to X, Y
-    PipeVertices vertices;               // pipe row to its inner points
-    std::vector<Renumbering> renumbered; // in node-number order
-    std::vector<std::string> notes;      // what was read but has no place in a study
+    int nodes = 0;           // the tank included
+    Coordinates coordinates; // node number to X, Y
+    PipeVertices vertices;   // pipe row to its inner points
+    PipeEnds ends;           // pipe row to its end nodes, for those with points
+    CoordinateUnits units = CoordinateUnits::Metres; // of the coordinates and inner points
+    std::vector<Renumbering> renumbered;             // in node-number order
+    int constrained = 0;                             // junctions made design constraints
+    // The title, every node's and pipe's own ID and every junction's demand, as the names
+    // file beside the study keeps them.
+    StudyNames names;
+    std::vector<std::string> notes; // what was read but has no place in a study
 };
 
 // Reads an EPANET network into doc's tables (the support library's buffers), description,
@@ -85,16 +110,18 @@ struct ImportReport {
 bool ImportNetwork(const std::string& inpPath, const ImportOptions& options, CQxDoc& doc,
                    ImportReport& report, std::string& error);
 
-// ImportNetwork into a new study made at studyPath, with the coordinates file beside it when
-// the network has coordinates. Refused when a study or a coordinates file of that name is
-// there, also one made meanwhile by another run. Nothing is written on refusal.
+// ImportNetwork into a new study made at studyPath, with the names file beside it and the
+// coordinates file when the network has coordinates. Refused when a study, a names or a
+// coordinates file of that name is there, also one made meanwhile by another run. Nothing is
+// written on refusal.
 bool ImportStudy(const std::string& inpPath, const ImportOptions& options,
                  const std::string& studyPath, ImportReport& report, std::string& error);
 
 // Reads an EPANET network of any size, with its catalogue (required), straight into doc's
 // model, past the tables and their 1500 rows: the catalogue, the pipes, the nodes and the
-// node list of the tree, as loading a study leaves them, ready for the network check. The
-// document's title becomes the file's path. False with the reason in error.
+// node list of the tree, as loading a study leaves them, ready for the network check, and
+// the network's names. The document's title becomes the file's path. False with the reason
+// in error.
 bool LoadDesignNetwork(const std::string& inpPath, const ImportOptions& options, CQxDoc& doc,
                        ImportReport& report, std::string& error);
 

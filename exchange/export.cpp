@@ -55,6 +55,7 @@ bool ReadSegments(const CQxDoc& doc, const sizing::Design& sized, InpDesign& des
 // entered (the check's series correction is not part of the design).
 void SetDemands(const CQxDoc& doc, const sizing::Design& sized, InpDesign& design) {
     design.demand.clear();
+    design.demand.reserve(doc.m_nodes.size());
     if (!doc.IsProbabilistic()) {
         for (const auto& [n, node] : doc.m_nodes)
             design.demand[n] = node.demand * 1000;
@@ -82,16 +83,23 @@ bool ReadDesign(const CQxDoc& doc, InpDesign& design, std::string& error) {
         error = "the study has no sized design: check and size it first";
         return false;
     }
-    for (const int32_t n : doc.NodesByNumber())
-        if (!doc.m_nodes.count(n) || !sized->Node(n)) {
-            error = "the study's node table is incomplete: check it again";
-            return false;
-        }
+    // The design's nodes are the node table's, by number.
+    const std::vector<int32_t> nodes = doc.NodesByNumber();
+    const bool complete = sized->nodes.size() == nodes.size() &&
+                          std::equal(nodes.begin(), nodes.end(), sized->nodes.begin(),
+                                     [&](int32_t n, const sizing::DesignNode& d) {
+                                         return d.number == n && doc.m_nodes.count(n) != 0;
+                                     });
+    if (!complete) {
+        error = "the study's node table is incomplete: check it again";
+        return false;
+    }
     design.z = sized->elevation;
     if (!ReadSegments(doc, *sized, design, error))
         return false;
     SetDemands(doc, *sized, design);
     design.head.clear();
+    design.head.reserve(sized->nodes.size());
     for (const sizing::DesignNode& n : sized->nodes)
         design.head[n.number] = n.head;
     return true;
@@ -115,8 +123,11 @@ bool ExportDesign(const CQxDoc& doc, const Coordinates& coordinates, const PipeV
 bool ExportDesign(const CQxDoc& doc, const std::string& inpPath, std::string& error) {
     Coordinates coordinates;
     PipeVertices vertices;
+    PipeNodes pipes;
+    for (const tagTube& t : doc.m_tubes)
+        pipes.emplace_back(t.firstNode, t.secondNode);
     return ReadCoordinates(doc.m_strPathName, coordinates, error) &&
-           ReadPipeVertices(doc.m_strPathName, vertices, error) &&
+           ReadPipeVertices(doc.m_strPathName, pipes, vertices, error) &&
            ExportDesign(doc, coordinates, vertices, inpPath, error);
 }
 

@@ -94,6 +94,7 @@ bool ImportStudy(const std::string& inpPath, const ImportOptions& options,
     // it is made (a run making it at the same time makes it first, or fails).
     const std::string coordinatesPath = CoordinatesPath(studyPath);
     if (!files::CheckWritable(studyPath, files::WriteMode::CreateNew, error) ||
+        !files::CheckWritable(NamesPath(studyPath), files::WriteMode::CreateNew, error) ||
         !files::CheckWritable(coordinatesPath, files::WriteMode::CreateNew, error))
         return false;
     // The tables of a study open in this process stay as they are.
@@ -107,14 +108,22 @@ bool ImportStudy(const std::string& inpPath, const ImportOptions& options,
             error = studyPath + ": the study cannot be written";
         return false;
     }
-    const std::optional<files::FileId> made = files::IdOf(studyPath);
-    if (!WriteCoordinates(studyPath, report.coordinates, report.vertices, error,
-                          files::WriteMode::CreateNew)) {
-        // All or nothing: the study made here, without the coordinates it came with, goes.
-        if (made && files::IdOf(studyPath) == made)
-            ::unlink(studyPath.c_str());
+    // All or nothing: what this run made goes again when a file beside the study cannot be
+    // made (another run made it meanwhile, or it cannot be written).
+    std::vector<std::pair<std::string, std::optional<files::FileId>>> made;
+    made.emplace_back(studyPath, files::IdOf(studyPath));
+    auto undo = [&] {
+        for (const auto& [path, id] : made)
+            if (id && files::IdOf(path) == id)
+                ::unlink(path.c_str());
         return false;
-    }
+    };
+    if (!WriteNames(studyPath, report.names, files::WriteMode::CreateNew, error))
+        return undo();
+    made.emplace_back(NamesPath(studyPath), files::IdOf(NamesPath(studyPath)));
+    if (!WriteCoordinates(studyPath, report.coordinates, report.vertices, report.ends, report.units,
+                          error, files::WriteMode::CreateNew))
+        return undo();
     return true;
 }
 

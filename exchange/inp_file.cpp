@@ -202,6 +202,9 @@ bool Reader::Read(const std::string& text) {
                  Number(line.fields[2], "Y", y);
             if (ok)
                 m_net.coordinates[line.fields[0]] = {x, y};
+        } else if (m_section == "[BACKDROP]") {
+            if (Upper(first) == "UNITS" && line.fields.size() >= 2)
+                m_net.coordinateUnits = Upper(line.fields[1]);
         } else if (m_section == "[VERTICES]") {
             double x = 0, y = 0;
             ok = NeedFields(line, 3, "link, X, Y") && Number(line.fields[1], "X", x) &&

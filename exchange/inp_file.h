@@ -50,6 +50,8 @@ struct InpNetwork {
     std::vector<InpPipe> pipes;
     std::vector<InpRefusedUse> refused; // pumps, valves, emitters, in file order
     std::map<std::string, std::pair<double, double>> coordinates;
+    // [BACKDROP] UNITS, upper case as written (FEET, METERS, DEGREES, NONE); empty when not given.
+    std::string coordinateUnits;
     // Link ID to its inner points from its first node to its second, as [VERTICES] lists them.
     std::map<std::string, std::vector<std::pair<double, double>>> vertices;
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "exchange/design.h"
+#include "exchange/export_ids.h"
 #include "exchange/units.h"
 #include "study/qxdoc.h"
 #include "text/c_locale.h"
@@ -19,10 +20,6 @@ constexpr double kPi = 3.141592653589793;
 
 using Point = std::pair<double, double>;
 using Points = std::vector<Point>;
-
-std::string Id(int32_t node) {
-    return std::to_string(node);
-}
 
 // A pipe's course cut at shares of its length: the inner points of each part and the points
 // where the parts meet. The course runs from the first node's point (when known) through the
@@ -78,7 +75,7 @@ struct PipeSections {
     std::string pipes, splitJunctions, splitCoordinates, vertices;
 };
 
-void WritePipe(const CQxDoc& doc, size_t k, const std::vector<Segment>& s,
+void WritePipe(const CQxDoc& doc, const ExportIds& ids, size_t k, const std::vector<Segment>& s,
                const Coordinates& coordinates, const PipeVertices& vertices, PipeSections& out) {
     const tagTube& t = doc.m_tubes[k];
     const double q = std::fabs(t.flow);
@@ -99,16 +96,15 @@ void WritePipe(const CQxDoc& doc, size_t k, const std::vector<Segment>& s,
         return doc.m_nodes.find(n == 1 ? other : n)->second.ground;
     };
     const double g1 = ground(t.firstNode, t.secondNode), g2 = ground(t.secondNode, t.firstNode);
-    std::string from = Id(t.firstNode);
+    std::string from = QuotedId(ids.Node(t.firstNode));
     for (size_t i = 0; i < s.size(); ++i) {
-        std::string to = Id(t.secondNode), id = std::to_string(k + 1);
-        if (s.size() > 1)
-            id += static_cast<char>('a' + std::min<size_t>(i, 25));
+        std::string to = QuotedId(ids.Node(t.secondNode));
+        const std::string id = QuotedId(ids.Segment(k, i));
         if (i + 1 < s.size()) {
-            to = FormatC("QxSplit%zu", k + 1) + (i > 0 ? FormatC("_%zu", i + 1) : "");
+            to = QuotedId(ids.SplitJunction(k, i));
             out.splitJunctions +=
-                FormatC(" %-15s %-15.12g %-15d ;where pipe %zu changes diameter\n", to.c_str(),
-                        g1 + (g2 - g1) * shares[i], 0, k + 1);
+                FormatC(" %-15s %-15.12g %-15d ;where pipe %s changes diameter\n", to.c_str(),
+                        g1 + (g2 - g1) * shares[i], 0, ids.Pipe(k).c_str());
             if (const std::optional<Point>& at = course.cuts[i])
                 out.splitCoordinates +=
                     FormatC(" %-15s %-19.15g %.15g\n", to.c_str(), at->first, at->second);
@@ -129,7 +125,7 @@ void WritePipe(const CQxDoc& doc, size_t k, const std::vector<Segment>& s,
 
 // The study's nodes by number, each with its minimum pressure level, constraint flag and
 // grade line in the comment that an import reads back.
-std::string JunctionLines(const CQxDoc& doc, const InpDesign& design) {
+std::string JunctionLines(const CQxDoc& doc, const ExportIds& ids, const InpDesign& design) {
     std::string lines;
     for (const int32_t n : doc.NodesByNumber()) {
         const tagNode& node = doc.m_nodes.find(n)->second;
@@ -138,31 +134,47 @@ std::string JunctionLines(const CQxDoc& doc, const InpDesign& design) {
         const auto head = design.head.find(n);
         lines += FormatC(" %-15s %-15.12g %-15.12g ;minimum pressure level %.12g m, "
                          "constraint %d, Qx grade line %.4f m\n",
-                         Id(n).c_str(), node.ground, std::round(q * 1e9) / 1e9, node.minPressure,
-                         node.constraint, head == design.head.end() ? 0.0 : head->second);
+                         QuotedId(ids.Node(n)).c_str(), node.ground, std::round(q * 1e9) / 1e9,
+                         node.minPressure, node.constraint,
+                         head == design.head.end() ? 0.0 : head->second);
     }
     return lines;
+}
+
+// The imported file's title (UTF-8, any script) while the study's description is still the
+// one it gave, else the description.
+std::string Title(const CQxDoc& doc) {
+    const std::string& title = doc.m_names.title;
+    if (!title.empty() && Utf8ToCp1253(title).substr(0, 79) == doc.m_strDescription)
+        return title;
+    return Cp1253ToUtf8(doc.m_strDescription);
 }
 
 } // namespace
 
 std::string DesignInpText(const CQxDoc& doc, const InpDesign& design,
                           const Coordinates& coordinates, const PipeVertices& vertices) {
+    std::vector<size_t> segments;
+    for (const std::vector<Segment>& s : design.segments)
+        segments.push_back(s.size());
+    const ExportIds ids(doc, segments);
     PipeSections pipes;
     for (size_t k = 0; k < doc.m_tubes.size(); ++k)
-        WritePipe(doc, k, design.segments[k], coordinates, vertices, pipes);
+        WritePipe(doc, ids, k, design.segments[k], coordinates, vertices, pipes);
     std::string nodePoints;
     for (const auto& [n, p] : coordinates)
         if (n == 1 || doc.m_nodes.count(n))
-            nodePoints += FormatC(" %-15s %-19.15g %.15g\n", Id(n).c_str(), p.first, p.second);
+            nodePoints += FormatC(" %-15s %-19.15g %.15g\n", QuotedId(ids.Node(n)).c_str(), p.first,
+                                  p.second);
     nodePoints += pipes.splitCoordinates;
 
     std::string text;
-    text += "[TITLE]\n" + Cp1253ToUtf8(doc.m_strDescription) + "\n";
+    text += "[TITLE]\n" + Title(doc) + "\n";
     text += FormatC("Qx least-cost design for a tank elevation of %.3f m\n\n", design.z);
-    text += "[JUNCTIONS]\n;ID              Elevation       Demand\n" + JunctionLines(doc, design) +
-            pipes.splitJunctions + "\n";
-    text += FormatC("[RESERVOIRS]\n;ID              Head\n %-15s %.12g\n\n", "1", design.z);
+    text += "[JUNCTIONS]\n;ID              Elevation       Demand\n" +
+            JunctionLines(doc, ids, design) + pipes.splitJunctions + "\n";
+    text += FormatC("[RESERVOIRS]\n;ID              Head\n %-15s %.12g\n\n",
+                    QuotedId(ids.Node(1)).c_str(), design.z);
     text += "[PIPES]\n;ID              Node1           Node2           Length          "
             "Diameter        Roughness       MinorLoss       Status\n" +
             pipes.pipes + "\n";
@@ -177,7 +189,7 @@ std::string DesignInpText(const CQxDoc& doc, const InpDesign& design,
         text +=
             "[VERTICES]\n;Link            X-Coord             Y-Coord\n" + pipes.vertices + "\n";
     text += "[END]\n";
-    return text;
+    return ids.Named() ? WithQuotedIdsPadded(text) : text;
 }
 
 } // namespace qx::exchange

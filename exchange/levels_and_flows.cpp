@@ -22,8 +22,21 @@ bool CommentValue(const std::string& comment, const char* key, double& value) {
     return end != start && std::isfinite(value);
 }
 
-// Minimum pressure levels: an export's own note on the junction, else the file's required
-// pressure, else the one given.
+// Whether a junction of that demand (l/s) is made a constraint.
+bool IsConstrained(ConstrainedJunctions which, double demand) {
+    switch (which) {
+    case ConstrainedJunctions::Outlets:
+        return demand > 0;
+    case ConstrainedJunctions::All:
+        return true;
+    case ConstrainedJunctions::Ends:
+        break;
+    }
+    return false;
+}
+
+// Minimum pressure levels and constraint flags: an export's own note on the junction, else
+// the file's required pressure (else the one given) and the junctions asked for.
 bool SetLevels(Network& net, const ImportOptions& options, std::vector<std::string>& notes,
                std::string& error) {
     const bool fileRequired =
@@ -48,7 +61,9 @@ bool SetLevels(Network& net, const ImportOptions& options, std::vector<std::stri
                     "the minimum pressure above ground with --min-pressure M";
             return false;
         }
-        n.constraint = CommentValue(n.comment, "constraint ", flag) && flag == 1 ? 1 : 0;
+        n.constraint = CommentValue(n.comment, "constraint ", flag)
+                           ? (flag == 1 ? 1 : 0)
+                           : (IsConstrained(options.constrain, n.demand) ? 1 : 0);
     }
     return true;
 }

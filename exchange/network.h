@@ -51,6 +51,7 @@ struct Network {
     std::vector<int> order;
     std::vector<int> upPipe;
     std::map<std::string, Point> coordinates; // node ID to X, Y
+    std::string coordinateUnits;              // [BACKDROP] UNITS, upper case; empty: none given
 
     double metresPerUnit = 1; // the file's unit of length and elevation
     // From [OPTIONS], in the study's units.
@@ -92,8 +93,9 @@ bool TakeNetwork(const InpNetwork& inp, Network& net, std::string& error);
 // Stage 2: every junction reached once from the source, no pipe left over.
 bool GrowTree(Network& net, std::string& error);
 
-// Stage 3: the demand file's demands over the file's, the default demand for the junctions
-// left without one. False with the demand file's fault ("NAME line N: ...") in error.
+// Stage 3: the demand file's demands over the file's, the default demand for the branch ends
+// (or every junction) left without one. False with the demand file's fault ("NAME line N:
+// ...") in error.
 bool ApplyDemands(Network& net, const DemandFile* file, const ImportOptions& options,
                   std::string& error);
 // A network whose junctions draw no water in all is refused, with how to give demands.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "exchange/files.h"
 #include "exchange/network.h"
@@ -14,7 +15,8 @@ namespace qx::exchange {
 
 namespace {
 
-// The junctions an export puts where a pipe changes diameter.
+// The junctions an export puts where a pipe changes diameter: "QxSplitROW", or any ID with
+// the export's note.
 constexpr char kSplitPrefix[] = "QxSplit";
 
 bool IsSplitId(const std::string& id) {
@@ -25,6 +27,20 @@ bool IsSplitId(const std::string& id) {
         if (!std::isdigit(static_cast<unsigned char>(id[i])) && id[i] != '_')
             return false;
     return true;
+}
+
+// The pipe an export's note on a split junction names ("where pipe ID changes diameter"), or
+// none.
+constexpr char kSplitNote[] = "where pipe ";
+constexpr char kSplitNoteEnd[] = " changes diameter";
+
+std::optional<std::string> SplitPipe(const NetworkNode& n) {
+    const std::string& c = n.comment;
+    const size_t head = std::strlen(kSplitNote), tail = std::strlen(kSplitNoteEnd);
+    if (c.size() <= head + tail || c.compare(0, head, kSplitNote) != 0 ||
+        c.compare(c.size() - tail, tail, kSplitNoteEnd) != 0)
+        return std::nullopt;
+    return c.substr(head, c.size() - head - tail);
 }
 
 std::string Refusal(const InpRefusedUse& r) {
@@ -61,7 +77,8 @@ void DissolveSplits(Network& net) {
     }
     std::vector<bool> gone(net.pipes.size(), false);
     for (size_t n = 1; n < net.nodes.size(); ++n) {
-        if (!IsSplitId(net.nodes[n].id) || net.nodes[n].demand != 0 || at[n].size() != 2)
+        const std::optional<std::string> pipe = SplitPipe(net.nodes[n]);
+        if ((!pipe && !IsSplitId(net.nodes[n].id)) || net.nodes[n].demand != 0 || at[n].size() != 2)
             continue;
         const int node = static_cast<int>(n);
         const int k1 = std::min(at[n][0], at[n][1]), k2 = std::max(at[n][0], at[n][1]);
@@ -79,6 +96,8 @@ void DissolveSplits(Network& net) {
         first.b = end;
         first.length += second.length;
         first.vertices = std::move(vertices);
+        if (pipe) // the pipe's own ID, which its segments carry with "a" and "b"
+            first.id = *pipe;
         gone[static_cast<size_t>(k2)] = true;
         std::replace(at[static_cast<size_t>(end)].begin(), at[static_cast<size_t>(end)].end(), k2,
                      k1);
@@ -173,6 +192,7 @@ bool TakeNetwork(const InpNetwork& inp, Network& net, std::string& error) {
     net.title = inp.title;
     net.metresPerUnit = metres;
     net.coordinates = inp.coordinates;
+    net.coordinateUnits = inp.coordinateUnits;
     if (inp.requiredPressure)
         net.requiredPressure = *inp.requiredPressure * pressureMetres;
     net.pressureDriven = inp.demandModel == "PDA";
@@ -259,9 +279,29 @@ bool ReadNetwork(const std::string& bytes, const std::string& name, const Demand
         if (xy != net.coordinates.end())
             report.coordinates[node.number] = xy->second;
     }
+    report.names.title = net.title;
+    for (size_t i = 0; i < net.order.size(); ++i) {
+        const NetworkNode& node = net.nodes[static_cast<size_t>(net.order[i])];
+        report.names.nodes[node.number] = node.id;
+        if (i == 0)
+            continue;
+        report.names.demands[node.number] = node.demand;
+        report.constrained += node.constraint;
+    }
+    for (size_t k = 0; k < net.pipes.size(); ++k) {
+        const NetworkPipe& p = net.pipes[k];
+        report.names.pipes.push_back({static_cast<int32_t>(k) + 1,
+                                      net.nodes[static_cast<size_t>(p.a)].number,
+                                      net.nodes[static_cast<size_t>(p.b)].number, p.id});
+    }
     for (size_t k = 0; k < net.pipes.size(); ++k)
-        if (!net.pipes[k].vertices.empty())
-            report.vertices[static_cast<int>(k) + 1] = net.pipes[k].vertices;
+        if (const NetworkPipe& pipe = net.pipes[k]; !pipe.vertices.empty()) {
+            const int row = static_cast<int>(k) + 1;
+            report.vertices[row] = pipe.vertices;
+            report.ends[row] = {net.nodes[static_cast<size_t>(pipe.a)].number,
+                                net.nodes[static_cast<size_t>(pipe.b)].number};
+        }
+    report.units = CoordinateUnitsNamed(net.coordinateUnits);
     report.pipes = static_cast<int>(net.pipes.size());
     report.nodes = static_cast<int>(net.order.size());
     return true;

@@ -1,7 +1,7 @@
 // Node numbers for the nodes of the tree.
 #include <algorithm>
 #include <cctype>
-#include <set>
+#include <vector>
 
 #include "exchange/network.h"
 
@@ -23,12 +23,17 @@ int KeptNumber(const std::string& id, int limit) {
 } // namespace
 
 void NumberNodes(Network& net, int maxNodeNumber, std::vector<Renumbering>& renumbered) {
-    std::set<int> taken{1};
+    // By number: whether a node has it. The numbers given go up to the node count at most
+    // when the kept ones leave no gap.
+    std::vector<bool> taken(static_cast<size_t>(std::max(maxNodeNumber, 1)) + net.order.size() + 2);
+    taken[1] = true;
     net.nodes[0].number = 1;
     for (size_t i = 1; i < net.order.size(); ++i) {
         NetworkNode& n = net.nodes[static_cast<size_t>(net.order[i])];
         const int kept = KeptNumber(n.id, maxNodeNumber);
-        n.number = kept && taken.insert(kept).second ? kept : 0;
+        n.number = kept && !taken[static_cast<size_t>(kept)] ? kept : 0;
+        if (n.number)
+            taken[static_cast<size_t>(kept)] = true;
     }
     std::vector<int> byFile(net.order.begin() + 1, net.order.end());
     std::sort(byFile.begin(), byFile.end());
@@ -37,10 +42,10 @@ void NumberNodes(Network& net, int maxNodeNumber, std::vector<Renumbering>& renu
         NetworkNode& n = net.nodes[static_cast<size_t>(i)];
         if (n.number != 0)
             continue;
-        while (taken.count(next))
+        while (taken[static_cast<size_t>(next)])
             ++next;
         n.number = next;
-        taken.insert(next);
+        taken[static_cast<size_t>(next)] = true;
     }
     renumbered.clear();
     for (int i : net.order) {

@@ -26,6 +26,7 @@ enum CommandId : int {
     // Exchange with EPANET network files.
     ID_FILE_IMPORT_EPANET = 2201,
     ID_FILE_EXPORT_EPANET = 2202,
+    ID_FILE_EXPORT_DXF = 2203, // the plan or the profile in front, for CAD
     // The pictures on the right: each brings its picture to the front; the last gives the
     // picture area the whole window and back.
     ID_PICTURE_CHARACTERISTIC = 2530,
@@ -37,7 +38,9 @@ enum CommandId : int {
     ID_PROFILE_OF_NODE = 2861,     // the plan: the profile to the node under the pointer
     ID_PROFILE_CHOOSE_NODE = 2862, // the profile: its node by number
     ID_PLAN_LEGEND = 2866,         // the plan: its legends shown or hidden
-    ID_OPERATION_SCATTER = 2867,   // the operation's picture: the scatter, else the plan
+    ID_SHEET_A3 = 2869,            // the plan's or the profile's sheets on A3 (else A4)
+    ID_SHEET_SCALE = 2870,         // their scale, 1:N, or the largest that fits
+    ID_OPERATION_SCATTER = 2872,   // the operation's picture: the scatter, else the plan
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

@@ -1,4 +1,6 @@
 // New, Open, Save, emptying the study, and the work after a study was read.
+#include <unistd.h>
+
 #include "framework/study_messages.h"
 #include "study/message_delivery.h"
 #include "study/qxdoc.h"
@@ -68,6 +70,9 @@ bool CQxDoc7::OnOpenDocument(const std::string& path) {
     if (length != 0) {
         NewResultsFile();
         LoadResultsText(path); // the results of the last run, as the study was saved with them
+        // A damaged names file gives no names: numbers alone are never wrong.
+        std::string error;
+        ReadNames(path, m_names, error);
     }
     return true;
 }
@@ -85,7 +90,28 @@ bool CQxDoc7::OnSaveDocument(const std::string& path) {
     if (!CQxDoc6::OnSaveDocument(path))
         return false;
     PutResultsText(path, otherStudy);
+    SaveNames(path, otherStudy);
     return true;
+}
+
+void CQxDoc7::SaveNames(const std::string& path, bool otherStudy) {
+    // The names of pipes and nodes the tables no longer hold go (a row deleted), unless the
+    // pipe table could not be read.
+    StudyNames names = m_names;
+    if (!m_tubes.empty()) {
+        std::vector<std::pair<int32_t, int32_t>> pipes;
+        for (const tagTube& t : m_tubes)
+            pipes.emplace_back(t.firstNode, t.secondNode);
+        names = NamesOfNetwork(m_names, pipes);
+    }
+    if (!otherStudy && NamesText(names) == NamesText(m_names))
+        return;
+    m_names = names;
+    // The names go with the study to its new name, and a names file there of the study it
+    // replaces goes. A failure leaves the study without names there, never with wrong ones.
+    std::string error;
+    if (!WriteNames(path, m_names, files::WriteMode::Replace, error))
+        ::unlink(NamesPath(path).c_str());
 }
 
 // Emptying: the sizing state first, the diameter catalogue last --------------------------
@@ -115,6 +141,7 @@ void CQxDoc3::DeleteContents() {
 void CQxDoc5::DeleteContents() {
     m_ends.clear();
     m_endPaths.clear();
+    m_pathTree.Clear();
     ++m_pathCodesVersion;
     m_candidateStart.clear();
     m_candidates.clear();
@@ -129,6 +156,7 @@ void CQxDoc7::DeleteContents() {
     // The text beside the study goes with the study file: a study closed with its changes
     // unsaved leaves it as it was.
     SaveResultsText(IsModified() ? std::string() : m_strPathName, true);
+    m_names = StudyNames{};
     CQxDoc6::DeleteContents();
 }
 

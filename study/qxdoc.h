@@ -15,11 +15,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/check/path_tree.h"
 #include "engine/sizing/design.h"
 #include "framework/document.h"
 #include "framework/process_run.h"
 #include "study/commands.h"
 #include "study/links.h"
+#include "study/names.h"
 #include "study/records.h"
 #include "support/limits.h"
 #include "text/errors.h"
@@ -216,8 +218,12 @@ public:
     double m_dLossIncrease = kDefaultLossIncrease;
     double m_dMinPipeLength = kDefaultMinPipeLength;
     std::vector<int32_t> m_ends;
-    // End node to the pipes on its path from the tank, one bit per pipe.
+    // End node to the pipes on its path from the tank, one bit per pipe. A network past the
+    // tables' rows (PathsAsTree) has none: its paths are read from m_pathTree alone, whose
+    // size grows with the pipes, where the bits would grow with the ends times the pipes.
     std::unordered_map<int32_t, std::unique_ptr<uint8_t[]>> m_endPaths;
+    // The paths as a tree over the node list, made with the path codes.
+    PathTree m_pathTree;
     // Counts the changes of the path codes (made, freed or a bit set), so that what is read
     // from them is read again only when they changed.
     uint64_t m_pathCodesVersion = 0;
@@ -262,6 +268,9 @@ public:
     void FreePathCodes();
     void SetPathBit(int32_t endNode, int pipe);
     int IsOnPath(int32_t endNode, int pipe) const;
+    // Whether the paths are kept as m_pathTree alone, without the bits: a network of more
+    // pipes than a study's table holds (one read straight into the model).
+    bool PathsAsTree() const { return m_tubes.size() > static_cast<size_t>(limits::kPipes); }
 
     // Design flows (cumulative flow mode) and the series correction (both modes).
     int ComputeDesignFlows();
@@ -326,6 +335,9 @@ public:
     // The design of the last sizing run: made when the run completes, gone when another run
     // starts, the data change or the results go. Read it through CurrentDesign.
     std::optional<sizing::Design> m_design;
+    // The network's own names, from the names file beside the study (study/names.h): read at
+    // Open, written beside the study when it is saved under another name.
+    StudyNames m_names;
     // The last operation analysis; read it through CurrentOperation.
     std::optional<operation::Result> m_operation;
 
@@ -503,6 +515,9 @@ private:
     // or does not cost what the text says.
     int RestoreReportedDesign();
 
+    // Writes the names beside the study at path, less those of pipes and nodes no longer in
+    // the tables; for otherStudy, removes a names file there when the study has none.
+    void SaveNames(const std::string& path, bool otherStudy);
     // Copies the results beside the study at path; without results, removes the text there
     // when it is stale: the results were emptied, or it belongs to otherStudy.
     void PutResultsText(const std::string& path, bool otherStudy);

@@ -20,6 +20,25 @@ constexpr std::array<double, 20> kInner = {57.6,  68.6,  82.4,  100.7, 114.4, 12
                                            164.7, 183.0, 205.9, 228.8, 256.2, 288.2, 324.8,
                                            366.0, 411.8, 457.5, 512.4, 576.5, 649.7};
 
+// A main line from the tank with laterals: each node continues the line or lateral before
+// it, or starts a lateral (a few pipes long on average) from a node at a depth between three
+// quarters of path and path; until the main line reaches that depth, it grows.
+void MainWithLaterals(Rng& rng, int path, std::vector<int>& parent) {
+    const int lateral = std::clamp(path / 4, 1, 4);
+    const int low = path - std::max(1, path / 4);
+    std::vector<int> depth(parent.size(), 0), hangers;
+    for (int i = 1; i < static_cast<int>(parent.size()); ++i) {
+        int from = i - 1;
+        if (rng.Chance(1.0 / lateral) && !hangers.empty())
+            from = hangers[static_cast<size_t>(rng.Int(0, static_cast<int>(hangers.size()) - 1))];
+        parent[static_cast<size_t>(i)] = from;
+        const int d = depth[static_cast<size_t>(from)] + 1;
+        depth[static_cast<size_t>(i)] = d;
+        if (d >= low && d < path)
+            hangers.push_back(i);
+    }
+}
+
 } // namespace
 
 bool FillLargeTree(CQxDoc& doc, const LargeTreeOptions& options) {
@@ -27,11 +46,14 @@ bool FillLargeTree(CQxDoc& doc, const LargeTreeOptions& options) {
     const int pipes = std::max(1, options.pipes);
     const int nodes = pipes + 1; // index 0 is the tank, node number index + 1
 
-    // Long branches: mostly a continuation from one of the newest nodes.
     std::vector<int> parent(static_cast<size_t>(nodes), -1), children(static_cast<size_t>(nodes));
+    if (options.path > 0)
+        MainWithLaterals(rng, options.path, parent);
     for (int i = 1; i < nodes; ++i) {
-        parent[static_cast<size_t>(i)] =
-            rng.Chance(0.9) ? rng.Int(std::max(0, i - 3), i - 1) : rng.Int(0, i - 1);
+        // Long branches: mostly a continuation from one of the newest nodes.
+        if (options.path <= 0)
+            parent[static_cast<size_t>(i)] =
+                rng.Chance(0.9) ? rng.Int(std::max(0, i - 3), i - 1) : rng.Int(0, i - 1);
         ++children[static_cast<size_t>(parent[static_cast<size_t>(i)])];
     }
     std::vector<double> flow(static_cast<size_t>(nodes), 0);
@@ -62,7 +84,10 @@ bool FillLargeTree(CQxDoc& doc, const LargeTreeOptions& options) {
     for (int i = 1; i < nodes; ++i) {
         const size_t n = static_cast<size_t>(i);
         const double length = std::round(rng.Uniform(20, 400) * 10) / 10;
-        ground[n] = ground[static_cast<size_t>(parent[n])] + rng.Uniform(-0.03, 0.01) * length;
+        // Falling along the long branches; on long main lines rising as much as falling, so
+        // that the ground stays within a study's range.
+        const double slope = rng.Uniform(-0.03, 0.01) + (options.path > 0 ? 0.01 : 0.0);
+        ground[n] = ground[static_cast<size_t>(parent[n])] + slope * length;
         doc.m_tubes.push_back({parent[n] + 1, i + 1, length, flow[n] / 1000});
         tagNode node{};
         node.minPressure = ground[n] + rng.Uniform(15, 35);

@@ -15,6 +15,10 @@ struct LargeTreeOptions {
     int pipes = 5000;
     uint32_t seed = 1;
     double constrained = 0.03; // share of the inner nodes whose pressure is a constraint
+    // 0: long branches, mostly a continuation from one of the newest nodes. Else a main line
+    // with laterals of a few pipes each, hung from its last quarter below this many pipes
+    // from the tank: the ends' paths are about this long, however many pipes there are.
+    int path = 0;
 };
 
 // Fills the document's model as a passed network check leaves it (design flows given, as in

@@ -3,6 +3,7 @@
 #include <QTimer>
 
 #include "study/qxdoc.h"
+#include "text/codepage.h"
 
 namespace qx {
 
@@ -22,7 +23,7 @@ CDesignView::~CDesignView() {
 }
 
 void CDesignView::SetDocument(CQxDoc7* doc) {
-    m_pDoc = doc;
+    m_pDoc = m_pHome = doc;
     DesignChanged();
 }
 
@@ -30,6 +31,8 @@ void CDesignView::SetDesign(drawing::NetworkDesign design, const std::string& st
     m_pDoc = nullptr;
     m_bStale = false;
     m_design = std::move(design);
+    m_studyPath = studyPath;
+    m_description.clear();
     OnDesign(studyPath);
     ContentChanged();
 }
@@ -40,7 +43,9 @@ const drawing::NetworkDesign& CDesignView::Design() const {
 }
 
 void CDesignView::DesignChanged() {
-    // Announced before the tables are read again: the document is read when next shown.
+    // Announced before the tables are read again: the document is read when next shown, also
+    // after a design given directly.
+    m_pDoc = m_pHome;
     m_bStale = true;
     update();
     QTimer::singleShot(0, this, [this] { emit commandStatesChanged(); });
@@ -66,8 +71,17 @@ void CDesignView::Refresh() const {
     std::string error;
     if (!drawing::ReadDesign(*m_pDoc, m_design, error))
         m_design = drawing::NetworkDesign();
+    m_studyPath = m_pDoc->m_strPathName;
+    m_description = Cp1253ToUtf8(m_pDoc->m_strDescription);
     OnDesign(m_pDoc->m_strPathName);
     ContentChanged(false); // read on the way to being drawn
+}
+
+void CDesignView::TitleOf(std::string& study, std::string& description) const {
+    Refresh();
+    const size_t slash = m_studyPath.find_last_of('/');
+    study = slash == std::string::npos ? m_studyPath : m_studyPath.substr(slash + 1);
+    description = m_description;
 }
 
 } // namespace qx

@@ -3,17 +3,23 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFileDialog>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
 
+#include "exchange/files.h"
 #include "views/drawing_painter.h"
+#include "views/printing.h"
 #include "views/strings.h"
 #include "views/view_support.h"
 
@@ -75,6 +81,7 @@ void CDrawingView::Prepare() const {
 
 void CDrawingView::ContentChanged(bool notify) const {
     m_bDrawingValid = false;
+    m_bSheetsValid = false;
     m_bSceneValid = false;
     m_bNotesValid = false;
     m_bFitted = true;
@@ -176,7 +183,52 @@ void CDrawingView::Copy() {
 }
 
 bool CDrawingView::HandlesCommand(int id) const {
-    return id == cmd::ID_EDIT_COPY || id == cmd::ID_VIEW_FIT || IsPrintCommand(id);
+    return id == cmd::ID_EDIT_COPY || id == cmd::ID_VIEW_FIT || id == cmd::ID_FILE_EXPORT_DXF ||
+           id == cmd::ID_SHEET_A3 || id == cmd::ID_SHEET_SCALE || IsPrintCommand(id);
+}
+
+bool CDrawingView::IsCommandChecked(int id) const {
+    return id == cmd::ID_SHEET_A3 && HasPicture() && CurrentSheets().paper == drawing::Paper::A3;
+}
+
+const drawing::Sheets& CDrawingView::CurrentSheets() const {
+    Refresh();
+    if (!m_bSheetsValid) {
+        drawing::SheetOptions options;
+        options.paper = m_sheetPaper;
+        options.scale = m_sheetScale;
+        TitleOf(options.study, options.description);
+        options.date = drawing::SheetDate();
+        m_sheets = MakeSheets(options);
+        m_bSheetsValid = true;
+    }
+    return m_sheets;
+}
+
+void CDrawingView::SetSheetPaper(std::optional<drawing::Paper> paper) {
+    m_sheetPaper = paper;
+    m_bSheetsValid = false;
+    emit commandStatesChanged();
+}
+
+void CDrawingView::SetSheetScale(double scale) {
+    m_sheetScale = std::max(0.0, scale);
+    m_bSheetsValid = false;
+}
+
+void CDrawingView::ChooseSheetScale() {
+    bool ok = false;
+    const int scale = QInputDialog::getInt(
+        this, ViewText(IDS_MENU_SHEET_SCALE).remove(u'.').trimmed(),
+        ViewText(IDS_SHEET_SCALE_PROMPT), static_cast<int>(m_sheetScale), 0, 10000000, 1, &ok);
+    if (ok)
+        SetSheetScale(scale);
+}
+
+bool CDrawingView::ExportDxf(const QString& path) const {
+    std::string bytes, error;
+    return HasPicture() && MakeDxf(bytes, error) &&
+           exchange::ReplaceFile(path.toStdString(), bytes, error);
 }
 
 bool CDrawingView::IsCommandEnabled(int id) const {
@@ -192,12 +244,31 @@ void CDrawingView::RunViewCommand(int id) {
         Copy();
     else if (id == cmd::ID_VIEW_FIT)
         FitToWindow();
+    else if (id == cmd::ID_FILE_EXPORT_DXF)
+        ChooseDxfFile();
+    else if (id == cmd::ID_SHEET_A3)
+        SetSheetPaper(CurrentSheets().paper == drawing::Paper::A3 ? drawing::Paper::A4
+                                                                  : drawing::Paper::A3);
+    else if (id == cmd::ID_SHEET_SCALE)
+        ChooseSheetScale();
+}
+
+void CDrawingView::ChooseDxfFile() {
+    const QString path = QFileDialog::getSaveFileName(
+        this, ViewText(IDS_DXF_TITLE), DefaultExportPath(*this, QStringLiteral("dxf")),
+        ViewText(IDS_DXF_FILTER));
+    if (!path.isEmpty() && !ExportDxf(path))
+        QMessageBox::warning(this, ViewText(IDS_DXF_TITLE), ViewText(IDS_PDF_FAILED).arg(path));
 }
 
 QMenu* CDrawingView::CreateContextMenu(QWidget* parent) {
-    QMenu* menu = BuildContextMenu(
-        parent,
-        {{IDS_MENU_FIT, cmd::ID_VIEW_FIT}, kMenuSeparator, {IDS_MENU_COPY, cmd::ID_EDIT_COPY}});
+    QMenu* menu = BuildContextMenu(parent, {{IDS_MENU_FIT, cmd::ID_VIEW_FIT},
+                                            kMenuSeparator,
+                                            {IDS_MENU_COPY, cmd::ID_EDIT_COPY},
+                                            {IDS_MENU_EXPORT_DXF, cmd::ID_FILE_EXPORT_DXF},
+                                            kMenuSeparator,
+                                            {IDS_MENU_SHEET_A3, cmd::ID_SHEET_A3, true},
+                                            {IDS_MENU_SHEET_SCALE, cmd::ID_SHEET_SCALE}});
     QMenu own;
     AddOwnMenuItems(own, m_menuAt);
     if (!own.actions().isEmpty()) {
@@ -217,29 +288,33 @@ void CDrawingView::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 int CDrawingView::PrintPageCount(QPrinter&) {
-    return 1;
+    return std::max<int>(1, static_cast<int>(CurrentSheets().pages.size()));
+}
+
+void CDrawingView::PreparePrinter(QPrinter& printer) {
+    const drawing::Sheets& sheets = CurrentSheets();
+    if (sheets.pages.empty())
+        return;
+    // The sheet is the whole paper, border and all.
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(
+        QPageSize(sheets.paper == drawing::Paper::A3 ? QPageSize::A3 : QPageSize::A4),
+        sheets.landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF()));
 }
 
 void CDrawingView::PrintPage(QPainter& painter, QPrinter& printer, int page) {
-    if (page != 1 || !HasPicture())
+    const drawing::Sheets& sheets = CurrentSheets();
+    if (page < 1 || page > static_cast<int>(sheets.pages.size()))
         return;
-    // The pane's picture in its proportions, as large as the page allows, centred, framed.
-    const drawing::Scene& scene = CurrentScene();
-    const QRect area = printer.pageLayout().paintRectPixels(printer.resolution());
-    const double scale =
-        std::min((area.width() - 16) / scene.width, (area.height() - 16) / scene.height);
-    const QRectF target((area.width() - scene.width * scale) / 2,
-                        (area.height() - scene.height * scale) / 2, scene.width * scale,
-                        scene.height * scale);
+    // The sheet over the paper (the whole of it when the paper is the sheet's).
+    const drawing::Scene& scene = sheets.pages[static_cast<size_t>(page - 1)];
+    const QRectF paper = printer.pageLayout().fullRectPixels(printer.resolution());
+    const QRectF painted = printer.pageLayout().paintRectPixels(printer.resolution());
+    const double scale = std::min(paper.width() / scene.width, paper.height() / scene.height);
     painter.save();
-    painter.translate(target.topLeft());
+    painter.translate(paper.left() - painted.left(), paper.top() - painted.top());
     painter.scale(scale, scale);
-    painter.setClipRect(QRectF(0, 0, scene.width, scene.height));
     PaintScene(painter, scene);
-    painter.restore();
-    painter.save();
-    painter.setPen(QPen(Qt::black, 7));
-    painter.drawRect(target);
     painter.restore();
 }
 

@@ -9,9 +9,11 @@
 #include <QSize>
 #include <QString>
 #include <QWidget>
+#include <optional>
 #include <string>
 
 #include "drawing/drawing.h"
+#include "drawing/sheet.h"
 #include "drawing/svg.h"
 #include "views/view_commands.h"
 
@@ -42,6 +44,16 @@ public:
     std::string IdAt(QPointF at) const;
     QString NoteAt(QPointF at) const;
 
+    // The drawing sheets that Print, Print Preview and PDF give, with the paper and the scale
+    // the user chose (none: the drawing's own default).
+    const drawing::Sheets& CurrentSheets() const;
+    void SetSheetPaper(std::optional<drawing::Paper> paper);
+    void SetSheetScale(double scale);
+
+    // File -> Export to DXF: the drawing for CAD written to path (the user chooses it when
+    // the command runs); false when it cannot be made or written.
+    bool ExportDxf(const QString& path) const;
+
     // The pane's picture (its size, its view): an image of scale times it, SVG text.
     QImage RenderImage(double scale, bool asPixelRatio = false) const;
     QByteArray RenderSvg() const;
@@ -52,7 +64,9 @@ public:
     // CQxView
     bool HandlesCommand(int id) const override;
     bool IsCommandEnabled(int id) const override;
+    bool IsCommandChecked(int id) const override;
     int PrintPageCount(QPrinter& printer) override;
+    void PreparePrinter(QPrinter& printer) override;
     void PrintPage(QPainter& painter, QPrinter& printer, int page) override;
     QString PrintJobName() const override;
     QMenu* CreateContextMenu(QWidget* parent) override;
@@ -73,6 +87,12 @@ protected:
     // The page of a pane that has not been laid out (printed or copied before it was shown).
     virtual QSizeF PreferredSize() const { return QSizeF(1000, 700); }
     virtual std::string TableText() const = 0;
+    // The drawing for CAD (drawing/dxf.h); false with the reason in error.
+    virtual bool MakeDxf(std::string& bytes, std::string& error) const = 0;
+    // The drawing sheets with these options (drawing/sheet.h).
+    virtual drawing::Sheets MakeSheets(const drawing::SheetOptions& options) const = 0;
+    // The study's file name and description the title block shows.
+    virtual void TitleOf(std::string& study, std::string& description) const = 0;
     // Reads what it shows again when it is out of date; called before anything is drawn.
     virtual void Refresh() const {}
     // Commands of the subclass's own, put into the context menu before Copy; point is where
@@ -97,6 +117,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // Asks for the DXF file, writes it, says so when it could not.
+    void ChooseDxfFile();
+    // Asks for the sheets' scale.
+    void ChooseSheetScale();
     // The page the picture is made for: the pane when it has been laid out, else the
     // drawing's own size.
     QSizeF PageSize() const;
@@ -111,6 +135,10 @@ private:
     mutable drawing::Notes m_notes;
     mutable bool m_bNotesValid = false;
     mutable drawing::View m_view;
+    std::optional<drawing::Paper> m_sheetPaper;
+    double m_sheetScale = 0;
+    mutable drawing::Sheets m_sheets;
+    mutable bool m_bSheetsValid = false;
     mutable bool m_bFitted = true;
     QPoint m_pressAt;
     QPoint m_lastDrag;

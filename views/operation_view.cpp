@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "drawing/caption.h"
+#include "drawing/dxf.h"
 #include "drawing/operation.h"
+#include "drawing/sheet.h"
+#include "drawing/texts.h"
 #include "engine/operation/tables.h"
 #include "study/qxdoc.h"
 #include "views/strings.h"
@@ -43,17 +46,52 @@ void COperationView::OnDesign(const std::string& studyPath) const {
     }
 }
 
+bool COperationView::HasFigures() const {
+    return m_result && !m_design.nodes.empty() && m_design.sized;
+}
+
+drawing::PlanOptions COperationView::ReliabilityShown() const {
+    drawing::PlanOptions options;
+    options.shares = drawing::ReliabilityShares(m_design, m_result->network, m_result->analysis);
+    return options;
+}
+
 drawing::Drawing COperationView::MakeDrawing(double width, double height) const {
-    if (!m_result || m_design.nodes.empty() || !m_design.sized) {
+    if (!HasFigures()) {
         drawing::Drawing empty;
         drawing::AddCaption(ViewText(IDS_NO_OPERATION).toStdString(), {}, width, empty.items);
         return empty;
     }
     if (m_bScatter)
         return drawing::ScatterDrawing(m_result->network, m_result->analysis, width, height);
-    drawing::PlanOptions options;
-    options.shares = drawing::ReliabilityShares(m_design, m_result->network, m_result->analysis);
-    return drawing::PlanDrawing(m_design, m_geometry, width, height, options);
+    return drawing::PlanDrawing(m_design, m_geometry, width, height, ReliabilityShown());
+}
+
+drawing::Sheets COperationView::MakeSheets(const drawing::SheetOptions& options) const {
+    Refresh();
+    if (!HasFigures())
+        return {};
+    if (m_bScatter)
+        return drawing::ChartSheet(
+            m_design, drawing::Say(drawing::IDS_SCATTER_TITLE),
+            [this](double width, double height) {
+                return drawing::ScatterDrawing(m_result->network, m_result->analysis, width,
+                                               height);
+            },
+            options);
+    return drawing::PlanSheets(m_design, m_geometry, options, ReliabilityShown());
+}
+
+bool COperationView::MakeDxf(std::string& bytes, std::string& error) const {
+    Refresh();
+    if (!HasFigures() || m_bScatter) {
+        error = "the operation's scatter has no drawing for CAD";
+        return false;
+    }
+    // The network as the plan gives it to CAD (the automatic drawing as the pane shows it).
+    const drawing::PlanGeometry geometry =
+        m_geometry.fromCoordinates ? m_geometry : drawing::AutomaticGeometry(m_design, 1.5);
+    return drawing::PlanDxf(m_design, geometry, bytes, error);
 }
 
 drawing::Notes COperationView::MakeNotes() const {
@@ -83,6 +121,8 @@ bool COperationView::HandlesCommand(int id) const {
 bool COperationView::IsCommandEnabled(int id) const {
     if (id == cmd::ID_OPERATION_SCATTER)
         return Operation() != nullptr;
+    if (id == cmd::ID_FILE_EXPORT_DXF && m_bScatter)
+        return false;
     return CDesignView::IsCommandEnabled(id);
 }
 

@@ -34,6 +34,8 @@ protected:
     bool DrawingFollowsSize() const override { return m_bScatter || IsFitted(); }
     drawing::Notes MakeNotes() const override;
     std::string TableText() const override;
+    bool MakeDxf(std::string& bytes, std::string& error) const override;
+    drawing::Sheets MakeSheets(const drawing::SheetOptions& options) const override;
     QSizeF PreferredSize() const override { return QSizeF(1200, 850); }
     void OnDesign(const std::string& studyPath) const override;
     void AddOwnMenuItems(QMenu& menu, QPoint point) override;
@@ -41,6 +43,11 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Whether there are figures of the current design to show.
+    bool HasFigures() const;
+    // The plan's nodes coloured by the hydrants' reliability.
+    drawing::PlanOptions ReliabilityShown() const;
+
     mutable drawing::PlanGeometry m_geometry;
     mutable std::shared_ptr<const operation::Result> m_result;
     bool m_bScatter = false;

@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include "drawing/dxf.h"
 #include "views/strings.h"
 
 namespace qx {
@@ -49,7 +50,7 @@ bool CPlanView::IsCommandEnabled(int id) const {
 }
 
 bool CPlanView::IsCommandChecked(int id) const {
-    return id == cmd::ID_PLAN_LEGEND && m_options.legend;
+    return id == cmd::ID_PLAN_LEGEND ? m_options.legend : CDesignView::IsCommandChecked(id);
 }
 
 void CPlanView::RunViewCommand(int id) {
@@ -72,6 +73,19 @@ drawing::Notes CPlanView::MakeNotes() const {
 
 std::string CPlanView::TableText() const {
     return drawing::PlanTable(m_design);
+}
+
+drawing::Sheets CPlanView::MakeSheets(const drawing::SheetOptions& options) const {
+    Refresh();
+    return drawing::PlanSheets(m_design, m_geometry, options);
+}
+
+bool CPlanView::MakeDxf(std::string& bytes, std::string& error) const {
+    Refresh();
+    // The automatic drawing as the pane shows it.
+    const drawing::PlanGeometry geometry =
+        m_geometry.fromCoordinates ? m_geometry : drawing::AutomaticGeometry(m_design, 1.5);
+    return drawing::PlanDxf(m_design, geometry, bytes, error);
 }
 
 int32_t CPlanView::NodeAt(QPointF at) const {

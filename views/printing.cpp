@@ -57,13 +57,17 @@ QString PrintName(const CQxView& view) {
     return picture.isEmpty() ? study : study + QStringLiteral(" - ") + picture;
 }
 
-QString DefaultPdfPath(const CQxView& view) {
+QString DefaultExportPath(const CQxView& view, const QString& suffix) {
     if (PrintedStudy().isEmpty())
         return QString();
     // No character a file name may not hold.
     QString name = PrintName(view);
     name.replace(QLatin1Char('/'), QLatin1Char('-'));
-    return QFileInfo(PrintedStudy()).absoluteDir().filePath(name + QStringLiteral(".pdf"));
+    return QFileInfo(PrintedStudy()).absoluteDir().filePath(name + QLatin1Char('.') + suffix);
+}
+
+QString DefaultPdfPath(const CQxView& view) {
+    return DefaultExportPath(view, QStringLiteral("pdf"));
 }
 
 QPrinter& ApplicationPrinter() {
@@ -82,6 +86,7 @@ bool HavePrinter() {
 bool PrintView(CQxView& view, QWidget* parent, bool direct) {
     QPrinter& printer = ApplicationPrinter();
     printer.setDocName(PrintName(view));
+    view.PreparePrinter(printer);
     // Printing to a file (no printer, or a file chosen last time): beside the study.
     const QString pdf = DefaultPdfPath(view);
     if (!pdf.isEmpty() && (!HavePrinter() || printer.outputFormat() == QPrinter::PdfFormat))
@@ -115,6 +120,7 @@ void PrintPreviewView(CQxView& view, QWidget* parent) {
     QPrinter& printer = ApplicationPrinter();
     printer.setDocName(PrintName(view));
     printer.setPrintRange(QPrinter::AllPages);
+    view.PreparePrinter(printer);
     QPrintPreviewDialog dialog(&printer, parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
                      [&view](QPrinter* p) { Render(view, *p); });
@@ -146,6 +152,7 @@ bool PrintViewToPdf(CQxView& view, const QString& path) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setPageLayout(ApplicationPrinter().pageLayout());
         printer.setDocName(PrintName(view));
+        view.PreparePrinter(printer);
         printer.setOutputFileName(partial);
         ok = Render(view, printer);
     }

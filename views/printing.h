@@ -26,6 +26,8 @@ void SetPrintedStudy(const QString& path);
 // The job name of a view's print, and the PDF file it proposes (empty without a study file).
 QString PrintName(const CQxView& view);
 QString DefaultPdfPath(const CQxView& view);
+// The same name with another suffix ("dxf"), beside the study.
+QString DefaultExportPath(const CQxView& view, const QString& suffix);
 
 // Print (57607): the print dialog on the application's printer, then the pages the user
 // chose. Direct print (57608): no dialog. False when cancelled or nothing was printed. With

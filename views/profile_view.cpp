@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMessageBox>
 
+#include "drawing/dxf.h"
 #include "drawing/plan.h"
 #include "support/limits.h"
 #include "views/strings.h"
@@ -89,6 +90,16 @@ drawing::Notes CProfileView::MakeNotes() const {
 
 std::string CProfileView::TableText() const {
     return drawing::ProfileTable(m_profile);
+}
+
+drawing::Sheets CProfileView::MakeSheets(const drawing::SheetOptions& options) const {
+    Refresh();
+    return drawing::ProfileSheets(m_design, m_profile, options);
+}
+
+bool CProfileView::MakeDxf(std::string& bytes, std::string& error) const {
+    Refresh();
+    return drawing::ProfileDxf(m_design, m_profile, bytes, error);
 }
 
 } // namespace qx

@@ -30,6 +30,8 @@ protected:
     bool DrawingFollowsSize() const override { return true; }
     drawing::Notes MakeNotes() const override;
     std::string TableText() const override;
+    bool MakeDxf(std::string& bytes, std::string& error) const override;
+    drawing::Sheets MakeSheets(const drawing::SheetOptions& options) const override;
     QSizeF PreferredSize() const override { return QSizeF(1000, 600); }
     void OnDesign(const std::string& studyPath) const override;
     void AddOwnMenuItems(QMenu& menu, QPoint point) override;

@@ -37,6 +37,12 @@ const StringTable& ViewStrings() {
         {IDS_CHOOSE_NODE_PROMPT, "Μηκοτομή από τη δεξαμενή έως τον κόμβο:"},
         {IDS_NOT_A_NODE, "Ο κόμβος %1 δεν ανήκει στο δίκτυο της μελέτης."},
         {IDS_MENU_LEGEND, "Υπόμνημα\tL"},
+        {IDS_MENU_EXPORT_DXF, "Εξαγωγή σε DXF ..."},
+        {IDS_DXF_TITLE, "Εξαγωγή σχεδίου σε DXF"},
+        {IDS_DXF_FILTER, "Σχέδια DXF (*.dxf)"},
+        {IDS_MENU_SHEET_A3, "Φύλλα A3 (αλλιώς A4)"},
+        {IDS_MENU_SHEET_SCALE, "Κλίμακα φύλλων ..."},
+        {IDS_SHEET_SCALE_PROMPT, "Κλίμακα 1:N των φύλλων (0: η μεγαλύτερη που χωρά σε ένα φύλλο):"},
         {IDS_MENU_SCATTER, "Διάγραμμα συνδυασμών\tS"},
         {IDS_NO_OPERATION, "Η λειτουργία κατά τη ζήτηση δεν έχει υπολογισθεί για την τρέχουσα "
                            "διαμέτρηση (ΥΠΟΛΟΓΙΣΜΟΙ, Λειτουργία κατά τη ζήτηση...)"},

@@ -40,8 +40,14 @@ namespace qx {
     X(IDS_CHOOSE_NODE_PROMPT, 2864)                                                                \
     X(IDS_NOT_A_NODE, 2865) /* %1 the node */                                                      \
     X(IDS_MENU_LEGEND, cmd::ID_PLAN_LEGEND)                                                        \
+    X(IDS_MENU_EXPORT_DXF, cmd::ID_FILE_EXPORT_DXF)                                                \
+    X(IDS_DXF_TITLE, 2867)                                                                         \
+    X(IDS_DXF_FILTER, 2868)                                                                        \
+    X(IDS_MENU_SHEET_A3, cmd::ID_SHEET_A3)                                                         \
+    X(IDS_MENU_SHEET_SCALE, cmd::ID_SHEET_SCALE)                                                   \
+    X(IDS_SHEET_SCALE_PROMPT, 2871)                                                                \
     X(IDS_MENU_SCATTER, cmd::ID_OPERATION_SCATTER)                                                 \
-    X(IDS_NO_OPERATION, 2868)
+    X(IDS_NO_OPERATION, 2873)
 QX_TEXT_IDS(ViewStringId, QX_VIEW_TEXT_IDS);
 
 const StringTable& ViewStrings();

@@ -54,6 +54,9 @@ public:
     // Printing: the number of pages for this printer (at least 1), and one page (from 1)
     // painted on a painter that is active on the printer.
     virtual int PrintPageCount(QPrinter& printer) = 0;
+    // Sets the printer up for what the view prints (a drawing sheet's paper and orientation)
+    // before the print dialog, the preview or the PDF; the views of text leave it as it is.
+    virtual void PreparePrinter(QPrinter& /*printer*/) {}
     virtual void PrintPage(QPainter& painter, QPrinter& printer, int page) = 0;
     // The name of what it prints (a picture's title), empty for the study itself; the print
     // job is named after the study and this (views/printing.h).

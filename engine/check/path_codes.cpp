@@ -1,5 +1,6 @@
 // Path codes: for every network end, one bit per pipe, set for the pipes on the end's path
-// from the tank. Pipe k is bit 0x80 >> (k % 8) of byte k / 8.
+// from the tank. Pipe k is bit 0x80 >> (k % 8) of byte k / 8. Beside them, and in their place
+// for a network past the tables' rows, the same paths as a tree (path_tree.h).
 #include <cstring>
 #include <new>
 
@@ -37,6 +38,7 @@ int CQxDoc5::AllocatePathCodes() {
 
 void CQxDoc5::FreePathCodes() {
     m_endPaths.clear();
+    m_pathTree.Clear();
     ++m_pathCodesVersion;
 }
 
@@ -49,6 +51,8 @@ void CQxDoc5::SetPathBit(int32_t endNode, int pipe) {
 }
 
 int CQxDoc5::IsOnPath(int32_t endNode, int pipe) const {
+    if (PathsAsTree())
+        return m_pathTree.OnPath(endNode, pipe) ? 1 : 0;
     const auto it = m_endPaths.find(endNode);
     if (it == m_endPaths.end() || pipe < 0)
         return 0;
@@ -57,16 +61,22 @@ int CQxDoc5::IsOnPath(int32_t endNode, int pipe) const {
 
 int CQxDoc5::CodePaths() {
     WriteProgress(Text(IDS_PATH_CODES), false);
-    if (!AllocatePathCodes()) {
+    const bool bits = !PathsAsTree();
+    if (bits && !AllocatePathCodes()) {
         WriteProgress(Text(IDS_OUT_OF_MEMORY), false);
         return 0;
     }
-    const TankLinks links(m_tubes, m_nodeList);
+    if (!bits)
+        FreePathCodes();
+    m_pathTree.Build(m_tubes, m_nodeList);
+    const TankLinks& links = m_pathTree.Links();
     for (int32_t end : m_ends) {
         if (AbortRequested(*this)) {
             FreePathCodes();
             return 0;
         }
+        if (!bits)
+            continue;
         // Walk from the end towards the tank, one pipe at a time; each node of the tree has
         // one pipe towards the tank, so the walk takes at most one step per pipe.
         int32_t r = end;

@@ -31,10 +31,9 @@ constexpr double kLargest = std::numeric_limits<double>::max();
 // but its own. Needs s.pipePosition for the present pairs.
 bool IsLeafPosition(const CQxDoc7& doc, const sizing::SolverState& s, int i) {
     const int32_t own = PairPipe(doc, i);
-    for (int32_t l : s.paths.PathOf(doc.m_orderEnds[static_cast<size_t>(i)]))
-        if (l != own && s.pipePosition[static_cast<size_t>(l)] >= 0)
-            return false;
-    return true;
+    return !s.paths.AnyOnPath(doc.m_orderEnds[static_cast<size_t>(i)], [&](int32_t l) {
+        return l != own && s.pipePosition[static_cast<size_t>(l)] >= 0;
+    });
 }
 
 // The coefficient solves of the public operations, on the present pairs and order.
@@ -106,12 +105,9 @@ void CQxDoc7::ApplyElevationStep() {
     for (size_t j = 0; j < m_ends.size(); ++j) {
         if (s.endPosition[j] >= 0)
             continue;
-        bool belowPair = false;
-        for (int32_t l : s.paths.PathOf(static_cast<int>(j)))
-            if (s.pipePosition[static_cast<size_t>(l)] >= 0) {
-                belowPair = true;
-                break;
-            }
+        const bool belowPair = s.paths.AnyOnPath(static_cast<int>(j), [&](int32_t l) {
+            return s.pipePosition[static_cast<size_t>(l)] >= 0;
+        });
         if (!belowPair)
             m_basicValues[pipes + j] += delta;
     }
@@ -148,7 +144,8 @@ Entering CheapestEntering(CQxDoc7& doc, sizing::SolverState& s, int32_t q, int32
                 best = {ratio, l, v};
         }
     };
-    for (int32_t l : s.paths.PathOf(e)) {
+    // In ascending pipe order: the first of equal ratios wins.
+    for (int32_t l : s.paths.SortedPath(e, s.sortedPath)) {
         if (l == q) {
             offer(l, p, b, (Cost(doc, p) - Cost(doc, b)) / (UnitLoss(doc, b) - UnitLoss(doc, p)));
         } else {

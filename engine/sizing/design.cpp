@@ -3,8 +3,8 @@
 #include "engine/sizing/design.h"
 
 #include <numbers>
-#include <unordered_map>
 
+#include "engine/check/tank_links.h"
 #include "study/qxdoc.h"
 
 namespace qx {
@@ -51,9 +51,7 @@ sizing::Design CQxDoc7::MakeDesign(double z) const {
     design.cost = m_dCost;
     design.changeCount = m_nChangeCount;
     // A node's place in the tree from the tank: the upstream node of a pipe stands first.
-    std::unordered_map<int32_t, size_t> place;
-    for (size_t i = 0; i < m_nodeList.size(); ++i)
-        place.emplace(m_nodeList[i], i);
+    const TankLinks places(m_tubes, m_nodeList);
     std::vector<int32_t> rowOf;
     FirstRowOfCandidates(rowOf);
     design.pipes.resize(m_tubes.size());
@@ -64,8 +62,8 @@ sizing::Design CQxDoc7::MakeDesign(double z) const {
         pipe.secondNode = tube.secondNode;
         pipe.length = tube.length;
         pipe.flow = tube.flow;
-        const auto a = place.find(tube.firstNode), b = place.find(tube.secondNode);
-        pipe.firstUpstream = a == place.end() || b == place.end() || a->second < b->second;
+        const int a = places.Position(tube.firstNode), b = places.Position(tube.secondNode);
+        pipe.firstUpstream = a < 0 || b < 0 || a < b;
         if (m_candidateStart.size() <= l + 1)
             continue;
         for (int32_t v = m_candidateStart[l]; v < m_candidateStart[l + 1]; ++v) {
@@ -80,17 +78,25 @@ sizing::Design CQxDoc7::MakeDesign(double z) const {
                 d == m_diameters.end() ? -1 : static_cast<int32_t>(d - m_diameters.begin());
             s.candidate = v;
             s.diameter = c.diameter;
+            s.cost = c.cost;
             s.length = m_basicValues[static_cast<size_t>(row)];
             s.velocity = 4.0 * tube.flow / (std::numbers::pi * c.diameter * c.diameter);
             s.unitLoss = c.unitLoss;
             pipe.segments.push_back(s);
         }
     }
+    std::vector<uint8_t> isEnd(m_nodeList.size(), 0);
+    for (const int32_t e : m_ends)
+        if (const int p = places.Position(e); p >= 0)
+            isEnd[static_cast<size_t>(p)] = 1;
+    design.nodes.reserve(m_nodeList.size());
     for (const int32_t n : NodesByNumber()) {
         const auto record = m_nodes.find(n);
         const tagNode node = record == m_nodes.end() ? tagNode{} : record->second;
         design.nodes.push_back(
-            {n, node.computedHead, node.computedHead - node.ground, z - node.ground});
+            {n, node.computedHead, node.computedHead - node.ground, z - node.ground, node.ground,
+             node.minPressure,
+             node.constraint != 0 || isEnd[static_cast<size_t>(places.Position(n))]});
     }
     return design;
 }

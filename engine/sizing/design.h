@@ -23,6 +23,7 @@ struct DesignSegment {
     int32_t catalogueRow = -1; // in the study's catalogue (CQxDoc1::m_diameters)
     int32_t candidate = -1;    // among the check's usable diameters (CQxDoc5::m_candidates)
     double diameter = 0;       // inner diameter, m
+    double cost = 0;           // per metre, Euro
     double length = 0;         // m
     double velocity = 0;       // m/s, signed as the pipe's flow
     double unitLoss = 0;       // head loss per metre at the design flow, local losses included
@@ -58,11 +59,24 @@ struct DesignPipe {
 // A segment at most this long, in metres, beside another is a remnant.
 constexpr double kNegligibleSegment = 0.05;
 
+// A node whose grade line falls more than this short of its minimum pressure, in metres,
+// offends (the intermediate-node check, and the check of the outlets of an imported network).
+constexpr double kPressureShortfall = 0.05;
+
+// Whether a node of grade line head and minimum pressure level minPressure offends; a value
+// that is not a number offends too.
+inline bool FallsShort(double head, double minPressure) {
+    return !(minPressure <= head + kPressureShortfall);
+}
+
 struct DesignNode {
     int32_t number = 0;
     double head = 0;           // grade-line level, m
     double pressure = 0;       // head above the ground, m
     double staticPressure = 0; // the tank's elevation above the ground, m
+    double ground = 0;         // m
+    double minLevel = 0;       // the lowest grade-line level its pressure asks for, m
+    bool constrained = false;  // a network end of the check, or a node ticked as a constraint
 };
 
 struct Design {

@@ -20,7 +20,7 @@ int CQxDoc7::CheckIntermediateNodes() {
             return 0;
         ++ordinal;
         const tagNode& node = m_nodes[n];
-        if (!(node.minPressure <= node.computedHead + sizing::kPressureShortfall))
+        if (sizing::FallsShort(node.computedHead, node.minPressure))
             offending.push_back({0, ordinal, n, node.computedHead, node.minPressure, node.ground});
     }
     if (offending.empty()) {

@@ -16,12 +16,11 @@ double CQxDoc7::MinimumTankElevation() {
             smallest = std::min(smallest, sizing::UnitLoss(*this, v));
         least[pipe] = smallest * m_tubes[pipe].length;
     }
+    std::vector<double> loss(m_ends.size(), 0.0);
+    paths.AddAlongPaths(least, loss);
     double highest = 0;
     for (size_t j = 0; j < m_ends.size(); ++j) {
-        double loss = 0;
-        for (int32_t l : paths.PathOf(static_cast<int>(j)))
-            loss += least[static_cast<size_t>(l)];
-        const double level = m_nodes[m_ends[j]].minPressure + loss;
+        const double level = m_nodes[m_ends[j]].minPressure + loss[j];
         if (level > highest)
             highest = level;
     }

@@ -1,9 +1,5 @@
-// The path index, read from the path codes.
+// The path index, read from the tree of paths.
 #include "engine/sizing/path_index.h"
-
-#include <algorithm>
-#include <bit>
-#include <cstring>
 
 #include "study/qxdoc.h"
 
@@ -13,58 +9,67 @@ namespace sizing {
 
 void PathIndex::Build(const CQxDoc7& doc) {
     const size_t pipes = doc.m_tubes.size();
-    const size_t bytes = (pipes + 7) / 8;
     const size_t ends = doc.m_ends.size();
-    // The codes cost a bit per pipe and end to read: a sizing after the last one reads them
-    // again only when they, the ends or the pipe count changed since.
     if (m_read && m_version == doc.m_pathCodesVersion && m_readPipes == pipes &&
-        m_readEnds == doc.m_ends)
+        m_readEnds == doc.m_ends && m_tree == &doc.m_pathTree)
         return;
     m_read = true;
     m_version = doc.m_pathCodesVersion;
     m_readPipes = pipes;
     m_readEnds = doc.m_ends;
-    m_pathStart.assign(ends + 1, 0);
-    m_pathPipes.clear();
-    m_pipeStart.assign(pipes + 1, 0);
+    m_byTree = doc.PathsAsTree();
+    m_tree = &doc.m_pathTree;
+    // A tree that is not the present network's (no check made it) holds no path.
+    const bool made = m_tree->Nodes() == doc.m_nodeList.size() && pipes + 1 == m_tree->Nodes();
+    m_endPosition.assign(ends, -1);
+    m_endsByEntry.clear();
     for (size_t j = 0; j < ends; ++j) {
-        // An end without a path code has an empty path.
-        const auto found = doc.m_endPaths.find(doc.m_ends[j]);
-        const uint8_t* code = found == doc.m_endPaths.end() ? nullptr : found->second.get();
-        // Eight bytes at a time, most significant first: the first byte's first bit is pipe
-        // 0, so the set bits come out in ascending pipe order.
-        for (size_t byte = 0; code && byte < bytes; byte += 8) {
-            uint64_t word = 0;
-            if (byte + 8 <= bytes) {
-                std::memcpy(&word, code + byte, 8);
-                if (word == 0)
-                    continue;
-                if constexpr (std::endian::native == std::endian::little)
-                    word = __builtin_bswap64(word);
-            } else {
-                for (size_t b = 0; byte + b < bytes; ++b)
-                    word |= uint64_t{code[byte + b]} << (56 - 8 * b);
-            }
-            while (word != 0) {
-                const int bit = std::countl_zero(word);
-                word &= ~(uint64_t{1} << (63 - bit));
-                const size_t l = byte * 8 + static_cast<size_t>(bit);
-                if (l >= pipes)
-                    break;
-                m_pathPipes.push_back(static_cast<int32_t>(l));
-                ++m_pipeStart[l + 1];
-            }
-        }
-        m_pathStart[j + 1] = static_cast<int32_t>(m_pathPipes.size());
+        m_endPosition[j] = made ? m_tree->Links().Position(doc.m_ends[j]) : -1;
+        if (m_endPosition[j] >= 0)
+            m_endsByEntry.push_back(static_cast<int32_t>(j));
     }
-    for (size_t l = 0; l < pipes; ++l)
-        m_pipeStart[l + 1] += m_pipeStart[l];
-    m_pipeEnds.resize(m_pathPipes.size());
-    std::vector<int32_t> fill(m_pipeStart.begin(), m_pipeStart.end() - 1);
+    std::sort(m_endsByEntry.begin(), m_endsByEntry.end(),
+              [&](int32_t a, int32_t b) { return Entry(a) < Entry(b); });
+    m_pipeEnds.assign(pipes, {0, 0});
+    for (size_t l = 0; l < pipes && made; ++l) {
+        const auto [first, last] = Stretch(static_cast<int>(l));
+        const auto from = std::lower_bound(m_endsByEntry.begin(), m_endsByEntry.end(), first,
+                                           [&](int32_t j, int entry) { return Entry(j) < entry; });
+        const auto to = std::upper_bound(from, m_endsByEntry.end(), last,
+                                         [&](int entry, int32_t j) { return entry < Entry(j); });
+        m_pipeEnds[l] = {static_cast<int>(from - m_endsByEntry.begin()),
+                         static_cast<int>(std::max(from, to) - m_endsByEntry.begin())};
+    }
+}
+
+std::span<const int32_t> PathIndex::SortedPath(int end, std::vector<int32_t>& scratch) const {
+    scratch.clear();
+    ForEachOnPath(end, [&](int32_t l) { scratch.push_back(l); });
+    std::sort(scratch.begin(), scratch.end());
+    return scratch;
+}
+
+void PathIndex::AddAlongPaths(const std::vector<double>& perPipe,
+                              std::vector<double>& perEnd) const {
+    const size_t ends = m_endPosition.size();
+    if (!m_byTree) {
+        for (size_t j = 0; j < ends; ++j)
+            for (int32_t l : SortedPath(static_cast<int>(j), m_scratch))
+                perEnd[j] += perPipe[static_cast<size_t>(l)];
+        return;
+    }
+    const TankLinks& links = m_tree->Links();
+    m_fromTank.assign(m_tree->Nodes(), 0.0);
+    for (size_t p = 1; p < m_fromTank.size(); ++p) {
+        const int up = links.UpstreamAt(static_cast<int>(p));
+        const int pipe = links.PipeAt(static_cast<int>(p));
+        if (up >= 0 && pipe >= 0)
+            m_fromTank[p] =
+                m_fromTank[static_cast<size_t>(up)] + perPipe[static_cast<size_t>(pipe)];
+    }
     for (size_t j = 0; j < ends; ++j)
-        for (int32_t l : PathOf(static_cast<int>(j)))
-            m_pipeEnds[static_cast<size_t>(fill[static_cast<size_t>(l)]++)] =
-                static_cast<int32_t>(j);
+        if (m_endPosition[j] > 0)
+            perEnd[j] += m_fromTank[static_cast<size_t>(m_endPosition[j])];
 }
 
 } // namespace sizing

@@ -26,8 +26,7 @@ int Release(CQxDoc7& doc, SolverState& s) {
     for (int i = 0; i < pairs; ++i) {
         const int32_t end = doc.m_orderEnds[static_cast<size_t>(i)];
         const int32_t pipe = doc.m_pairPipes[static_cast<size_t>(i)];
-        const auto path = s.paths.PathOf(end);
-        const bool nested = std::any_of(path.begin(), path.end(), [&](int32_t l) {
+        const bool nested = s.paths.AnyOnPath(end, [&](int32_t l) {
             return l != pipe && s.pipePosition[static_cast<size_t>(l)] >= 0;
         });
         SolveForPosition(doc, s, i);

@@ -32,9 +32,7 @@ void SolverState::Build(const CQxDoc7& doc) {
     touched.reserve(ends);
     nonzero.clear();
     nonzero.reserve(ends);
-    columnStart.assign(pipes + 1, 0);
-    columnFill.assign(pipes, 0);
-    columns.clear();
+    orderedByEntry.clear();
     rows.clear();
     rows.reserve(rowCount);
     listed.assign(rowCount, 0);

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/sizing/path_index.h"
@@ -45,9 +46,12 @@ public:
     std::vector<double> pairCost;       // per position: c(a) - c(b)
     std::vector<double> pairLoss;       // per position: J(b) - J(a)
     std::vector<int32_t> firstRow;      // per candidate: the first row holding it, -1
-    // The columns of the triangular system: per pipe, the ordered positions whose end's
-    // path holds it, ascending (for a pair pipe, the column of its position).
-    std::vector<int32_t> columnStart, columns, columnFill;
+    // The columns of the triangular system: the ordered pair ends as (their place in the
+    // paths' depth-first order, their position), by that place. The positions whose end's
+    // path holds a pipe are the stretch of it below the pipe (PathIndex::Stretch).
+    std::vector<std::pair<int, int32_t>> orderedByEntry;
+    // The pipes on one path in ascending order, for the steps that take them so.
+    std::vector<int32_t> sortedPath;
     // The rows whose direction may be other than 0, and a flag per row.
     std::vector<int32_t> rows;
     std::vector<uint8_t> listed;

@@ -34,18 +34,20 @@ int CQxDoc7::UsualStartingBasis() {
             return 0;
         m_basicValues[l] = m_rhs[l];
     }
+    // Each end's spare head: its available head less the loss of every pipe on its path.
+    std::vector<double> loss(pipes), spare(ends);
+    for (size_t l = 0; l < pipes; ++l) {
+        if (sizing::AbortRequested(*this))
+            return 0;
+        loss[l] = -(sizing::UnitLoss(*this, m_basis[l]) * m_rhs[l]);
+    }
     for (size_t j = 0; j < ends; ++j) {
         if (sizing::AbortRequested(*this))
             return 0;
-        double spare = m_rhs[pipes + j];
-        for (int32_t l : paths.PathOf(static_cast<int>(j))) {
-            if (sizing::AbortRequested(*this))
-                return 0;
-            spare -= sizing::UnitLoss(*this, m_basis[static_cast<size_t>(l)]) *
-                     m_rhs[static_cast<size_t>(l)];
-        }
-        m_basicValues[pipes + j] = spare;
+        spare[j] = m_rhs[pipes + j];
     }
+    paths.AddAlongPaths(loss, spare);
+    std::copy(spare.begin(), spare.end(), m_basicValues.begin() + static_cast<ptrdiff_t>(pipes));
     m_nPairs = 0;
     return 1;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/check/faults.h"
+#include "engine/sizing/design.h"
 #include "engine/sizing/solver_state.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
@@ -17,9 +18,6 @@ namespace qx::sizing {
 constexpr double kProfitThreshold = 1e-8;
 // A segment shorter than this, in metres, counts as used up in the characteristic sweep.
 constexpr double kUsedUpLength = 1e-8;
-// A node whose grade line falls more than this short of its minimum pressure, in metres,
-// offends.
-constexpr double kPressureShortfall = 0.05;
 // The lowest tank elevation stands this many metres above the highest level the ends need.
 constexpr double kElevationMargin = 0.1;
 

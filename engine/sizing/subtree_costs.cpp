@@ -77,7 +77,7 @@ bool Tree::ReadEnds(const CQxDoc7& doc, const PathIndex& paths) {
         if (position <= 0)
             return false;
         const size_t p = static_cast<size_t>(position);
-        if (m_endAt[p] >= 0 || paths.PathOf(end).size() != m_depth[p])
+        if (m_endAt[p] >= 0 || paths.PathLength(end) != m_depth[p])
             return false;
         const auto node = doc.m_nodes.find(doc.m_ends[j]);
         m_endAt[p] = end;

@@ -6,6 +6,7 @@
 // the path of the end ordered at i" is then lower triangular with a unit diagonal.
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <utility>
 
 #include "engine/sizing/steps.h"
@@ -42,27 +43,35 @@ void SeedPosition(SolverState& s, int position) {
     Queue(s, position);
 }
 
+namespace {
+
+// The column of pipe: the ordered positions whose end's path holds it, as a stretch of
+// s.orderedByEntry.
+std::span<const std::pair<int, int32_t>> Column(const SolverState& s, int pipe) {
+    const auto [first, last] = s.paths.Stretch(pipe);
+    const auto from = std::lower_bound(
+        s.orderedByEntry.begin(), s.orderedByEntry.end(), first,
+        [](const std::pair<int, int32_t>& e, int entry) { return e.first < entry; });
+    const auto to = std::upper_bound(
+        from, s.orderedByEntry.end(), last,
+        [](int entry, const std::pair<int, int32_t>& e) { return entry < e.first; });
+    return {from, std::max(from, to)};
+}
+
+} // namespace
+
 bool SeedPipe(SolverState& s, int pipe) {
-    const size_t l = static_cast<size_t>(pipe);
-    for (int32_t k = s.columnStart[l]; k < s.columnStart[l + 1]; ++k)
-        Queue(s, s.columns[static_cast<size_t>(k)]);
-    return s.columnStart[l] < s.columnStart[l + 1];
+    const auto column = Column(s, pipe);
+    for (const auto& [entry, i] : column)
+        Queue(s, i);
+    return !column.empty();
 }
 
 void BuildColumns(const CQxDoc7& doc, SolverState& s) {
-    std::fill(s.columnStart.begin(), s.columnStart.end(), 0);
-    const int pairs = doc.m_nPairs;
-    for (int i = 0; i < pairs; ++i)
-        for (int32_t l : s.paths.PathOf(doc.m_orderEnds[static_cast<size_t>(i)]))
-            ++s.columnStart[static_cast<size_t>(l) + 1];
-    const size_t pipes = doc.m_tubes.size();
-    for (size_t l = 0; l < pipes; ++l)
-        s.columnStart[l + 1] += s.columnStart[l];
-    s.columns.resize(static_cast<size_t>(s.columnStart[pipes]));
-    std::copy(s.columnStart.begin(), s.columnStart.end() - 1, s.columnFill.begin());
-    for (int i = 0; i < pairs; ++i)
-        for (int32_t l : s.paths.PathOf(doc.m_orderEnds[static_cast<size_t>(i)]))
-            s.columns[static_cast<size_t>(s.columnFill[static_cast<size_t>(l)]++)] = i;
+    s.orderedByEntry.clear();
+    for (int i = 0; i < doc.m_nPairs; ++i)
+        s.orderedByEntry.push_back({s.paths.Entry(doc.m_orderEnds[static_cast<size_t>(i)]), i});
+    std::sort(s.orderedByEntry.begin(), s.orderedByEntry.end());
 }
 
 // y[i] = b[i] - sum of y[m] over the positions m < i whose pair pipe lies on the path of the
@@ -83,9 +92,7 @@ void SubstituteForward(CQxDoc7& doc, SolverState& s) {
             continue;
         s.nonzero.push_back(m);
         // The column of position m: the ordered ends whose path holds its pair pipe.
-        const size_t q = static_cast<size_t>(doc.m_pairPipes[static_cast<size_t>(m)]);
-        for (int32_t k = s.columnStart[q]; k < s.columnStart[q + 1]; ++k) {
-            const int i = s.columns[static_cast<size_t>(k)];
+        for (const auto& [entry, i] : Column(s, doc.m_pairPipes[static_cast<size_t>(m)])) {
             if (i <= m)
                 continue;
             if (!s.queued[static_cast<size_t>(i)]) {
@@ -109,11 +116,12 @@ void Triangularize(CQxDoc7& doc, SolverState& s) {
     for (int i = 0; i < pairs; ++i) {
         const int32_t end = doc.m_orderEnds[static_cast<size_t>(i)];
         int32_t count = 0, sum = 0;
-        for (int32_t l : paths.PathOf(end))
+        paths.ForEachOnPath(end, [&](int32_t l) {
             if (s.pipePosition[static_cast<size_t>(l)] >= 0) {
                 ++count;
                 sum += l;
             }
+        });
         s.unplaced[static_cast<size_t>(end)] = count;
         s.unplacedSum[static_cast<size_t>(end)] = sum;
     }

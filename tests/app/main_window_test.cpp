@@ -5,6 +5,8 @@
 // build tree.
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -126,6 +128,8 @@ private slots:
     void savedClosedAndReopenedTheStudyGivesTheSameReport();
     void theDesignGoesToEpanetAndComesBackAsAStudy();
     void aLargeNetworkIsDesignedWithoutAStudy();
+    void aFailedRunBringsTheImportDialogBackAsItWas();
+    void aSmallDesignWithoutAStudyIsShownInThePanes();
     void escapeDuringALongRunLeavesNoResults();
     void resizingRestoresTheProportions();
     void menusAndToolBarCarryTheCommands();
@@ -520,11 +524,91 @@ void MainWindowTest::aLargeNetworkIsDesignedWithoutAStudy() {
     QFile inp(design);
     QVERIFY(inp.open(QIODevice::ReadOnly));
     const QByteArray text = inp.readAll();
-    QVERIFY(text.indexOf("\n 2000", text.indexOf("[PIPES]")) > 0);
+    // Under the network's own IDs: the last lateral's pipe.
+    QVERIFY(text.indexOf("\n pL1000", text.indexOf("[PIPES]")) > 0);
     QVERIFY(QFileInfo::exists(m_root + QStringLiteral("/work/comb-design.TXT")));
     // The open study is as it was.
     QCOMPARE(doc.GetPathName(), studyPath);
     QCOMPARE(doc.m_tubes.size(), pipes);
+}
+
+void MainWindowTest::aFailedRunBringsTheImportDialogBackAsItWas() {
+    const QString network = m_root + QStringLiteral("/work/comb.inp");
+    auto seen = std::make_shared<QStringList>();
+    const auto answer = [=](QWidget* w) {
+        if (w->objectName() == QStringLiteral("importEpanetDialog")) {
+            auto* edit = w->findChild<QLineEdit*>(QStringLiteral("network"));
+            auto* demand = w->findChild<QDoubleSpinBox*>(QStringLiteral("defaultDemand"));
+            auto* where = w->findChild<QComboBox*>(QStringLiteral("defaultDemandAt"));
+            auto* constrain = w->findChild<QComboBox*>(QStringLiteral("constrain"));
+            if (seen->isEmpty()) {
+                // No catalogue: the design cannot start.
+                edit->setText(network);
+                demand->setValue(2);
+                where->setCurrentIndex(1);
+                constrain->setCurrentIndex(2);
+                seen->append(QStringLiteral("dialog"));
+                w->findChild<QPushButton*>(QStringLiteral("designWithoutStudy"))->click();
+            } else {
+                seen->append(QStringLiteral("again: %1, %2, %3, %4")
+                                 .arg(edit->text() == network)
+                                 .arg(demand->value())
+                                 .arg(where->currentIndex())
+                                 .arg(constrain->currentIndex()));
+                Screenshot(w, QStringLiteral("17e-import-dialog-after-a-failure"));
+                static_cast<QDialog*>(w)->reject();
+            }
+        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            seen->append(QStringLiteral("message: ") + box->text());
+            box->buttons().value(0)->click();
+        }
+    };
+    test::AnswerDialogsWhile(answer, [] { Frame().Action(cmd::ID_FILE_IMPORT_EPANET)->trigger(); });
+    const QString said = seen->join(u',');
+    QVERIFY2(said.contains(QStringLiteral("message: A design needs the diameter catalogue.")),
+             qPrintable(said));
+    QVERIFY2(said.endsWith(QStringLiteral("again: 1, 2, 1, 2")), qPrintable(said));
+}
+
+void MainWindowTest::aSmallDesignWithoutAStudyIsShownInThePanes() {
+    const QString design = m_root + QStringLiteral("/work/branch-design.inp");
+    auto seen = std::make_shared<QStringList>();
+    const auto answer = [=](QWidget* w) {
+        if (w->objectName() == QStringLiteral("importEpanetDialog")) {
+            seen->append(w->objectName());
+            w->findChild<QLineEdit*>(QStringLiteral("network"))
+                ->setText(QStringLiteral(QX_EXAMPLES "/branch.inp"));
+            w->findChild<QLineEdit*>(QStringLiteral("catalogue"))
+                ->setText(QStringLiteral(QX_EXAMPLES "/catalogue.csv"));
+            w->findChild<QPushButton*>(QStringLiteral("designWithoutStudy"))->click();
+        } else if (auto* files = qobject_cast<QFileDialog*>(w)) {
+            files->selectFile(design);
+            static_cast<QDialog*>(files)->accept();
+        } else if (auto* support = qobject_cast<CSupportDialog*>(w)) {
+            // The tank elevation; the intermediate nodes, if any, left as they are.
+            seen->append(QStringLiteral("support %1").arg(support->DialogId()));
+            QTest::mouseClick(support->Control(CSupportDialog::IDOK), Qt::LeftButton);
+        } else if (auto* log = qobject_cast<CLogDlg*>(w);
+                   log && !CAbortDlg::Running() && ShowsOk(log)) {
+            QTest::mouseClick(log->Button(), Qt::LeftButton);
+        } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            seen->append(QStringLiteral("message: ") + box->text());
+            box->buttons().value(0)->click();
+        }
+    };
+    test::AnswerDialogsWhile(answer, [] { Frame().Action(cmd::ID_FILE_IMPORT_EPANET)->trigger(); });
+    const QString said = seen->join(u',');
+    QVERIFY2(said.contains(QStringLiteral("message: 12 pipes sized")), qPrintable(said));
+    QVERIFY2(said.contains(QStringLiteral("The report went to ")), qPrintable(said));
+    // The report in the text pane, the design on the pictures' tabs.
+    QVERIFY2(TextPaneText().contains(QStringLiteral("branch.inp")), qPrintable(TextPaneText()));
+    auto* plan = Frame().findChild<CPlanView*>();
+    auto* profile = Frame().findChild<CProfileView*>();
+    QVERIFY(plan && profile);
+    QVERIFY(plan->Design().sized);
+    QCOMPARE(plan->Design().pipes.size(), size_t{12});
+    QCOMPARE(profile->Design().nodes.size(), size_t{13});
+    Screenshot(&Frame(), QStringLiteral("17f-designed-without-a-study-shown"));
 }
 
 void MainWindowTest::escapeDuringALongRunLeavesNoResults() {
@@ -600,10 +684,12 @@ void MainWindowTest::menusAndToolBarCarryTheCommands() {
                             0,
                             cmd::ID_CHARACTERISTIC,
                             cmd::ID_SIZING,
+                            cmd::ID_OPERATION,
                             0,
                             cmd::ID_PICTURE_CHARACTERISTIC,
                             cmd::ID_PICTURE_PLAN,
                             cmd::ID_PICTURE_PROFILE,
+                            cmd::ID_PICTURE_OPERATION,
                             cmd::ID_PICTURES_MAXIMIZE,
                             0,
                             cmd::ID_APP_ABOUT};
@@ -697,19 +783,20 @@ bool Shown(int id) {
 
 void MainWindowTest::thePicturesAreOnTabsWithTheirCommands() {
     CPicturePane* pictures = Frame().PicturePane();
-    QCOMPARE(pictures->count(), 3);
+    QCOMPARE(pictures->count(), 4);
     QTRY_VERIFY(pictures->tabBar()->isVisible());
     // The captions, on the tabs where they fit, else in their tool tips beside the icons.
     QCOMPARE(pictures->tabToolTip(0), Utf("Χαρακτηριστική"));
     QCOMPARE(pictures->tabToolTip(1), Utf("Κάτοψη"));
     QCOMPARE(pictures->tabToolTip(2), Utf("Μηκοτομή"));
-    for (int i = 0; i < 3; ++i) {
+    QCOMPARE(pictures->tabToolTip(3), Utf("Λειτουργία"));
+    for (int i = 0; i < 4; ++i) {
         QVERIFY(!pictures->tabIcon(i).isNull());
         QCOMPARE(pictures->tabText(i),
                  pictures->ShowsCaptions() ? pictures->tabToolTip(i) : QString());
     }
     for (int id : {cmd::ID_PICTURE_CHARACTERISTIC, cmd::ID_PICTURE_PLAN, cmd::ID_PICTURE_PROFILE,
-                   cmd::ID_PICTURES_MAXIMIZE})
+                   cmd::ID_PICTURE_OPERATION, cmd::ID_PICTURES_MAXIMIZE})
         QVERIFY2(Shown(id), qPrintable(QString::number(id)));
     QCOMPARE(Frame().Action(cmd::ID_PICTURE_PLAN)->text(), Utf("Κάτοψη δικτύου"));
     // Only picture commands take pictures, one each.

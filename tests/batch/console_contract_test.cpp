@@ -35,6 +35,9 @@ const std::vector<std::string> kToStandardOutput = {
     "profile S.qx 3",
     "plan S.qx -",
     "export S.qx -",
+    "export S.qx e.inp --nodes-csv -",
+    "size S.qx --output r.txt --pipes-csv -",
+    kDesign + " --output r.txt --nodes-csv -",
     "check S.qx",
     "info S.qx",
     "tables",
@@ -76,6 +79,7 @@ TEST(QxbatchContract, AStandardOutputThatFailsEndsEveryCommandWithStatus2) {
         SCOPED_TRACE(arguments);
         fs::remove(f / "new.qx");
         fs::remove(f / "new.XY");
+        fs::remove(f / "new.IDS");
         const ProgramOutput full = f.Run(arguments + " >/dev/full");
         EXPECT_EQ(full.status, 2) << full.out;
         EXPECT_NE(full.out.find("qxbatch: standard output: No space left on device"),
@@ -83,6 +87,7 @@ TEST(QxbatchContract, AStandardOutputThatFailsEndsEveryCommandWithStatus2) {
             << full.out;
         fs::remove(f / "new.qx");
         fs::remove(f / "new.XY");
+        fs::remove(f / "new.IDS");
         const ProgramOutput closed = RunIntoClosedPipe(f, arguments);
         EXPECT_EQ(closed.status, 2) << closed.out;
         EXPECT_NE(closed.out.find("qxbatch: standard output: Broken pipe"), std::string::npos)
@@ -93,6 +98,7 @@ TEST(QxbatchContract, AStandardOutputThatFailsEndsEveryCommandWithStatus2) {
     for (const std::string& arguments : kToStandardOutput) {
         fs::remove(f / "new.qx");
         fs::remove(f / "new.XY");
+        fs::remove(f / "new.IDS");
         EXPECT_EQ(f.Run(arguments + " >/dev/null").status, 0) << arguments;
     }
 }

@@ -22,6 +22,7 @@ TEST(QxbatchFiles, AnOutputThatIsAnInputIsRefusedBeforeAnyWork) {
     fs::create_symlink("S.qx", f / "sym.qx");
     fs::create_directory(f / "sub");
     WriteBytes(f / "S.XY", "# Qx node coordinates: node X Y\n2 0 0\n");
+    WriteBytes(f / "S.IDS", "# Qx names\nnode\t2\t1\tH2\n");
     const std::string study = ReadBytes(f / "S.qx");
     struct Case {
         std::string arguments;
@@ -39,6 +40,7 @@ TEST(QxbatchFiles, AnOutputThatIsAnInputIsRefusedBeforeAnyWork) {
          "--csv: \"./r.txt\" is the file --output names"},
         {"export S.qx S.qx", "NETWORK.inp: \"S.qx\" is the file STUDY names"},
         {"export S.qx ./S.XY", "NETWORK.inp: \"./S.XY\" is the coordinates file of STUDY"},
+        {"export S.qx ./S.IDS", "NETWORK.inp: \"./S.IDS\" is the names file of STUDY"},
         {"import " + Q(kNetwork) + " S.qx --min-pressure 20", "STUDY.qx: S.qx: already exists"},
     };
     for (const Case& c : cases) {
@@ -147,25 +149,30 @@ TEST(QxbatchImport, TwoImportsToOneNewStudyMakeItOnce) {
         EXPECT_NE(bytes.find(first.status ? "second" : "first"), std::string::npos);
         EXPECT_EQ(bytes.find(first.status ? "first" : "second"), std::string::npos);
         EXPECT_TRUE(fs::exists(f / ("new" + std::to_string(round) + ".XY")));
+        EXPECT_TRUE(fs::exists(f / ("new" + std::to_string(round) + ".IDS")));
         EXPECT_FALSE(HasLeftovers(f));
     }
 }
 
-TEST(QxbatchImport, AnExistingCoordinatesFileIsRefusedAsAnExistingStudyIs) {
+TEST(QxbatchImport, AnExistingCoordinatesOrNamesFileIsRefusedAsAnExistingStudyIs) {
     BatchFolder f;
     std::string plain = ReadBytes(kNetwork);
     plain.erase(plain.find("[COORDINATES]"), plain.find("[END]") - plain.find("[COORDINATES]"));
     WriteBytes(f / "plain.inp", plain);
-    const std::string mine = "# my own coordinates\n2 1 1\n";
-    for (const std::string& network : {kNetwork, f / "plain.inp"}) {
-        SCOPED_TRACE(network);
-        WriteBytes(f / "new.XY", mine);
-        const ProgramOutput o = f.Run("import " + Q(network) + " new.qx --min-pressure 20");
-        EXPECT_EQ(o.status, 2) << o.out;
-        EXPECT_NE(o.out.find("new.XY: already exists"), std::string::npos) << o.out;
-        EXPECT_EQ(ReadBytes(f / "new.XY"), mine);
-        EXPECT_FALSE(fs::exists(f / "new.qx"));
-    }
+    const std::string mine = "# my own file\n2 1 1\n";
+    for (const char* beside : {"new.XY", "new.IDS"})
+        for (const std::string& network : {kNetwork, f / "plain.inp"}) {
+            SCOPED_TRACE(network + ", " + beside);
+            WriteBytes(f / beside, mine);
+            const ProgramOutput o = f.Run("import " + Q(network) + " new.qx --min-pressure 20");
+            EXPECT_EQ(o.status, 2) << o.out;
+            EXPECT_NE(o.out.find(std::string(beside) + ": already exists"), std::string::npos)
+                << o.out;
+            EXPECT_EQ(ReadBytes(f / beside), mine);
+            EXPECT_FALSE(fs::exists(f / "new.qx"));
+            EXPECT_FALSE(fs::exists(f / (std::string(beside) == "new.XY" ? "new.IDS" : "new.XY")));
+            fs::remove(f / beside);
+        }
 }
 
 TEST(DocumentSave, ThroughASymbolicLinkReplacesTheFileItPointsTo) {

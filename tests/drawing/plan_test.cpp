@@ -178,8 +178,8 @@ TEST(Plan, NodesBelowTheirMinimumAndCoordinates) {
     d.nodes.resize(3);
     d.nodes[0].number = 1;
     d.nodes[0].head = 120;
-    d.nodes[1] = {5, true, 80, 100, 98, 0, false, false, false, false, 0, 0, 100};
-    d.nodes[2] = {9, true, 70, 90, 90, 0, false, true, false, false, 1, 1, 250};
+    d.nodes[1] = {5, true, 80, 100, 98, 0, false, false, false, false, 0, 0, 100, {}};
+    d.nodes[2] = {9, true, 70, 90, 90, 0, false, true, false, false, 1, 1, 250, {}};
     for (size_t i = 0; i < d.nodes.size(); ++i)
         d.place[d.nodes[i].number] = static_cast<int>(i);
     d.nodes[1].belowMinimum = true;
@@ -239,6 +239,20 @@ TEST(Plan, NodesBelowTheirMinimumAndCoordinates) {
     EXPECT_NE(notes.at("pipe-2b").find("Φ100 mm: 50.00 m"), std::string::npos);
     EXPECT_EQ(notes.at("pipe-2a"), notes.at("pipe-2b"));
     EXPECT_NE(notes.at("node-1").find("120.00 m"), std::string::npos);
+    // A study with a names file: the network's own IDs beside the numbers, none where the ID
+    // is the number.
+    NetworkDesign named = d;
+    named.nodes[1].id = "Hydrant A";
+    named.nodes[2].id = "9";
+    named.pipes[1].id = "Κλάδος 2";
+    const Notes own = DesignNotes(named);
+    EXPECT_EQ(own.at("node-5").rfind("Κόμβος 5 (Hydrant A)\n", 0), 0u) << own.at("node-5");
+    EXPECT_EQ(own.at("node-9").rfind("Κόμβος 9\n", 0), 0u) << own.at("node-9");
+    EXPECT_EQ(own.at("pipe-2a").rfind("Σωλήνας 2: κόμβοι 9 - 5 (Κλάδος 2)\n", 0), 0u)
+        << own.at("pipe-2a");
+    EXPECT_EQ(own.at("pipe-1"), notes.at("pipe-1"));
+    EXPECT_EQ(named.nodes[1].Label(), "5 (Hydrant A)");
+    EXPECT_EQ(named.nodes[2].Label(), "9");
     // And as text: one line per part, then the nodes.
     const std::string table = PlanTable(d);
     EXPECT_NE(table.find("2a\t9\t5\t150.000\t0.000\t100.0\t50.000"), std::string::npos) << table;

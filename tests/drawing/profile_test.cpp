@@ -3,6 +3,8 @@
 // node; the CSV; the drawing's ids.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <set>
 #include <sstream>
@@ -25,8 +27,8 @@ NetworkDesign Chain() {
     d.nodes.resize(3);
     d.nodes[0].number = 1;
     d.nodes[0].head = 150;
-    d.nodes[1] = {2, true, 100, 120, 148, 0, false, false, false, false, 0, 0, 100};
-    d.nodes[2] = {3, true, 90, 110, 110, 0, false, true, true, false, 1, 1, 300};
+    d.nodes[1] = {2, true, 100, 120, 148, 0, false, false, false, false, 0, 0, 100, {}};
+    d.nodes[2] = {3, true, 90, 110, 110, 0, false, true, true, false, 1, 1, 300, {}};
     for (size_t i = 0; i < 3; ++i)
         d.place[d.nodes[i].number] = static_cast<int>(i);
     DesignPipe a;
@@ -107,6 +109,24 @@ TEST(Profile, AChainWithASplitPipe) {
         if (const Line* l = std::get_if<Line>(&item)) {
             EXPECT_TRUE(l->id.empty()) << l->id;
         }
+}
+
+// A study with a names file: each node's label on the profile gives its own ID beside its
+// number, unless the ID is the number.
+TEST(Profile, NodeLabelsWithTheNetworksOwnIds) {
+    NetworkDesign d = Chain();
+    d.nodes[1].id = "Κρουνός Β";
+    d.nodes[2].id = "3";
+    Profile p;
+    std::string error;
+    ASSERT_TRUE(BuildProfile(d, 3, p, error)) << error;
+    std::vector<std::string> texts;
+    for (const Item& item : ProfileDrawing(d, p, 900, 500).items)
+        if (const Label* l = std::get_if<Label>(&item))
+            texts.push_back(l->text);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "2 (Κρουνός Β)"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "3"), texts.end());
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "3 (3)"), texts.end());
 }
 
 TEST(Profile, ASizedStudyAgainstItsReport) {

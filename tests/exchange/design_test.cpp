@@ -15,54 +15,25 @@
 namespace qx::test {
 namespace {
 
-// The section of an EPANET file from its heading to the next blank line.
-std::string Section(const std::string& text, const std::string& heading) {
-    const size_t at = text.find(heading + "\n");
-    if (at == std::string::npos)
-        return {};
-    return text.substr(at, text.find("\n\n", at) - at);
-}
-
-// The cost of the design in an EPANET file: every segment's length at its diameter's cost.
-double DesignCost(const std::string& inp, const std::vector<tagDiam>& catalogue,
-                  std::string& failure) {
-    std::istringstream lines(Section(inp, "[PIPES]"));
-    std::string line;
-    double cost = 0;
-    while (std::getline(lines, line)) {
-        if (line.empty() || line[0] == '[' || line[0] == ';')
-            continue;
-        char id[32], from[32], to[32];
-        double length = 0, diameter = 0;
-        if (std::sscanf(line.c_str(), "%31s %31s %31s %lf %lf", id, from, to, &length, &diameter) !=
-            5) {
-            failure = "not a pipe line: " + line;
-            return 0;
-        }
-        const auto d = std::find_if(catalogue.begin(), catalogue.end(), [&](const tagDiam& c) {
-            return std::fabs(c.diameter * 1000 - diameter) < 1e-6;
-        });
-        if (d == catalogue.end()) {
-            failure = "a diameter not in the catalogue: " + line;
-            return 0;
-        }
-        cost += length * d->cost;
-    }
-    return cost;
-}
-
 TEST(QxbatchDesignTest, AFiveThousandPipeNetworkIsSizedAsClpSizesIt) {
     TempFolder folder;
     tools::LargeTreeOptions tree;
     tree.pipes = 5000;
     tree.seed = 7;
     ASSERT_TRUE(tools::WriteLargeNetwork(tree, folder / "net.inp", folder / "catalogue.csv"));
+    // The generated junctions carry the constraint flags of an export in their comments, 0
+    // for most that draw water: a design that serves the ends alone leaves some of them
+    // short, a failure unless that is asked for.
+    const std::string network =
+        "design " + Q(folder / "net.inp") + " --catalogue " + Q(folder / "catalogue.csv");
+    ProgramOutput o = Qxbatch(network + " --output " + Q(folder / "refused.txt"));
+    EXPECT_EQ(o.status, 1) << o.out;
+    EXPECT_NE(o.out.find("junctions that draw water fall short"), std::string::npos) << o.out;
+    EXPECT_FALSE(std::filesystem::exists(folder / "refused.txt"));
     // Without the minimum-length correction, which moves the design off the programme's
     // optimum.
-    const ProgramOutput o =
-        Qxbatch("design " + Q(folder / "net.inp") + " --catalogue " + Q(folder / "catalogue.csv") +
-                " --min-length 0 --output " + Q(folder / "report.txt") + " --inp " +
-                Q(folder / "design.inp"));
+    o = Qxbatch(network + " --constrain ends --min-length 0 --output " + Q(folder / "report.txt") +
+                " --inp " + Q(folder / "design.inp") + " --pipes-csv " + Q(folder / "pipes.csv"));
     ASSERT_EQ(o.status, 0) << o.out;
     EXPECT_NE(o.out.find("sized at the lowest feasible tank elevation"), std::string::npos)
         << o.out;
@@ -97,6 +68,19 @@ TEST(QxbatchDesignTest, AFiveThousandPipeNetworkIsSizedAsClpSizesIt) {
     const double cost = DesignCost(design, s.doc.m_diameters, failure);
     ASSERT_TRUE(failure.empty()) << failure;
     EXPECT_NEAR(cost, clp.cost, 1e-7 * clp.cost);
+    // The pipes' CSV: its segments' costs add up to CLP's least cost (each to the cent; the
+    // few millimetres of a remnant the report leaves out are left out there too).
+    std::istringstream rows(ReadBytes(folder / "pipes.csv"));
+    std::string row;
+    std::getline(rows, row);
+    double csvCost = 0;
+    size_t segments = 0;
+    while (std::getline(rows, row)) {
+        csvCost += std::atof(row.substr(row.rfind(',') + 1).c_str());
+        ++segments;
+    }
+    EXPECT_GE(segments, 5000u);
+    EXPECT_NEAR(csvCost, clp.cost, 1e-6 * clp.cost + 0.005 * static_cast<double>(segments));
 
     // The report: the program's layout in the code page, every pipe and node in it, the
     // least cost to the Euro.
@@ -126,13 +110,15 @@ TEST(QxbatchDesignTest, ASmallNetworkGivesTheReportAndFileOfItsStudy) {
         Qxbatch("import " + Q(examples + "/branch.inp") + " " + Q(folder / "b.qx") + common);
     ASSERT_EQ(o.status, 0) << o.out;
     o = Qxbatch("size " + Q(folder / "b.qx") + " --elevation 185 --output " +
-                Q(folder / "study.txt"));
+                Q(folder / "study.txt") + " --pipes-csv " + Q(folder / "study-pipes.csv") +
+                " --nodes-csv " + Q(folder / "study-nodes.csv"));
     ASSERT_EQ(o.status, 0) << o.out;
     o = Qxbatch("export " + Q(folder / "b.qx") + " " + Q(folder / "study.inp") +
                 " --elevation 185");
     ASSERT_EQ(o.status, 0) << o.out;
     o = Qxbatch("design " + Q(examples + "/branch.inp") + common + " --elevation 185 --output " +
-                Q(folder / "design.txt") + " --inp " + Q(folder / "design.inp"));
+                Q(folder / "design.txt") + " --inp " + Q(folder / "design.inp") + " --pipes-csv " +
+                Q(folder / "design-pipes.csv") + " --nodes-csv " + Q(folder / "design-nodes.csv"));
     ASSERT_EQ(o.status, 0) << o.out;
     EXPECT_EQ(o.out.find("lowest feasible"), std::string::npos) << o.out;
     auto withoutFileLine = [](std::string text) {
@@ -142,6 +128,8 @@ TEST(QxbatchDesignTest, ASmallNetworkGivesTheReportAndFileOfItsStudy) {
     EXPECT_EQ(withoutFileLine(ReadBytes(folder / "design.txt")),
               withoutFileLine(ReadBytes(folder / "study.txt")));
     EXPECT_EQ(ReadBytes(folder / "design.inp"), ReadBytes(folder / "study.inp"));
+    EXPECT_EQ(ReadBytes(folder / "design-pipes.csv"), ReadBytes(folder / "study-pipes.csv"));
+    EXPECT_EQ(ReadBytes(folder / "design-nodes.csv"), ReadBytes(folder / "study-nodes.csv"));
     // "-" is standard output: the design there, the report in its file (standard output takes
     // one of them).
     std::string toStandardOutput = "(";

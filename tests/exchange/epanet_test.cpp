@@ -24,12 +24,14 @@ std::map<std::string, double> Simulate(const std::string& inp, std::string& fail
         failure = o.out;
         return heads;
     }
+    // "ID HEAD" a line; an ID may hold blanks.
     std::istringstream lines(o.out);
-    std::string id;
-    double head;
-    while (lines >> id >> head)
-        if (id != "version")
-            heads[id] = head;
+    std::string line;
+    while (std::getline(lines, line)) {
+        const size_t blank = line.rfind(' ');
+        if (blank != std::string::npos && line.compare(0, blank, "version") != 0)
+            heads[line.substr(0, blank)] = std::atof(line.c_str() + blank + 1);
+    }
     return heads;
 }
 
@@ -60,9 +62,14 @@ void CompareHeads(CQxDoc& doc, double z, const std::string& inp, const std::stri
     const std::map<std::string, double> heads = Simulate(inp, error);
     ASSERT_FALSE(heads.empty()) << error;
     double worst = 0, worstShare = 0;
+    // Each node under its own ID where the study has names, else under its number.
+    auto id = [&doc](int32_t n) {
+        const std::string* own = doc.m_names.NodeId(n);
+        return own ? *own : std::to_string(n);
+    };
     for (size_t i = 1; i < doc.m_nodeList.size(); ++i) {
         const int32_t n = doc.m_nodeList[i];
-        const auto h = heads.find(std::to_string(n));
+        const auto h = heads.find(id(n));
         ASSERT_NE(h, heads.end()) << "node " << n << " missing from EPANET's results";
         const double qx = doc.m_nodes[n].computedHead;
         const double difference = std::fabs(h->second - qx);
@@ -73,7 +80,7 @@ void CompareHeads(CQxDoc& doc, double z, const std::string& inp, const std::stri
             << "node " << n << ": EPANET " << h->second << " m, Qx " << qx << " m, tank " << z
             << " m";
     }
-    EXPECT_NEAR(heads.at("1"), z, 1e-9);
+    EXPECT_NEAR(heads.at(id(1)), z, 1e-9);
     std::printf("[ measured ] %s: largest head difference %.4f m, %.3f%% of the loss from the "
                 "tank\n",
                 what.c_str(), worst, 100 * worstShare);
@@ -104,6 +111,34 @@ TEST(EpanetTest, TheSampleNetworkImportedSizedAndExported) {
     const double z = s.doc.MinimumTankElevation() + 1;
     ASSERT_EQ(s.doc.RunSizing(z), 1);
     CompareHeads(s.doc, z, folder / "b.inp", "the sample network");
+}
+
+// The network's own IDs as the export writes them back (quoted blanks, Greek, 31
+// characters, the IDs made for split pipes) are IDs EPANET takes, each node under its own.
+TEST(EpanetTest, TheOwnIdsOfANamedNetworkAreReadByEpanet) {
+    REQUIRE_EPANET();
+    TempFolder folder;
+    // EPANET takes IDs of at most 31 bytes: the 31-character Greek pipe ID (61 bytes in
+    // UTF-8) becomes one of 31 bytes.
+    std::string named = kNamedBranch;
+    const std::string longest = "ΑγωγόςΑγωγόςΑγωγόςΑγωγόςΑγωγός1";
+    named.replace(named.find(longest), longest.size(), "Αγωγός_3_0123456789ABCDEF");
+    WriteBytes(folder / "named.inp", named);
+    exchange::ImportOptions options;
+    options.cataloguePath = std::string(QX_EXAMPLES) + "/catalogue.csv";
+    options.minPressure = 25;
+    exchange::ImportReport report;
+    std::string error;
+    ASSERT_TRUE(
+        exchange::ImportStudy(folder / "named.inp", options, folder / "n.qx", report, error))
+        << error;
+    TestStudy s;
+    ASSERT_TRUE(s.Open(folder / "n.qx"));
+    ASSERT_TRUE(s.doc.m_bDataOK);
+    ASSERT_FALSE(s.doc.m_names.Empty());
+    const double z = s.doc.MinimumTankElevation() + 1;
+    ASSERT_EQ(s.doc.RunSizing(z), 1);
+    CompareHeads(s.doc, z, folder / "n.inp", "the named network");
 }
 
 TEST(EpanetTest, TheSimulatedHeadsAreQxsHeads) {

@@ -63,6 +63,11 @@ inline std::string DataFile(const std::string& name) {
 
 } // namespace qx::test
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sstream>
+
 #include "exchange/epanet.h"
 #include "exchange/files.h"
 #include "tests/common/run_program.h"
@@ -97,6 +102,86 @@ struct SizedStudy : GeneratedStudy {
     double z = 0;
     bool sized = false;
 };
+
+// The section of an EPANET file from its heading to the next blank line.
+inline std::string Section(const std::string& text, const std::string& heading) {
+    const size_t at = text.find(heading + "\n");
+    if (at == std::string::npos)
+        return {};
+    return text.substr(at, text.find("\n\n", at) - at);
+}
+
+// The cost of the design in an EPANET file: every segment's length at its diameter's cost.
+inline double DesignCost(const std::string& inp, const std::vector<tagDiam>& catalogue,
+                         std::string& failure) {
+    std::istringstream lines(Section(inp, "[PIPES]"));
+    std::string line;
+    double cost = 0;
+    while (std::getline(lines, line)) {
+        if (line.empty() || line[0] == '[' || line[0] == ';')
+            continue;
+        char id[32], from[32], to[32];
+        double length = 0, diameter = 0;
+        if (std::sscanf(line.c_str(), "%31s %31s %31s %lf %lf", id, from, to, &length, &diameter) !=
+            5) {
+            failure = "not a pipe line: " + line;
+            return 0;
+        }
+        const auto d = std::find_if(catalogue.begin(), catalogue.end(), [&](const tagDiam& c) {
+            return std::fabs(c.diameter * 1000 - diameter) < 1e-6;
+        });
+        if (d == catalogue.end()) {
+            failure = "a diameter not in the catalogue: " + line;
+            return 0;
+        }
+        cost += length * d->cost;
+    }
+    return cost;
+}
+
+// The sample branch with names a GIS gives: Greek, blanks (quoted), 31 characters, and IDs
+// that an export's made IDs would take ("p4~" for pipe p4's split junction, "p5a" for p5's
+// first segment), a pipe of 31 bytes whose parts take made IDs.
+inline constexpr char kNamedBranch[] = R"([TITLE]
+Сеть Δίκτυο 1
+
+[JUNCTIONS]
+ "p4~"        130.0   0
+ "Hydrant A"  130.5   4.5
+ Κόμβος_4     131.0   0
+ ABCDEFGHIJKLMNOPQRSTUVWXYZ12345 131.5 6.0
+ "main line~" 131.2   5.5
+ H7           132.0   3.0
+ H8           131.8   7.5
+ H9           130.4   0
+ H10          130.8   4.0
+ H11          131.5   6.5
+ H12          131.0   3.5
+ 13           132.5   5.0
+
+[RESERVOIRS]
+ Δεξαμενή     180
+
+[PIPES]
+ p1           Δεξαμενή "p4~"  420 250 0.01
+ "main line"  "p4~" "Hydrant A" 180 200 0.01
+ ΑγωγόςΑγωγόςΑγωγόςΑγωγόςΑγωγός1 "Hydrant A" Κόμβος_4 210 200 0.01
+ p4           Κόμβος_4 ABCDEFGHIJKLMNOPQRSTUVWXYZ12345 150 125 0.01
+ p5           Κόμβος_4 "main line~" 190 150 0.01
+ p6           "main line~" H7 160 110 0.01
+ p7           Κόμβος_4 H8 240 150 0.01
+ p8           H8 13 130 100 0.01
+ p9_long_name_0123456789ABCDEFGH "p4~" H9 260 200 0.01
+ p10          H9 H10 170 150 0.01
+ p5a          H10 H11 200 110 0.01
+ p1a          H9 H12 140 100 0.01
+
+[OPTIONS]
+ Units LPS
+ Headloss D-W
+
+[END]
+)";
 
 inline tools::StudyOptions Generated(int pipes, uint32_t seed, bool probabilistic) {
     tools::StudyOptions options;

@@ -48,6 +48,7 @@ Imported Import(const TempFolder& folder, const std::string& inp, const ImportOp
     const std::string study = folder / "imported.qx";
     std::filesystem::remove(study);
     std::filesystem::remove(exchange::CoordinatesPath(study)); // a new study each time
+    std::filesystem::remove(NamesPath(study));
     result.ok = exchange::ImportStudy(inp, options, study, result.report, result.error);
     if (!result.ok) {
         EXPECT_FALSE(std::filesystem::exists(study)) << "a refused import wrote " << study;
@@ -79,7 +80,7 @@ TEST(ImportTest, SiFileWithTabsCommentsAndRenamedNodes) {
                     "pipes");
         ExpectTable(
             i.tables.nodes,
-            {{1.5, 115.5, 95.5, 0}, {2.25, 110, 90, 0}, {3, 112, 92, 0}, {0, 108.25, 88.25, 0}},
+            {{1.5, 115.5, 95.5, 1}, {2.25, 110, 90, 1}, {3, 112, 92, 1}, {0, 108.25, 88.25, 0}},
             "nodes");
         EXPECT_TRUE(i.tables.diameters.empty());
         ASSERT_EQ(i.report.renumbered.size(), 2u);
@@ -97,10 +98,12 @@ TEST(ImportTest, SiFileWithTabsCommentsAndRenamedNodes) {
         // The inner points of pipes 2 and 4 in their file order, under the pipes' rows.
         const exchange::PipeVertices vertices = {{2, {{150, 0}, {180, 30}}}, {4, {{120, -60}}}};
         EXPECT_EQ(i.report.vertices, vertices);
+        const exchange::PipeEnds ends = {{2, {2, 3}}, {4, {4, 10}}};
+        EXPECT_EQ(i.report.ends, ends);
         EXPECT_EQ(ReadBytes(exchange::CoordinatesPath(folder / "imported.qx")),
                   "# Qx node coordinates: node X Y\n1 0 0\n2 100 0\n3 200 50\n10 150 -40.5\n"
                   "# Qx pipe vertices: v pipe X Y, from the pipe's first node to its second\n"
-                  "v 2 150 0\nv 2 180 30\nv 4 120 -60\n");
+                  "p 2 2 3\nv 2 150 0\nv 2 180 30\np 4 4 10\nv 4 120 -60\n");
         exchange::PipeVertices read;
         std::string error;
         ASSERT_TRUE(exchange::ReadPipeVertices(folder / "imported.qx", read, error)) << error;
@@ -118,8 +121,8 @@ TEST(ImportTest, UsUnitsDemandsSectionMultiplierAndRequiredPressure) {
     const double ground2 = 328.084 * kFoot, ground3 = 300 * kFoot;
     ExpectTable(i.tables.pipes, {{1, 2, 1000 * kFoot}, {2, 3, 500 * kFoot}}, "pipes");
     ExpectTable(i.tables.nodes,
-                {{10 * 2 * kGpm, ground2 + 20 * kPsi, ground2, 0},
-                 {(15.850323 + 5) * 2 * kGpm, ground3 + 20 * kPsi, ground3, 0}},
+                {{10 * 2 * kGpm, ground2 + 20 * kPsi, ground2, 1},
+                 {(15.850323 + 5) * 2 * kGpm, ground3 + 20 * kPsi, ground3, 1}},
                 "nodes");
     EXPECT_TRUE(i.report.renumbered.empty());
     EXPECT_TRUE(i.report.coordinates.empty());
@@ -139,7 +142,7 @@ TEST(ImportTest, ProbabilisticFlowsAreTheDemandsDownstream) {
     ExpectTable(i.tables.pipes,
                 {{1, 2, 250.5, 6.75}, {2, 3, 120, 2.25}, {2, 10, 80.25, 3}, {4, 10, 60, 3}},
                 "pipes");
-    ExpectTable(i.tables.nodes, {{115.5, 95.5, 0}, {110, 90, 0}, {112, 92, 0}, {108.25, 88.25, 0}},
+    ExpectTable(i.tables.nodes, {{115.5, 95.5, 1}, {110, 90, 1}, {112, 92, 1}, {108.25, 88.25, 0}},
                 "nodes");
     EXPECT_EQ(i.description, "probabilistic branch");
 }
@@ -153,7 +156,7 @@ TEST(ImportTest, TheSmallTreeOfTheRefusalCasesImports) {
     const Imported i = Import(folder, folder / "tree.inp", {});
     ASSERT_TRUE(i.ok) << i.error;
     ExpectTable(i.tables.pipes, {{1, 2, 100}, {2, 3, 100}}, "pipes");
-    ExpectTable(i.tables.nodes, {{1, 20, 10, 0}, {1, 20, 10, 0}}, "nodes");
+    ExpectTable(i.tables.nodes, {{1, 20, 10, 1}, {1, 20, 10, 1}}, "nodes");
 }
 
 struct Refusal {
@@ -343,7 +346,7 @@ TEST(ImportTest, ATankFeedsTheStudyAsAReservoirDoes) {
     const Imported i = Import(folder, DataFile("tank-source.inp"), options);
     ASSERT_TRUE(i.ok) << i.error;
     ExpectTable(i.tables.pipes, {{1, 2, 300}, {2, 3, 150}, {2, 4, 200}}, "pipes");
-    ExpectTable(i.tables.nodes, {{4, 115, 95, 0}, {2.5, 112, 92, 0}, {3, 110, 90, 0}}, "nodes");
+    ExpectTable(i.tables.nodes, {{4, 115, 95, 1}, {2.5, 112, 92, 1}, {3, 110, 90, 1}}, "nodes");
     ASSERT_EQ(i.report.renumbered.size(), 1u);
     EXPECT_EQ(i.report.renumbered[0].id, "T1");
     EXPECT_EQ(i.report.renumbered[0].node, 1);
@@ -391,14 +394,19 @@ TEST(ImportTest, ANetworkThatDrawsNoWaterNeedsItsDemandsGiven) {
         const char* name;
         std::string demands; // the demand file, or none
         std::optional<double> fallback;
+        exchange::DefaultDemandAt at;
         std::vector<double> expected; // by node number 2 (A), 3 (H1), 4 (H2), 5 (H3)
     };
+    // Pipes A - H1, A - H2, H2 - H3: H1 and H3 are the branch ends.
+    using At = exchange::DefaultDemandAt;
     const std::vector<Case> cases = {
-        {"a demand file", DataFile("no-demands.csv"), {}, {0, 12.5, 0, 7.25}},
-        {"a default demand", "", 2, {2, 2, 2, 2}},
+        {"a demand file", DataFile("no-demands.csv"), {}, At::Ends, {0, 12.5, 0, 7.25}},
+        {"a default demand at the branch ends", "", 2, At::Ends, {0, 2, 0, 2}},
+        {"a default demand at every junction", "", 2, At::All, {2, 2, 2, 2}},
         {"both: the default for the junctions the file leaves out",
          DataFile("no-demands.csv"),
          2,
+         At::All,
          {2, 12.5, 2, 7.25}},
     };
     for (const Case& c : cases) {
@@ -406,28 +414,38 @@ TEST(ImportTest, ANetworkThatDrawsNoWaterNeedsItsDemandsGiven) {
         ImportOptions given = options;
         given.demandsPath = c.demands;
         given.defaultDemand = c.fallback;
+        given.defaultDemandAt = c.at;
         const Imported i = Import(folder, DataFile("no-demands.inp"), given);
         ASSERT_TRUE(i.ok) << i.error;
         ExpectTable(i.tables.pipes, {{1, 2, 400}, {2, 3, 120}, {2, 4, 150}, {4, 5, 90}}, "pipes");
+        // Every junction that draws water is a constraint.
+        auto flag = [](double demand) { return demand > 0 ? 1.0 : 0.0; };
         ExpectTable(i.tables.nodes,
-                    {{c.expected[0], 120, 100, 0},
-                     {c.expected[1], 119, 99, 0},
-                     {c.expected[2], 118, 98, 0},
-                     {c.expected[3], 117, 97, 0}},
+                    {{c.expected[0], 120, 100, flag(c.expected[0])},
+                     {c.expected[1], 119, 99, flag(c.expected[1])},
+                     {c.expected[2], 118, 98, flag(c.expected[2])},
+                     {c.expected[3], 117, 97, flag(c.expected[3])}},
                     "nodes");
     }
 
     // The demand file's demands replace the file's, a junction it names with 0 included;
-    // the default goes to the junctions without a demand of their own only.
+    // the default goes to the junctions without a demand of their own only: at the branch
+    // end 4, which has one, to none; at every junction, to 10.
     WriteBytes(folder / "over.csv", "node_id , demand_l_s\r\n2,9\r\nJ7,0\r\n");
     ImportOptions over = options;
     over.demandsPath = folder / "over.csv";
     over.defaultDemand = 0.5;
-    const Imported i = Import(folder, DataFile("si-lps.inp"), over);
-    ASSERT_TRUE(i.ok) << i.error;
-    ExpectTable(i.tables.nodes,
-                {{9, 115.5, 95.5, 0}, {0, 110, 90, 0}, {3, 112, 92, 0}, {0.5, 108.25, 88.25, 0}},
-                "nodes");
+    for (const auto& [at, demand] : {std::pair{At::Ends, 0.0}, std::pair{At::All, 0.5}}) {
+        over.defaultDemandAt = at;
+        const Imported i = Import(folder, DataFile("si-lps.inp"), over);
+        ASSERT_TRUE(i.ok) << i.error;
+        ExpectTable(i.tables.nodes,
+                    {{9, 115.5, 95.5, 1},
+                     {0, 110, 90, 0},
+                     {3, 112, 92, 1},
+                     {demand, 108.25, 88.25, demand > 0 ? 1.0 : 0.0}},
+                    "nodes");
+    }
 }
 
 TEST(ImportTest, ADemandFileIsCheckedLineByLine) {
@@ -556,7 +574,7 @@ TEST(ImportTest, AFileFromAGreekWindowsSystemIsReadInItsCodePage) {
     ASSERT_EQ(i.report.notes.size(), 1u);
     EXPECT_NE(i.report.notes[0].find("read in the Greek Windows code page (windows-1253)"),
               std::string::npos);
-    ExpectTable(i.tables.nodes, {{3, 120, 95, 0}, {4, 119, 94, 0}}, "nodes");
+    ExpectTable(i.tables.nodes, {{3, 120, 95, 1}, {4, 119, 94, 1}}, "nodes");
 
     // Forced: UTF-8 refuses the bytes with their line; the code page reads a UTF-8 file as
     // its bytes.

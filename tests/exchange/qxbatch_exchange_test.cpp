@@ -75,13 +75,13 @@ TEST(QxbatchExchangeTest, ExportSizesThenWritesTheNetwork) {
     EXPECT_NE(o.out.find("the design for a tank elevation of 140.000 m"), std::string::npos)
         << o.out;
     const std::string text = ReadBytes(folder / "a.inp");
-    EXPECT_NE(text.find(" 1               140\n"), std::string::npos) << text;
-    // The file's coordinates come back, under the study's node numbers.
+    // The file's own IDs come back (the study's names file), with its coordinates.
+    EXPECT_NE(text.find(" Src             140\n"), std::string::npos) << text;
     EXPECT_NE(text.find("[COORDINATES]\n;Node            X-Coord             Y-Coord\n"
-                        " 1               0                   0\n"),
+                        " Src             0                   0\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find(" 3               200                 50\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" J7              200                 50\n"), std::string::npos) << text;
 
     struct Case {
         const char* name;
@@ -164,7 +164,7 @@ TEST(QxbatchExchangeTest, ImportOptionsShapeTheStudy) {
     }
     o = Qxbatch("import " + Q(DataFile("no-demands.inp")) + " " + Q(folder / "d.qx") +
                 " --min-pressure 20 --demands " + Q(DataFile("no-demands.csv")) +
-                " --default-demand 2");
+                " --default-demand 2 --default-demand-at all");
     ASSERT_EQ(o.status, 0) << o.out;
     {
         TestStudy s;

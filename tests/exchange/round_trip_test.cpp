@@ -43,7 +43,9 @@ TEST(RoundTripTest, ExportedAndImportedAgainGivesTheSameTables) {
             for (int v = 0; v <= k % 3; ++v)
                 vertices[k].push_back({500.5 + k + 0.25 * v, -3.75 * k - v});
         std::string error;
-        ASSERT_TRUE(exchange::WriteCoordinates(study, xy, vertices, error)) << error;
+        ASSERT_TRUE(exchange::WriteCoordinates(study, xy, vertices, {},
+                                               exchange::CoordinateUnits::Metres, error))
+            << error;
         const StudyTables original = CurrentTables(probabilistic);
         const std::string description = s.doc.m_strDescription;
         const double viscosity = s.doc.m_dViscosity;
@@ -129,7 +131,9 @@ TEST(RoundTripTest, SplitJunctionsLieOnThePipesCourse) {
         vertices[static_cast<int>(k) + 1] = {
             {xy[s.doc.m_tubes[k].secondNode].first, xy[s.doc.m_tubes[k].firstNode].second}};
     std::string error;
-    ASSERT_TRUE(exchange::WriteCoordinates(study, xy, vertices, error)) << error;
+    ASSERT_TRUE(exchange::WriteCoordinates(study, xy, vertices, {},
+                                           exchange::CoordinateUnits::Metres, error))
+        << error;
     ASSERT_TRUE(exchange::ExportDesign(s.doc, folder / "net.inp", error)) << error;
     const std::string text = ReadBytes(folder / "net.inp");
     const std::string pipes = text.substr(text.find("[PIPES]"));

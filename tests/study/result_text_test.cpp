@@ -161,8 +161,8 @@ TEST_F(ResultTextTest, NoDesignWhereTheTextReportsNoneOrAnother) {
     const std::string total = Cp("Συνολικό κόστος ");
     const size_t at = report.find(total);
     ASSERT_NE(at, std::string::npos);
-    std::string otherCost = report;
-    otherCost.insert(at + total.size(), "1");
+    const size_t cut = at + total.size();
+    const std::string otherCost = report.substr(0, cut) + "1" + report.substr(cut);
     const std::string texts[] = {otherCost, Cp("ΧΑΡΑΚΤΗΡΙΣΤΙΚΗ ΔΙΚΤΥΟΥ\r\n")};
     for (const std::string& kept : texts) {
         WriteBytes(text, kept);

@@ -25,6 +25,7 @@
 #include "tests/dialogs/dialog_test.h"
 #include "tests/views/silent_ui.h"
 #include "tests/views/view_test.h"
+#include "views/drawing_painter.h"
 #include "views/plan_view.h"
 #include "views/printing.h"
 #include "views/profile_view.h"
@@ -107,9 +108,12 @@ private slots:
     void copyPutsSvgPngAndTheData();
     void coordinatesFromAnImportedNetwork();
     void qxbatchWritesThePanesPicture();
+    void sheetsPrintedExportedAndShot();
 
 private:
     QString Copy(const char* name);
+    // examples/branch.inp imported by qxbatch as a new study of that name; empty on failure.
+    QString ImportBranch(const char* name);
     QTemporaryDir m_dir;
 };
 
@@ -123,6 +127,19 @@ QString DesignViewsTest::Copy(const char* name) {
     QFile::copy(QStringLiteral(QX_EXAMPLES "/") + QString::fromLatin1(name), copy);
     QFile::setPermissions(copy, QFile::ReadOwner | QFile::WriteOwner);
     return copy;
+}
+
+QString DesignViewsTest::ImportBranch(const char* name) {
+    const QString study = m_dir.filePath(QString::fromLatin1(name));
+    QFile::remove(study);
+    QFile::remove(QString(study).replace(QStringLiteral(".qx"), QStringLiteral(".XY")));
+    int status = -1;
+    qx::test::RunTool(QStringLiteral(QXBATCH),
+                      {QStringLiteral("import"), QStringLiteral(QX_EXAMPLES "/branch.inp"), study,
+                       QStringLiteral("--catalogue"), QStringLiteral(QX_EXAMPLES "/catalogue.csv"),
+                       QStringLiteral("--min-pressure"), QStringLiteral("25")},
+                      &status);
+    return status == 0 ? study : QString();
 }
 
 void DesignViewsTest::theDocumentDrivesThePlanAndTheProfile() {
@@ -392,15 +409,8 @@ void DesignViewsTest::copyPutsSvgPngAndTheData() {
 }
 
 void DesignViewsTest::coordinatesFromAnImportedNetwork() {
-    const QString study = m_dir.filePath(QStringLiteral("branch.qx"));
-    QFile::remove(study);
-    int status = -1;
-    qx::test::RunTool(QStringLiteral(QXBATCH),
-                      {QStringLiteral("import"), QStringLiteral(QX_EXAMPLES "/branch.inp"), study,
-                       QStringLiteral("--catalogue"), QStringLiteral(QX_EXAMPLES "/catalogue.csv"),
-                       QStringLiteral("--min-pressure"), QStringLiteral("25")},
-                      &status);
-    QCOMPARE(status, 0);
+    const QString study = ImportBranch("branch.qx");
+    QVERIFY(!study.isEmpty());
     OpenStudy s(study);
     QVERIFY(s.opened && s.doc.m_bDataOK);
     QVERIFY(s.plan.Geometry().fromCoordinates);
@@ -441,6 +451,84 @@ void DesignViewsTest::qxbatchWritesThePanesPicture() {
         for (int x = 0; x < image.width(); x += 2)
             found += image.pixel(x, y) == qRgb(widest.r, widest.g, widest.b);
     QVERIFY2(found > 50, qPrintable(QString::number(found)));
+}
+
+namespace {
+
+// The page size of a PDF's first page in points (pdfinfo).
+QSizeF PdfPageSize(const QString& pdf) {
+    const QString info = qx::test::RunTool(QStringLiteral("pdfinfo"), {pdf});
+    for (const QString& line : info.split(u'\n'))
+        if (line.startsWith(QStringLiteral("Page size:"))) {
+            const QStringList f = line.mid(10).simplified().split(u' ');
+            if (f.size() >= 3)
+                return QSizeF(f[0].toDouble(), f[2].toDouble());
+        }
+    return QSizeF();
+}
+
+bool IsPaper(const QSizeF& points, double widthMm, double heightMm) {
+    const double mm = 72 / 25.4;
+    return std::abs(points.width() - widthMm * mm) < 0.5 &&
+           std::abs(points.height() - heightMm * mm) < 0.5;
+}
+
+// Every sheet as an image at 1x and at 2x (a screen of twice the density).
+bool SaveSheets(const dr::Sheets& sheets, const char* name) {
+    for (size_t n = 0; n < sheets.pages.size() && n < 2; ++n) {
+        const QString base = Screenshot(name) + QStringLiteral("-%1").arg(n + 1);
+        if (!qx::RenderScene(sheets.pages[n], 1).save(base + QStringLiteral(".png")) ||
+            !qx::RenderScene(sheets.pages[n], 2, true).save(base + QStringLiteral("@2x.png")))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void DesignViewsTest::sheetsPrintedExportedAndShot() {
+    const QString study = ImportBranch("sheets.qx");
+    QVERIFY(!study.isEmpty());
+    OpenStudy s(study);
+    QVERIFY(s.opened && s.Size());
+    QVERIFY(s.profile.ShowNode(11));
+    QDir().mkpath(QStringLiteral(QX_VIEW_OUTPUT "/pdf"));
+    const QString pdf = QStringLiteral(QX_VIEW_OUTPUT "/pdf/sheet.pdf");
+    // The plan at coordinates: one A3 landscape sheet with its title block.
+    QVERIFY(s.plan.IsCommandChecked(qx::cmd::ID_SHEET_A3));
+    QVERIFY(SaveSheets(s.plan.CurrentSheets(), "sheet-plan"));
+    QVERIFY(qx::PrintViewToPdf(s.plan, pdf));
+    QCOMPARE(qx::test::PdfPages(pdf), 1);
+    QVERIFY(IsPaper(PdfPageSize(pdf), 420, 297));
+    const QString text = qx::test::PdfText(pdf, 1);
+    for (const char* expected : {"ΚΑΤΟΨΗ ΔΙΚΤΥΟΥ", "sheets.qx", "1 από 1", "Διάμετροι (mm)"})
+        QVERIFY2(text.contains(Utf(expected)), expected);
+    // On A4 at 1:2000 the plan goes over several sheets.
+    QVERIFY(s.plan.RunCommand(qx::cmd::ID_SHEET_A3));
+    QVERIFY(!s.plan.IsCommandChecked(qx::cmd::ID_SHEET_A3));
+    s.plan.SetSheetScale(2000);
+    const dr::Sheets& tiled = s.plan.CurrentSheets();
+    QVERIFY(tiled.pages.size() > 1);
+    QVERIFY(SaveSheets(tiled, "sheet-plan-tiled"));
+    QVERIFY(qx::PrintViewToPdf(s.plan, pdf));
+    QCOMPARE(qx::test::PdfPages(pdf), static_cast<int>(tiled.pages.size()));
+    QVERIFY(IsPaper(PdfPageSize(pdf), 297, 210));
+    // The profile: A4 landscape with its band.
+    QVERIFY(SaveSheets(s.profile.CurrentSheets(), "sheet-profile"));
+    QVERIFY(qx::PrintViewToPdf(s.profile, pdf));
+    QVERIFY(IsPaper(PdfPageSize(pdf), 297, 210));
+    QVERIFY(qx::test::PdfText(pdf, 1).contains(Utf("Πιεζομετρική (m)")));
+    s.profile.SetSheetScale(500);
+    QVERIFY(SaveSheets(s.profile.CurrentSheets(), "sheet-profile-tiled"));
+    QVERIFY(s.profile.CurrentSheets().pages.size() > 1);
+    // File -> Export to DXF from either picture.
+    const QString dxf = QStringLiteral(QX_VIEW_OUTPUT "/pdf/plan.dxf");
+    QVERIFY(s.plan.IsCommandEnabled(qx::cmd::ID_FILE_EXPORT_DXF));
+    QVERIFY(s.plan.ExportDxf(dxf));
+    const QByteArray bytes = qx::test::ReadBytes(dxf);
+    QVERIFY(bytes.contains("AC1015") && bytes.contains("QX-PIPE-") && bytes.contains("QX-NODE"));
+    QVERIFY(s.profile.ExportDxf(dxf));
+    QVERIFY(qx::test::ReadBytes(dxf).contains("QX-HGL"));
 }
 
 QX_DIALOG_TEST_MAIN(DesignViewsTest)

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "drawing/sheet.h"
 #include "engine/operation/tables.h"
 #include "framework/study_events.h"
 #include "study/qxdoc.h"
@@ -100,6 +101,14 @@ private slots:
     void aRefusedRequestLeavesNoFigures();
 
 private:
+    // Whether a label of some sheet reads text.
+    static bool SheetSays(const qx::drawing::Sheets& sheets, const char* text) {
+        for (const qx::drawing::Scene& page : sheets.pages)
+            for (const qx::drawing::Item& item : page.items)
+                if (const auto* l = std::get_if<qx::drawing::Label>(&item); l && l->text == text)
+                    return true;
+        return false;
+    }
     QString Copy(const char* name) {
         const QString copy = m_dir.filePath(QString::fromLatin1(name));
         QFile::remove(copy);
@@ -166,11 +175,21 @@ void OperationViewTest::theCommandRunsOnTheDesignAndThePictureShowsIt() {
             QVERIFY2(hydrantNoted, qPrintable(note));
         }
     QVERIFY(hydrantNoted);
-    // The scatter, and back.
+    // Printed as the plan's sheets with the reliability's legend; to CAD as the plan.
+    QVERIFY(!s.view.CurrentSheets().pages.empty());
+    QVERIFY(SheetSays(s.view.CurrentSheets(), "Αξιοπιστία υδροστομίων"));
+    QVERIFY(s.view.IsCommandEnabled(qx::cmd::ID_FILE_EXPORT_DXF));
+    QVERIFY(s.view.ExportDxf(m_dir.filePath(QStringLiteral("operation.dxf"))));
+    // The scatter, and back: one sheet without a scale, and nothing for CAD.
     QVERIFY(s.view.RunCommand(qx::cmd::ID_OPERATION_SCATTER));
     QVERIFY(s.view.ScatterShown());
     QCOMPARE(QString::fromStdString(s.view.CurrentDrawing().title),
              QStringLiteral("ΛΕΙΤΟΥΡΓΙΑ ΚΑΤΑ ΤΗ ΖΗΤΗΣΗ"));
+    QCOMPARE(s.view.CurrentSheets().pages.size(), size_t(1));
+    QVERIFY(SheetSays(s.view.CurrentSheets(), "Παροχή δεξαμενής (l/s)"));
+    QVERIFY(SheetSays(s.view.CurrentSheets(), "χωρίς κλίμακα"));
+    QVERIFY(!s.view.IsCommandEnabled(qx::cmd::ID_FILE_EXPORT_DXF));
+    QVERIFY(!s.view.ExportDxf(m_dir.filePath(QStringLiteral("scatter.dxf"))));
     QApplication::processEvents();
     QVERIFY(s.view.grab().save(Screenshot("operation-scatter.png")));
     QVERIFY(s.view.RunCommand(qx::cmd::ID_OPERATION_SCATTER));
