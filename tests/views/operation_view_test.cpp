@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cmath>
@@ -20,6 +22,7 @@
 #include "tests/common/run_program.h"
 #include "tests/views/silent_ui.h"
 #include "text/codepage.h"
+#include "views/drawing_painter.h"
 #include "views/operation_view.h"
 
 namespace {
@@ -109,6 +112,17 @@ private:
                     return true;
         return false;
     }
+    // The first sheet beside the screenshots, to be looked at.
+    static void SaveSheet(const qx::drawing::Sheets& sheets, const char* name) {
+        const qx::drawing::Scene& page = sheets.pages.front();
+        QImage image(static_cast<int>(page.width), static_cast<int>(page.height),
+                     QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        qx::PaintScene(painter, page);
+        painter.end();
+        QVERIFY(image.save(Screenshot(name)));
+    }
     QString Copy(const char* name) {
         const QString copy = m_dir.filePath(QString::fromLatin1(name));
         QFile::remove(copy);
@@ -178,6 +192,7 @@ void OperationViewTest::theCommandRunsOnTheDesignAndThePictureShowsIt() {
     // Printed as the plan's sheets with the reliability's legend; to CAD as the plan.
     QVERIFY(!s.view.CurrentSheets().pages.empty());
     QVERIFY(SheetSays(s.view.CurrentSheets(), "Αξιοπιστία υδροστομίων"));
+    SaveSheet(s.view.CurrentSheets(), "operation-plan-sheet.png");
     QVERIFY(s.view.IsCommandEnabled(qx::cmd::ID_FILE_EXPORT_DXF));
     QVERIFY(s.view.ExportDxf(m_dir.filePath(QStringLiteral("operation.dxf"))));
     // The scatter, and back: one sheet without a scale, and nothing for CAD.
@@ -186,6 +201,7 @@ void OperationViewTest::theCommandRunsOnTheDesignAndThePictureShowsIt() {
     QCOMPARE(QString::fromStdString(s.view.CurrentDrawing().title),
              QStringLiteral("ΛΕΙΤΟΥΡΓΙΑ ΚΑΤΑ ΤΗ ΖΗΤΗΣΗ"));
     QCOMPARE(s.view.CurrentSheets().pages.size(), size_t(1));
+    SaveSheet(s.view.CurrentSheets(), "operation-scatter-sheet.png");
     QVERIFY(SheetSays(s.view.CurrentSheets(), "Παροχή δεξαμενής (l/s)"));
     QVERIFY(SheetSays(s.view.CurrentSheets(), "χωρίς κλίμακα"));
     QVERIFY(!s.view.IsCommandEnabled(qx::cmd::ID_FILE_EXPORT_DXF));
