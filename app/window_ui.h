@@ -26,6 +26,7 @@ public:
                         int32_t* frictionLaw) override;
     int EditEconomicData(int32_t* economic, double* items) override;
     int AskTankHeight(double* elevation, double minimum) override;
+    int AskOperation(OperationRequest& request, bool probabilistic) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
 

@@ -1,5 +1,5 @@
 // The network characteristic: one line per point, with the present-worth cost when the
-// economic data are in use.
+// economic data are in use, and why the curve stopped where pressure classes ended it.
 #include <string>
 
 #include "report/report_helpers.h"
@@ -31,7 +31,21 @@ int CQxDoc7::WriteCharacteristicTables(std::FILE* file) {
         if (!written)
             return 0;
     }
-    return 1;
+    return WriteCharacteristicEnd(file);
+}
+
+int CQxDoc7::WriteCharacteristicEnd(std::FILE* file) {
+    if (!m_characteristicEnd)
+        return 1;
+    const CharacteristicEnd& end = *m_characteristicEnd;
+    switch (end.why) {
+    case CharacteristicStop::NoClassLeft:
+        return WriteReportLine(file, IDS_REPORT_CHARACTERISTIC_NO_CLASS, end.elevation,
+                               static_cast<int>(end.pipe + 1), end.highestRating);
+    case CharacteristicStop::EndsShort:
+        return WriteReportLine(file, IDS_REPORT_CHARACTERISTIC_ENDS_SHORT, end.elevation);
+    }
+    return 0;
 }
 
 } // namespace qx

@@ -56,6 +56,12 @@ constexpr StringEntry kEntries[] = {
     {IDS_REPORT_CHARACTERISTIC_HEADINGS, "\n\n            Υψόμετρο              Κόστος"},
     {IDS_REPORT_CHARACTERISTIC_UNITS, "\n            (m)                   (Euro)"},
     {IDS_REPORT_CHARACTERISTIC_POINT, "\n     %15.3f%20s"},
+    {IDS_REPORT_CHARACTERISTIC_NO_CLASS,
+     "\n\n     Η χαρακτηριστική τελειώνει στα %.3f m: πιο ψηλά η στατική πίεση του σωλήνα %d"
+     "\n     ξεπερνά την ανώτερη κλάση πίεσής του, %.2f m"},
+    {IDS_REPORT_CHARACTERISTIC_ENDS_SHORT,
+     "\n\n     Η χαρακτηριστική τελειώνει στα %.3f m: πιο ψηλά, με τις κλάσεις πίεσης που"
+     "\n     απαιτούνται, κάποιο άκρο του δικτύου δεν έχει την ελάχιστη πίεσή του"},
     {IDS_REPORT_SIZING_TITLE,
      "\n\n     ΒΕΛΤΙΣΤΗ ΔΙΑΜΕΤΡΗΣΗ ΔΙΚΤΥΟΥ ΓΙΑ ΥΨΟΜΕΤΡΟ ΔΕΞΑΜΕΝΗΣ %.3f (m)"},
     {IDS_REPORT_PIPE_HEADINGS,

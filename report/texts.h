@@ -48,6 +48,8 @@ namespace qx {
     X(IDS_REPORT_CHARACTERISTIC_HEADINGS, 2344)                                                    \
     X(IDS_REPORT_CHARACTERISTIC_UNITS, 2345)                                                       \
     X(IDS_REPORT_CHARACTERISTIC_POINT, 2346)                                                       \
+    X(IDS_REPORT_CHARACTERISTIC_NO_CLASS, 2347)   /* elevation, pipe, highest rating */            \
+    X(IDS_REPORT_CHARACTERISTIC_ENDS_SHORT, 2348) /* elevation */                                  \
     X(IDS_REPORT_SIZING_TITLE, 2350)                                                               \
     X(IDS_REPORT_PIPE_HEADINGS, 2351)                                                              \
     X(IDS_REPORT_PIPE_UNITS, 2352)                                                                 \

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -318,17 +319,29 @@ public:
     std::vector<tagDiaCFloss> m_classRows;
     std::vector<int32_t> m_classRowStart; // pipe i: [start[i], start[i + 1])
     bool HasPressureClasses() const;
-    // A pipe's static head at tank elevation z: z less the lower ground of its two nodes,
-    // the tank not counted, m.
+    // A pipe's static head at tank elevation z: z less the lower ground of its two nodes
+    // (LowerGround, the tank not counted), m.
+    double LowerGround(size_t pipe) const;
     double StaticHead(size_t pipe, double z) const;
+    // The catalogue row of class row v, and the highest rating among a pipe's rows.
+    const tagDiam& ClassRow(int32_t v) const;
+    double HighestRating(size_t pipe) const;
+    // Which rows bear at tank elevation z: AtElevation those rated for the static head at z
+    // (a row whose rating that head just reaches still holds), JustAbove those that still
+    // bear it with the tank the least bit above z.
+    enum class ClassSide { AtElevation, JustAbove };
     enum class ClassChoice {
         Same,    // m_candidates already holds the rows z allows
         Changed, // m_candidates changed to them
         Missing, // some pipe has none (error lines when report), m_candidates unchanged
     };
-    ClassChoice SelectClassCandidates(double z, bool report);
-    // The elevation above z (m) at which the rows allowed next change, or infinity.
-    double NextClassChange(double z) const;
+    ClassChoice SelectClassCandidates(double z, bool report,
+                                      ClassSide side = ClassSide::AtElevation);
+    // The first pipe without a row that bears at z, -1 when every pipe keeps one.
+    int32_t PipeWithoutClass(double z, ClassSide side) const;
+    // The lowest elevation, at z or above as side allows, up to which the rows allowed for
+    // side at z hold: just above it a row stops bearing some pipe; infinity when none does.
+    double NextClassChange(double z, ClassSide side) const;
 };
 
 // The views.
@@ -339,6 +352,7 @@ public:
     CGraphViewLink* m_pGraphView = nullptr;
     CDesignViewLink* m_pPlanView = nullptr;
     CDesignViewLink* m_pProfileView = nullptr;
+    CDesignViewLink* m_pOperationView = nullptr;
 
     void ClearErrorList() override;
     void ReportError(int code, const char* text) override;
@@ -379,12 +393,27 @@ public:
     // not merely that it was not read.
     bool m_bResultsEmptied = false;
     std::vector<tagHarEpik> m_characteristic;
+    // Why the last characteristic stopped short of the elevation where no end binds any
+    // more, with pressure classes: none when it did not.
+    enum class CharacteristicStop {
+        NoClassLeft, // just above the elevation, pipe has no class left
+        EndsShort,   // just above it, the classes asked for leave some end short
+    };
+    struct CharacteristicEnd {
+        CharacteristicStop why = CharacteristicStop::NoClassLeft;
+        double elevation = 0;
+        int32_t pipe = -1; // NoClassLeft: the pipe, and its highest rating
+        double highestRating = 0;
+    };
+    std::optional<CharacteristicEnd> m_characteristicEnd;
     // The design of the last sizing run: made when the run completes, gone when another run
     // starts, the data change or the results go. Read it through CurrentDesign.
     std::optional<sizing::Design> m_design;
     // The network's own names, from the names file beside the study (study/names.h): read at
     // Open, written beside the study when it is saved under another name.
     StudyNames m_names;
+    // The last operation analysis; read it through CurrentOperation.
+    std::optional<operation::Result> m_operation;
 
     // A document that goes without being closed leaves no temporary results file behind.
     ~CQxDoc7() override;
@@ -424,8 +453,10 @@ public:
     int UseCandidatesAt(double z);
     int CorrectPipeLengths();
     double MinimumTankElevation();
-    // The lowest elevation for the candidates as they stand.
+    // The lowest elevation for the candidates as they stand: the highest level that the ends
+    // need with every pipe of its smallest loss (HighestEndLevel), and a margin.
     double LowestElevationForCandidates();
+    double HighestEndLevel();
     double NetworkCost() const;
 
     // The solver's own state; the sizing vectors must have been made.
@@ -446,6 +477,21 @@ public:
     uint64_t ChangeCount() const { return m_nChangeCount; }
     // The design in the basis, for a tank elevation z, with the node heads as they stand.
     sizing::Design MakeDesign(double z) const;
+
+    // The last operation analysis while the design it read is the current one, else none.
+    const operation::Result* CurrentOperation() const;
+    // The operation on demand of the last sizing's design, as the user asks it, in its
+    // processing dialog; the figures then stay until the design or the study changes.
+    void OnOperation();
+    // Walks the configurations of result's plan through its network, into its analysis, with
+    // a progress line and the abort test; 0 on abort or a fault.
+    int RunOperation(operation::Result& result);
+    // The request the user made last, offered again.
+    OperationRequest m_lastOperation;
+    // Shows the result text with the current operation analysis's table of hydrants under it
+    // (a temporary file of its own: the results file keeps the report alone).
+    void ShowOperationText();
+    std::string m_strOperationFile;
 
     // Reading the solution: per candidate, the first row of the basis that holds it (its
     // length is that row's basic value), -1 for a candidate no row holds.
@@ -472,8 +518,16 @@ public:
 
     // The network characteristic and its present-worth economics.
     int RunCharacteristic(double startElevation);
-    int CharacteristicPoints(double z0, double tankOutflow);
-    int CharacteristicSweep(double z0, double tankOutflow);
+    // The points above z0 (already recorded) with the candidates as they stand, up to top
+    // when it is finite: the last point then stands at top.
+    int CharacteristicPoints(double z0, double tankOutflow,
+                             double top = std::numeric_limits<double>::infinity());
+    int CharacteristicSweep(double z0, double tankOutflow,
+                            double top = std::numeric_limits<double>::infinity());
+    // With pressure classes: the points above z0 in segments between the elevations where
+    // some pipe's classes change, each run with its own candidates; where they change the
+    // curve holds the point before the change and the one after it at the same elevation.
+    int ClassCharacteristic(double z0, double tankOutflow);
     void NextElevationStep();
     void ApplyElevationStep();
     void BreakpointPivot();
@@ -488,6 +542,7 @@ public:
     int WriteReportHeader(std::FILE* file);
     int WritePriceTable(std::FILE* file);
     int WriteCharacteristicTables(std::FILE* file);
+    int WriteCharacteristicEnd(std::FILE* file);
     int WriteSizingTables(std::FILE* file, double z);
     int WriteBillOfQuantities(std::FILE* file);
 

@@ -17,9 +17,16 @@ namespace qx {
 
 namespace {
 
-// Whether a row bears a static head (a row without a rating bears any).
-bool Bears(const tagDiam& d, double staticHead) {
-    return d.rating <= 0 || d.rating >= staticHead;
+// The highest tank elevation at which a row bears the static head of a pipe whose lower node
+// stands at ground (a row without a rating bears any): the comparisons are made on
+// elevations, so that an elevation computed as this limit is exactly at it.
+double Limit(const tagDiam& d, double ground) {
+    return d.rating <= 0 ? std::numeric_limits<double>::infinity() : ground + d.rating;
+}
+
+// Whether a limit holds at z, or for a tank the least bit above z.
+bool Holds(double limit, double z, CQxDoc5::ClassSide side) {
+    return side == CQxDoc5::ClassSide::AtElevation ? z <= limit : z < limit;
 }
 
 } // namespace
@@ -28,29 +35,54 @@ bool CQxDoc5::HasPressureClasses() const {
     return HasClasses(m_diameters);
 }
 
-double CQxDoc5::StaticHead(size_t pipe, double z) const {
+double CQxDoc5::LowerGround(size_t pipe) const {
     double lowest = std::numeric_limits<double>::infinity();
     for (const int32_t n : {m_tubes[pipe].firstNode, m_tubes[pipe].secondNode}) {
         const auto node = m_nodes.find(n);
         if (n != 1 && node != m_nodes.end())
             lowest = std::min(lowest, node->second.ground);
     }
-    return z - lowest;
+    return lowest;
 }
 
-CQxDoc5::ClassChoice CQxDoc5::SelectClassCandidates(double z, bool report) {
+double CQxDoc5::StaticHead(size_t pipe, double z) const {
+    return z - LowerGround(pipe);
+}
+
+const tagDiam& CQxDoc5::ClassRow(int32_t v) const {
+    return m_diameters[static_cast<size_t>(m_classRows[static_cast<size_t>(v)].row)];
+}
+
+double CQxDoc5::HighestRating(size_t pipe) const {
+    double highest = 0;
+    for (int32_t v = m_classRowStart[pipe]; v < m_classRowStart[pipe + 1]; ++v)
+        highest = std::max(highest, ClassRow(v).rating);
+    return highest;
+}
+
+int32_t CQxDoc5::PipeWithoutClass(double z, ClassSide side) const {
+    for (size_t l = 0; l + 1 < m_classRowStart.size(); ++l) {
+        const double ground = LowerGround(l);
+        bool borne = false;
+        for (int32_t v = m_classRowStart[l]; v < m_classRowStart[l + 1] && !borne; ++v)
+            borne = Holds(Limit(ClassRow(v), ground), z, side);
+        if (!borne)
+            return static_cast<int32_t>(l);
+    }
+    return -1;
+}
+
+CQxDoc5::ClassChoice CQxDoc5::SelectClassCandidates(double z, bool report, ClassSide side) {
     std::vector<tagDiaCFloss> chosen;
     std::vector<int32_t> start(1, 0);
     bool missing = false;
     for (size_t l = 0; l + 1 < m_classRowStart.size(); ++l) {
-        const double head = StaticHead(l, z);
+        const double ground = LowerGround(l);
         std::map<double, const tagDiaCFloss*> cheapest; // per size
-        double highest = 0;
         for (int32_t v = m_classRowStart[l]; v < m_classRowStart[l + 1]; ++v) {
             const tagDiaCFloss& c = m_classRows[static_cast<size_t>(v)];
-            const tagDiam& row = m_diameters[static_cast<size_t>(c.row)];
-            highest = std::max(highest, row.rating);
-            if (!Bears(row, head))
+            const tagDiam& row = ClassRow(v);
+            if (!Holds(Limit(row, ground), z, side))
                 continue;
             const tagDiaCFloss*& best = cheapest[NominalSize(row)];
             if (!best || c.cost < best->cost)
@@ -59,9 +91,9 @@ CQxDoc5::ClassChoice CQxDoc5::SelectClassCandidates(double z, bool report) {
         if (cheapest.empty()) {
             missing = true;
             if (report)
-                ReportError(ERR_NO_CLASS,
-                            FormatC(ErrorText(ERR_NO_CLASS), static_cast<int>(l + 1), head, highest)
-                                .c_str());
+                ReportError(ERR_NO_CLASS, FormatC(ErrorText(ERR_NO_CLASS), static_cast<int>(l + 1),
+                                                  z - ground, HighestRating(l))
+                                              .c_str());
         }
         for (const auto& [size, c] : cheapest)
             chosen.push_back(*c);
@@ -85,17 +117,14 @@ CQxDoc5::ClassChoice CQxDoc5::SelectClassCandidates(double z, bool report) {
     return ClassChoice::Changed;
 }
 
-double CQxDoc5::NextClassChange(double z) const {
+double CQxDoc5::NextClassChange(double z, ClassSide side) const {
     double next = std::numeric_limits<double>::infinity();
     for (size_t l = 0; l + 1 < m_classRowStart.size(); ++l) {
-        const double head = StaticHead(l, z);
-        for (int32_t v = m_classRowStart[l]; v < m_classRowStart[l + 1]; ++v) {
-            const tagDiam& row =
-                m_diameters[static_cast<size_t>(m_classRows[static_cast<size_t>(v)].row)];
-            // The row stops bearing the pipe's static head just above this elevation.
-            if (row.rating > 0 && row.rating >= head)
-                next = std::min(next, z + (row.rating - head));
-        }
+        const double ground = LowerGround(l);
+        // A row stops bearing the pipe's static head just above its limit.
+        for (int32_t v = m_classRowStart[l]; v < m_classRowStart[l + 1]; ++v)
+            if (const double limit = Limit(ClassRow(v), ground); Holds(limit, z, side))
+                next = std::min(next, limit);
     }
     return next;
 }

@@ -43,9 +43,18 @@ void StartSolves(CQxDoc7& doc, sizing::SolverState& s) {
     sizing::PrepareSolves(doc, s);
 }
 
-// One point of the characteristic: its progress line (replacing the last one, or after it)
-// and its present-worth cost, which counts the network at this point (m_dCost). 0 when
-// memory runs out.
+// The last point of a segment that ends at top, where the candidates change, at its cost
+// there: none when top is infinite or the last point already stands there.
+int CloseSegment(CQxDoc7& doc, double prev, double top, double cost, double tankOutflow) {
+    if (std::isinf(top) || !(top > prev))
+        return 1;
+    return sizing::RecordPoint(doc, top, cost, tankOutflow, true);
+}
+
+} // namespace
+
+namespace sizing {
+
 int RecordPoint(CQxDoc7& doc, double z, double cost, double tankOutflow, bool replaceLine) {
     // Long enough for any elevation a run reaches and the widest money text.
     char line[256];
@@ -59,7 +68,7 @@ int RecordPoint(CQxDoc7& doc, double z, double cost, double tankOutflow, bool re
     });
 }
 
-} // namespace
+} // namespace sizing
 
 void CQxDoc7::NextElevationStep() {
     sizing::SolverState& s = Solver();
@@ -227,20 +236,28 @@ double CQxDoc7::PresentWorthCost(double tankOutflow, double z) const {
            item(14) * item(13) * item(12) * head / 367 / item(11) * item(4);
 }
 
-int CQxDoc7::CharacteristicSweep(double z0, double tankOutflow) {
+int CQxDoc7::CharacteristicSweep(double z0, double tankOutflow, double top) {
     double z = z0, prev = z0;
     for (;;) {
         if (sizing::AbortRequested(*this))
             return 0;
+        // No end is binding: a higher tank lowers the cost no further.
         if (m_nPairs == 0)
-            return 1; // no end is binding: a higher tank lowers the cost no further
+            return CloseSegment(*this, prev, top, m_dCost, tankOutflow);
         NextElevationStep();
+        if (z + m_dElevationStep > top) {
+            // The cost falls linearly up to the next breakpoint, which lies above top.
+            const double before = m_dCost;
+            ApplyElevationStep();
+            const double slope = (NetworkCost() - before) / m_dElevationStep;
+            return CloseSegment(*this, prev, top, before + (top - z) * slope, tankOutflow);
+        }
         z += m_dElevationStep;
         ApplyElevationStep();
         BreakpointPivot();
         if (std::fabs(z - prev) >= 0.001) {
             prev = z;
-            if (!RecordPoint(*this, z, NetworkCost(), tankOutflow, true))
+            if (!sizing::RecordPoint(*this, z, NetworkCost(), tankOutflow, true))
                 return 0;
         } else {
             m_dCost = NetworkCost();
@@ -249,13 +266,13 @@ int CQxDoc7::CharacteristicSweep(double z0, double tankOutflow) {
     }
 }
 
-int CQxDoc7::CharacteristicPoints(double z0, double tankOutflow) {
+int CQxDoc7::CharacteristicPoints(double z0, double tankOutflow, double top) {
     sizing::CostCurve curve;
     switch (sizing::TankCostCurve(*this, Solver(), curve)) {
     case sizing::Composed::Aborted:
         return 0;
     case sizing::Composed::NoDesign:
-        return CharacteristicSweep(z0, tankOutflow);
+        return CharacteristicSweep(z0, tankOutflow, top);
     case sizing::Composed::Done:
         break;
     }
@@ -264,6 +281,8 @@ int CQxDoc7::CharacteristicPoints(double z0, double tankOutflow) {
     double z = curve.start, cost = curve.base, prev = z0;
     for (size_t k = 0; k < curve.pieces.size(); ++k) {
         const sizing::CostPiece& piece = curve.pieces[k];
+        if (z + piece.width > top)
+            return CloseSegment(*this, prev, top, cost + (top - z) * piece.slope, tankOutflow);
         z += piece.width;
         cost += piece.width * piece.slope;
         if (k + 1 < curve.pieces.size() && curve.pieces[k + 1].slope == piece.slope)
@@ -273,9 +292,11 @@ int CQxDoc7::CharacteristicPoints(double z0, double tankOutflow) {
         if (sizing::AbortRequested(*this))
             return 0;
         prev = z;
-        if (!RecordPoint(*this, z, cost, tankOutflow, true))
+        if (!sizing::RecordPoint(*this, z, cost, tankOutflow, true))
             return 0;
     }
+    if (!std::isinf(top))
+        return CloseSegment(*this, prev, top, cost, tankOutflow);
     // The document is left with the design of the last point, where no end binds any more:
     // every pipe wholly of its cheapest candidate.
     if (prev > z0)
@@ -292,8 +313,9 @@ int CQxDoc7::RunCharacteristic(double startElevation) {
             WriteProgress(Text(IDS_CHARACTERISTIC), false);
             ClearCharacteristic();
             const double tankOutflow = TankOutflow();
-            return OptimalSizing(z) && RecordPoint(*this, z, m_dCost, tankOutflow, false) &&
-                           CharacteristicPoints(z, tankOutflow) &&
+            return OptimalSizing(z) && sizing::RecordPoint(*this, z, m_dCost, tankOutflow, false) &&
+                           (HasPressureClasses() ? ClassCharacteristic(z, tankOutflow)
+                                                 : CharacteristicPoints(z, tankOutflow)) &&
                            sizing::WriteResultsFile(
                                *this,
                                [this](std::FILE* file) { return WriteCharacteristicReport(file); })

@@ -34,6 +34,10 @@ double CQxDoc7::MinimumTankElevation() {
 }
 
 double CQxDoc7::LowestElevationForCandidates() {
+    return HighestEndLevel() + sizing::kElevationMargin;
+}
+
+double CQxDoc7::HighestEndLevel() {
     const sizing::PathIndex& paths = Solver().paths;
     // Each pipe's least loss, with its candidate of the smallest unit loss.
     std::vector<double> least(m_tubes.size());
@@ -51,7 +55,7 @@ double CQxDoc7::LowestElevationForCandidates() {
         if (level > highest)
             highest = level;
     }
-    return highest + sizing::kElevationMargin;
+    return highest;
 }
 
 } // namespace qx

@@ -104,6 +104,11 @@ void PivotOnRow(CQxDoc7& doc, SolverState& s, int o);
 // written or closed, no partial report stays behind and the result is false.
 bool WriteResultsFile(CQxDoc7& doc, const std::function<int(std::FILE*)>& write);
 
+// One point of the characteristic at tank elevation z: its progress line (replacing the last
+// one, or after it) and its present-worth cost, which counts the network at this point (the
+// document's m_dCost becomes cost). 0 when memory runs out.
+int RecordPoint(CQxDoc7& doc, double z, double cost, double tankOutflow, bool replaceLine);
+
 // Swaps two rows of the basis and the basic values (and of the direction when asked).
 void SwapRows(CQxDoc7& doc, SolverState& s, size_t a, size_t b, bool direction);
 

@@ -5,10 +5,10 @@
 // from the catalogue apart from the engine's own choice.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <map>
 
 #include "bench/lp_reference.h"
+#include "tests/sizing/class_rule.h"
 #include "tests/sizing/sizing_fixture.h"
 #include "text/c_locale.h"
 #include "tools/class_catalogue.h"
@@ -16,50 +16,9 @@
 namespace qx::test {
 namespace {
 
-constexpr double kPi = 3.141592653589793;
-
-// Per pipe {cost, unit loss} of what the rule allows at z; empty lists when some pipe has
-// none.
-std::vector<std::vector<std::pair<double, double>>> RuleCandidates(CQxDoc& doc, double z) {
-    std::vector<std::vector<std::pair<double, double>>> lists(doc.m_tubes.size());
-    for (size_t l = 0; l < doc.m_tubes.size(); ++l) {
-        const tagTube& t = doc.m_tubes[l];
-        double ground = 1e300;
-        for (const int n : {t.firstNode, t.secondNode})
-            if (n != 1)
-                ground = std::min(ground, doc.m_nodes[n].ground);
-        const double head = z - ground;
-        std::map<double, const tagDiam*> cheapest; // per nominal size
-        for (const tagDiam& d : doc.m_diameters) {
-            const double v = std::fabs(t.flow) * 4 / kPi / (d.diameter * d.diameter);
-            if (v < d.minVelocity || v > d.maxVelocity || (d.rating > 0 && d.rating < head))
-                continue;
-            const tagDiam*& best = cheapest[d.nominal > 0 ? d.nominal : d.diameter];
-            if (!best || d.cost < best->cost)
-                best = &d;
-        }
-        if (cheapest.empty())
-            return {};
-        for (const auto& [size, d] : cheapest)
-            lists[l].emplace_back(d->cost, doc.UnitFrictionLoss(t.flow, *d));
-    }
-    return lists;
-}
-
-// A tank, one pipe of 100 m to node 2 on the ground at 0 m carrying 5 l/s, and the nominal
-// size 100 mm in three classes.
+// The one pipe in three classes.
 struct OnePipe : TestStudy {
-    OnePipe() {
-        doc.m_nFlowMode = 1;
-        doc.m_tubes = {{1, 2, 100, 0.005}};
-        doc.m_enteredFlows = {0.005};
-        doc.m_nodes[2] = {0, 0, 0, 0, 0, 0};
-        doc.m_diameters = {{0.092, 16, 0, 3, 0.00001, 0.1, 160},
-                           {0.096, 13, 0, 3, 0.00001, 0.1, 100},
-                           {0.1, 10, 0, 3, 0.00001, 0.1, 60}};
-        if (doc.CheckTopology() == 0)
-            doc.m_bDataOK = doc.RunNetworkCheck();
-    }
+    OnePipe() { OnePipeInClasses(doc); }
 };
 
 TEST(PressureClassesTest, APipeTakesTheCheapestClassThatBearsItsStaticHead) {
@@ -125,7 +84,7 @@ void ExpectClpAtSeveralElevations(const ClassCase& c) {
         const double z = lowest + above;
         SCOPED_TRACE(FormatC("tank at %.3f m", z));
         const auto lists = RuleCandidates(s.doc, z);
-        ASSERT_FALSE(lists.empty());
+        ASSERT_EQ(PipeWithoutRow(lists), -1);
         const bench::LpSolution lp = bench::LpReference(s.doc, lists).Solve(z);
         ASSERT_TRUE(lp.optimal);
         ASSERT_TRUE(Solve(s.doc, z));

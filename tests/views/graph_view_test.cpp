@@ -21,6 +21,7 @@ private slots:
     void whichGraphsExist();
     void theCurveRunsCornerToCornerOfThePlot();
     void closeElevationsShareOneLabel();
+    void aJumpIsAVerticalStepFromTheLowerCost();
     void xLabels_data();
     void xLabels();
     void yLabels_data();
@@ -121,6 +122,26 @@ void GraphViewTest::theCurveRunsCornerToCornerOfThePlot() {
     // Every point has its own labels here: all three are far apart.
     QCOMPARE(l.xLabelled, (std::vector<int>{0, 1, 2}));
     QCOMPARE(l.yLabelled, (std::vector<int>{2, 1, 0}));
+}
+
+void GraphViewTest::aJumpIsAVerticalStepFromTheLowerCost() {
+    // At 105 m a pipe moves to a dearer class: the curve falls to 800 there, rises straight
+    // up to 1200 at the same elevation, and falls again from there.
+    CGraphView view;
+    view.SetGraphData(false,
+                      Points({{100, 1000, 0}, {105, 800, 0}, {105, 1200, 0}, {110, 1000, 0}}));
+    const CGraphView::Layout& l = view.LastLayout();
+    const auto x = [&](double z) { return static_cast<int>(l.plot.left() + (z - l.xmin) * l.sx); };
+    const auto y = [&](double cost) {
+        return static_cast<int>(l.plot.bottom() - (cost - l.ymin) * l.sy);
+    };
+    const QImage image = view.RenderImage(1.0);
+    for (double cost = 820; cost <= 1180; cost += 40)
+        QVERIFY2(DarkNear(image, x(105), y(cost)), "the step");
+    QVERIFY2(DarkNear(image, x(102.5), y(900)), "down to the lower cost first");
+    QVERIFY2(!DarkNear(image, x(102.5), y(1100)), "not up to the higher cost");
+    QVERIFY2(DarkNear(image, x(107.5), y(1100)), "on from the higher cost");
+    QVERIFY2(!DarkNear(image, x(107.5), y(900)), "not on from the lower cost");
 }
 
 void GraphViewTest::closeElevationsShareOneLabel() {
