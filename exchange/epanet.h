@@ -26,6 +26,7 @@
 
 #include "exchange/files.h"
 #include "exchange/inp_file.h"
+#include "study/file_paths.h"
 #include "study/names.h"
 
 namespace qx {
@@ -127,7 +128,7 @@ bool LoadDesignNetwork(const std::string& inpPath, const ImportOptions& options,
 
 // The file beside a study that keeps the coordinates of its nodes and the inner points of
 // its pipes: the study path with its extension replaced by "XY".
-std::string CoordinatesPath(const std::string& studyPath);
+using qx::CoordinatesPath;
 
 // Writes doc's current design (CQxDoc7::CurrentDesign); without one, or when the file cannot
 // be written, returns false with the reason in error. Coordinates and inner points come from the

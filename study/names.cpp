@@ -85,8 +85,7 @@ StudyNames NamesOfNetwork(const StudyNames& names,
 }
 
 std::string NamesPath(const std::string& studyPath) {
-    const size_t dot = ExtensionDot(studyPath);
-    return (dot == std::string::npos ? studyPath + "." : studyPath.substr(0, dot + 1)) + "IDS";
+    return SidePath(studyPath, "IDS");
 }
 
 std::string NamesText(const StudyNames& names) {

@@ -59,6 +59,7 @@ void CQxDoc7::OnDiametersChanged() {
 
 void CQxDoc7::OnPipesChanged() {
     CQxDoc6::OnPipesChanged();
+    DropStaleNames();
     DataChanged();
 }
 

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/check/path_tree.h"
@@ -125,6 +126,9 @@ public:
     // Rebuilds m_tubes (and the base tree, m_nodeList) from the pipe table.
     void LoadPipes(bool afterLoad);
     bool PipesDialogStep();
+    // The first and second node of each row of the pipe table as entered, up to the first row
+    // without both; what is there even when the reader refuses the table.
+    std::vector<std::pair<int32_t, int32_t>> EnteredPipeNodes() const;
     void OnUpdatePipes(CCmdUI& ui) const { ui.SetCheck(!m_tubes.empty()); }
     // The description command: a changed text marks the study modified.
     void OnDescription();
@@ -335,7 +339,9 @@ public:
     // starts, the data change or the results go. Read it through CurrentDesign.
     std::optional<sizing::Design> m_design;
     // The network's own names, from the names file beside the study (study/names.h): read at
-    // Open, written beside the study when it is saved under another name.
+    // Open, written beside the study when it is saved. Those of the pipes and nodes the pipe
+    // table no longer holds go as soon as it is read or edited, so that a pipe or node entered
+    // again under the same number takes no name.
     StudyNames m_names;
 
     // A document that goes without being closed leaves no temporary results file behind.
@@ -497,9 +503,14 @@ private:
     // or does not cost what the text says.
     int RestoreReportedDesign();
 
-    // Writes the names beside the study at path, less those of pipes and nodes no longer in
-    // the tables; for otherStudy, removes a names file there when the study has none.
-    void SaveNames(const std::string& path, bool otherStudy);
+    // Drops the names of the pipes and nodes the pipe table no longer holds.
+    void DropStaleNames();
+    // Writes the names beside the study at path where the file there differs; removes a names
+    // file there when the study has none.
+    void SaveNames(const std::string& path);
+    // Copies the coordinates file beside the study at from to the study's new path, or
+    // removes the one there when the study has none.
+    void CopyCoordinates(const std::string& from, const std::string& path);
     // Copies the results beside the study at path; without results, removes the text there
     // when it is stale: the results were emptied, or it belongs to otherStudy.
     void PutResultsText(const std::string& path, bool otherStudy);

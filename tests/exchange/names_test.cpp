@@ -188,6 +188,81 @@ TEST(NamesTest, OwnIdsGoThroughImportEditSaveAsExportAndImportAgain) {
     EXPECT_EQ(ExportedPipes(ParseFile(folder / "b.inp"), nodes), pipes);
 }
 
+// Sets the cells of a row of the pipe table (cumulative mode), as the grid would: empty texts
+// clear the row.
+void SetPipeRow(int row, const std::vector<std::string>& cells) {
+    char* at = InqDataElems(nullptr);
+    const int32_t* widths = InqBytesElems();
+    for (int c = 0; c < InqColumnsElems(); ++c)
+        at += static_cast<ptrdiff_t>(row) * widths[c];
+    for (int c = 0; c < InqColumnsElems(); ++c) {
+        std::memset(at, 0, static_cast<size_t>(widths[c]));
+        std::memcpy(at, cells[static_cast<size_t>(c)].data(), cells[static_cast<size_t>(c)].size());
+        at += widths[c];
+    }
+}
+
+TEST(NamesTest, ANodeOrPipeDeletedThenEnteredAgainTakesNoName) {
+    TempFolder folder;
+    WriteBytes(folder / "named.inp", kNamedBranch);
+    ProgramOutput o =
+        Qxbatch("import " + Q(folder / "named.inp") + " " + Q(folder / "a.qx") +
+                " --min-pressure 25 --catalogue " + Q(std::string(QX_EXAMPLES) + "/catalogue.csv"));
+    ASSERT_EQ(o.status, 0) << o.out;
+    const std::string names = ReadBytes(folder / "a.IDS");
+    ASSERT_NE(names.find("pipe\t12\t9\t12\tp1a\n"), std::string::npos) << names;
+    const std::string coordinates = "# Qx node coordinates: node X Y\n1 0 0\n2 10 5\n";
+    WriteBytes(folder / "a.XY", coordinates);
+    {
+        TestStudy s;
+        ASSERT_TRUE(s.Open(folder / "a.qx"));
+        ASSERT_EQ(s.doc.m_tubes.size(), 12u);
+        // The last pipe (H9 - H12) deleted, with a length the reader refuses in the same edit:
+        // the names of what the table no longer holds go even so.
+        SetPipeRow(11, {"", "", ""});
+        SetPipeRow(0, {"1", "2", "0"});
+        s.doc.OnPipesChanged();
+        s.doc.LoadPipes(true);
+        ASSERT_TRUE(s.doc.m_tubes.empty());
+        // Then entered again, as new: neither the node nor the pipe is named.
+        SetPipeRow(0, {"1", "2", "420"});
+        SetPipeRow(11, {"9", "12", "140"});
+        s.doc.OnPipesChanged();
+        s.doc.LoadPipes(true);
+        ASSERT_EQ(s.doc.m_tubes.size(), 12u);
+        EXPECT_EQ(s.doc.m_names.NodeId(12), nullptr);
+        EXPECT_EQ(s.doc.m_names.PipeId(9, 12), nullptr);
+        EXPECT_EQ(s.doc.m_names.NodeLabel(12), "12");
+        ASSERT_NE(s.doc.m_names.NodeId(11), nullptr);
+        EXPECT_EQ(*s.doc.m_names.NodeId(11), "H11");
+        // Saved, then saved under another name: the names and the coordinates go with it.
+        ASSERT_TRUE(s.doc.OnSaveDocument(folder / "a.qx"));
+        ASSERT_TRUE(s.doc.OnSaveDocument(folder / "b.qx"));
+    }
+    std::string expected = names;
+    for (const char* gone : {"node\t12\t3.5\tH12\n", "pipe\t12\t9\t12\tp1a\n"}) {
+        ASSERT_NE(expected.find(gone), std::string::npos) << gone;
+        expected.erase(expected.find(gone), std::strlen(gone));
+    }
+    EXPECT_EQ(ReadBytes(folder / "a.IDS"), expected);
+    EXPECT_EQ(ReadBytes(folder / "b.IDS"), expected);
+    EXPECT_EQ(ReadBytes(folder / "b.XY"), coordinates);
+    EXPECT_EQ(ReadBytes(folder / "a.XY"), coordinates);
+}
+
+TEST(NamesTest, SaveAsOverAnotherStudyLeavesNoneOfItsFilesBeside) {
+    TempFolder folder;
+    WriteBytes(folder / "c.IDS", "# names\nnode\t2\t\tOld\n");
+    WriteBytes(folder / "c.XY", "# Qx node coordinates: node X Y\n2 0 0\n");
+    {
+        TestStudy s;
+        s.New();
+        ASSERT_TRUE(s.doc.OnSaveDocument(folder / "c.qx"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "c.IDS"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "c.XY"));
+}
+
 TEST(NamesTest, TheNamesFileIsReadAsWrittenAndRefusedWhenDamaged) {
     StudyNames names;
     names.title = "Δίκτυο\tμε στηλοθέτη";
