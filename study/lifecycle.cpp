@@ -99,10 +99,6 @@ bool CQxDoc7::OnSaveDocument(const std::string& path) {
     return true;
 }
 
-void CQxDoc7::DropStaleNames() {
-    m_names = NamesOfNetwork(m_names, EnteredPipeNodes());
-}
-
 void CQxDoc7::SaveNames(const std::string& path) {
     StudyNames there;
     std::string error;
@@ -138,6 +134,7 @@ void CQxDoc2::DeleteContents() {
     m_tubes.clear();
     m_enteredFlows.clear();
     m_nodeList.clear();
+    m_names = StudyNames{};
     CQxDoc1::DeleteContents();
 }
 
@@ -166,7 +163,6 @@ void CQxDoc7::DeleteContents() {
     // The text beside the study goes with the study file: a study closed with its changes
     // unsaved leaves it as it was.
     SaveResultsText(IsModified() ? std::string() : m_strPathName, true);
-    m_names = StudyNames{};
     CQxDoc6::DeleteContents();
 }
 

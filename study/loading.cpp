@@ -82,6 +82,10 @@ std::vector<std::pair<int32_t, int32_t>> CQxDoc2::EnteredPipeNodes() const {
     return pipes;
 }
 
+void CQxDoc2::DropStaleNames() {
+    m_names = NamesOfNetwork(m_names, EnteredPipeNodes());
+}
+
 void CQxDoc3::LoadNodes(bool afterLoad) {
     if (!afterLoad && !NodesDialogStep())
         return;

@@ -10,6 +10,7 @@
 
 #include "study/file_paths.h"
 #include "text/c_locale.h"
+#include "text/own_ids.h"
 
 namespace qx {
 
@@ -58,9 +59,9 @@ const std::string* StudyNames::PipeId(int32_t first, int32_t second) const {
 }
 
 std::string StudyNames::NodeLabel(int32_t node) const {
-    const std::string number = std::to_string(node);
     const std::string* id = NodeId(node);
-    return id && *id != number ? number + " (" + *id + ")" : number;
+    return WithOwnIds(std::to_string(node),
+                      [id](size_t, long) { return id ? *id : std::string(); });
 }
 
 StudyNames NamesOfNetwork(const StudyNames& names,

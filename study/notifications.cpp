@@ -11,6 +11,7 @@ void CQxDoc1::OnDiametersChanged() {
 
 void CQxDoc2::OnPipesChanged() {
     SetModifiedFlag();
+    DropStaleNames();
 }
 
 void CQxDoc3::OnPipesChanged() {
@@ -59,7 +60,6 @@ void CQxDoc7::OnDiametersChanged() {
 
 void CQxDoc7::OnPipesChanged() {
     CQxDoc6::OnPipesChanged();
-    DropStaleNames();
     DataChanged();
 }
 

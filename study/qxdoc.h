@@ -102,6 +102,11 @@ public:
     std::vector<double> m_enteredFlows;
     CProcessRun* m_pProcessDlg = nullptr;
     std::vector<int32_t> m_nodeList; // base-tree order, node 1 first
+    // The network's own names, from the names file beside the study (study/names.h): read at
+    // Open, written beside the study when it is saved. Those of the pipes and nodes the pipe
+    // table no longer holds go as soon as it is read or edited, so that a pipe or node entered
+    // again under the same number takes no name.
+    StudyNames m_names;
 
     bool IsProbabilistic() const { return m_nFlowMode != 0; }
 
@@ -129,6 +134,8 @@ public:
     // The first and second node of each row of the pipe table as entered, up to the first row
     // without both; what is there even when the reader refuses the table.
     std::vector<std::pair<int32_t, int32_t>> EnteredPipeNodes() const;
+    // Drops the names of the pipes and nodes the pipe table no longer holds.
+    void DropStaleNames();
     void OnUpdatePipes(CCmdUI& ui) const { ui.SetCheck(!m_tubes.empty()); }
     // The description command: a changed text marks the study modified.
     void OnDescription();
@@ -298,6 +305,9 @@ public:
 
     void ClearErrorList() override;
     void ReportError(int code, const char* text) override;
+    // An error line in UTF-8 with the network's own IDs beside the pipe and node numbers
+    // its error names (text/errors.h).
+    std::string WithOwnIdsOfError(int code, const std::string& line) const;
 };
 
 namespace sizing {
@@ -338,11 +348,6 @@ public:
     // The design of the last sizing run: made when the run completes, gone when another run
     // starts, the data change or the results go. Read it through CurrentDesign.
     std::optional<sizing::Design> m_design;
-    // The network's own names, from the names file beside the study (study/names.h): read at
-    // Open, written beside the study when it is saved. Those of the pipes and nodes the pipe
-    // table no longer holds go as soon as it is read or edited, so that a pipe or node entered
-    // again under the same number takes no name.
-    StudyNames m_names;
 
     // A document that goes without being closed leaves no temporary results file behind.
     ~CQxDoc7() override;
@@ -503,8 +508,6 @@ private:
     // or does not cost what the text says.
     int RestoreReportedDesign();
 
-    // Drops the names of the pipes and nodes the pipe table no longer holds.
-    void DropStaleNames();
     // Writes the names beside the study at path where the file there differs; removes a names
     // file there when the study has none.
     void SaveNames(const std::string& path);

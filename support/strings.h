@@ -84,7 +84,8 @@ constexpr int kLayoutTexts = 0x7000;
     X(IDT_ODATA_ITEM_12, kLayoutTexts + 50)                                                        \
     X(IDT_ODATA_ITEM_13, kLayoutTexts + 51)                                                        \
     X(IDT_ODATA_ITEM_14, kLayoutTexts + 52)                                                        \
-    X(IDT_TANK_HEIGHT_LABEL, kLayoutTexts + 53) /* tank elevation */
+    X(IDT_TANK_HEIGHT_LABEL, kLayoutTexts + 53) /* tank elevation */                               \
+    X(IDT_HEAD_OWN_ID, kLayoutTexts + 54)       /* the rows' own IDs in a grid */
 QX_TEXT_IDS(StringId, QX_SUPPORT_TEXT_IDS);
 
 // The library's one table; exported for the dialogs library (dialog_entries.h).

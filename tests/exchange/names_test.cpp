@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -202,13 +203,59 @@ void SetPipeRow(int row, const std::vector<std::string>& cells) {
     }
 }
 
-TEST(NamesTest, ANodeOrPipeDeletedThenEnteredAgainTakesNoName) {
-    TempFolder folder;
+// The named network imported as a.qx in folder.
+void ImportNamed(const TempFolder& folder) {
     WriteBytes(folder / "named.inp", kNamedBranch);
     ProgramOutput o =
         Qxbatch("import " + Q(folder / "named.inp") + " " + Q(folder / "a.qx") +
                 " --min-pressure 25 --catalogue " + Q(std::string(QX_EXAMPLES) + "/catalogue.csv"));
     ASSERT_EQ(o.status, 0) << o.out;
+}
+
+TEST(NamesTest, ErrorLinesNameThePipesAndNodesOfTheirNumbers) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(ImportNamed(folder));
+    TestStudy s;
+    ASSERT_TRUE(s.Open(folder / "a.qx"));
+    ASSERT_TRUE(s.errors.lines.empty());
+    const auto pipes = [&s](int row, const std::vector<std::string>& cells) {
+        SetPipeRow(row, cells);
+        s.doc.OnPipesChanged();
+        s.doc.LoadPipes(true);
+    };
+    // The constraint cell of node 3 (the second row of the node table).
+    const auto constraint = [&s](char cell) {
+        InqDataNodes(nullptr)[31 + 30] = cell;
+        s.doc.LoadNodes(true);
+    };
+    struct Case {
+        std::function<void()> edit;
+        std::string line;
+    };
+    for (const Case& c : std::vector<Case>{
+             {[&] {
+                  pipes(2, {"3", "4", "0"});
+              },
+              "206: Γραμμή 3 (ΑγωγόςΑγωγόςΑγωγόςΑγωγόςΑγωγός1) Το μήκος σωλήνα 0 m"},
+             {[&] {
+                  pipes(2, {"3", "4", "210"}), constraint('2');
+              },
+              "403: Η δέσμευση γιά τον κόμβο 3 (Hydrant A) πρέπει να είναι 0 ή 1"},
+             {[&] {
+                  constraint('\0'), pipes(11, {"9", "9", "140"});
+              },
+              "203: Αγωγός 12 Συμπίπτει ο πρώτος 9 (H9) με τον δεύτερο 9 (H9) κόμβο"},
+         }) {
+        s.errors.lines.clear();
+        c.edit();
+        ASSERT_FALSE(s.errors.lines.empty()) << c.line;
+        EXPECT_EQ(s.errors.lines.front().substr(0, c.line.size()), c.line);
+    }
+}
+
+TEST(NamesTest, ANodeOrPipeDeletedThenEnteredAgainTakesNoName) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(ImportNamed(folder));
     const std::string names = ReadBytes(folder / "a.IDS");
     ASSERT_NE(names.find("pipe\t12\t9\t12\tp1a\n"), std::string::npos) << names;
     const std::string coordinates = "# Qx node coordinates: node X Y\n1 0 0\n2 10 5\n";
