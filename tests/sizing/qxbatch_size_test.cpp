@@ -62,8 +62,7 @@ TEST(QxbatchSize, RefusesATankBelowTheMinimumElevation) {
     StudyFile study(10);
     const ProgramOutput o = RunProgram(Size(study.path + " --elevation -5"));
     EXPECT_EQ(o.status, 2);
-    EXPECT_NE(o.out.find("the lowest accepted tank elevation for this network is"),
-              std::string::npos)
+    EXPECT_NE(o.out.find("the lowest accepted tank elevation for this network is"), std::string::npos)
         << o.out;
 }
 
