@@ -118,6 +118,10 @@ bool ImportNetwork(const std::string& inpPath, const ImportOptions& options, CQx
 bool ImportStudy(const std::string& inpPath, const ImportOptions& options,
                  const std::string& studyPath, ImportReport& report, std::string& error);
 
+// What an import tells of the names it kept beside the study at studyPath: where, then the
+// names file's content line by line; empty when it kept none.
+std::string NamesKeptText(const ImportReport& report, const std::string& studyPath);
+
 // Reads an EPANET network of any size, with its catalogue (required), straight into doc's
 // model, past the tables and their 1500 rows: the catalogue, the pipes, the nodes and the
 // node list of the tree, as loading a study leaves them, ready for the network check, and

@@ -212,6 +212,27 @@ void ImportNamed(const TempFolder& folder) {
     ASSERT_EQ(o.status, 0) << o.out;
 }
 
+TEST(NamesTest, ImportPrintsTheNamesFileItMadeAndNothingWhenQuiet) {
+    TempFolder folder;
+    WriteBytes(folder / "named.inp", kNamedBranch);
+    const std::string options = " --min-pressure 25";
+    ProgramOutput o =
+        Qxbatch("import " + Q(folder / "named.inp") + " " + Q(folder / "a.qx") + options);
+    ASSERT_EQ(o.status, 0) << o.out;
+    const std::string names = ReadBytes(folder / "a.IDS");
+    ASSERT_NE(names.find("node\t3\t4.5\tHydrant A\n"), std::string::npos) << names;
+    const std::string printed =
+        "The title, the IDs of 13 nodes and 12 pipes and the demands kept in " +
+        (folder / "a.IDS") + ":\n" + names;
+    EXPECT_NE(o.out.find(printed), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("Node numbers given"), std::string::npos) << o.out;
+    o = Qxbatch("import " + Q(folder / "named.inp") + " " + Q(folder / "q.qx") + options +
+                " --quiet");
+    ASSERT_EQ(o.status, 0) << o.out;
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(ReadBytes(folder / "q.IDS"), names);
+}
+
 TEST(NamesTest, ErrorLinesNameThePipesAndNodesOfTheirNumbers) {
     TempFolder folder;
     ASSERT_NO_FATAL_FAILURE(ImportNamed(folder));
