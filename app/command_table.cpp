@@ -32,6 +32,7 @@ constexpr CommandRecord kCommands[] = {
     {cmd::ID_PICTURE_CHARACTERISTIC, nullptr, "graph", "Ctrl+1", Picture, true},
     {cmd::ID_PICTURE_PLAN, nullptr, "plan", "Ctrl+2", Picture, true},
     {cmd::ID_PICTURE_PROFILE, nullptr, "profile", "Ctrl+3", Picture, true},
+    {cmd::ID_PICTURE_OPERATION, nullptr, "scatter", "Ctrl+4", Picture, true},
     {cmd::ID_PICTURES_MAXIMIZE, nullptr, "maximize", "F11", Frame, true},
     {cmd::ID_NEXT_PANE, nullptr, nullptr, "F6", Frame, false},
     {cmd::ID_PREV_PANE, nullptr, nullptr, "Shift+F6", Frame, false},
@@ -44,6 +45,7 @@ constexpr CommandRecord kCommands[] = {
     {cmd::ID_CHECK_NETWORK, "Ελεγχος ...", "check", nullptr, Document, true},
     {cmd::ID_CHARACTERISTIC, "Χαρακτηριστική", "characteristic", nullptr, Document, false},
     {cmd::ID_SIZING, "Διαμέτρηση", "sizing", nullptr, Document, false},
+    {cmd::ID_OPERATION, "Λειτουργία κατά τη ζήτηση...", "operation", nullptr, Document, false},
     {cmd::ID_HELP_CONTENTS, "Περιεχόμενα", nullptr, "F1", Application, false},
     {cmd::ID_APP_ABOUT, "&About Qx...", "about", nullptr, Application, false},
 };
@@ -66,9 +68,15 @@ constexpr MenuEntry kFile[] = {{cmd::ID_FILE_NEW},
                                {0},
                                {cmd::ID_APP_EXIT}};
 constexpr MenuEntry kEdit[] = {{cmd::ID_EDIT_UNDO}, {0}, {cmd::ID_EDIT_COPY}};
-constexpr MenuEntry kView[] = {
-    {cmd::ID_VIEW_TOOLBAR}, {cmd::ID_VIEW_STATUS_BAR}, {0}, {cmd::ID_PICTURE_CHARACTERISTIC},
-    {cmd::ID_PICTURE_PLAN}, {cmd::ID_PICTURE_PROFILE}, {0}, {cmd::ID_PICTURES_MAXIMIZE}};
+constexpr MenuEntry kView[] = {{cmd::ID_VIEW_TOOLBAR},
+                               {cmd::ID_VIEW_STATUS_BAR},
+                               {0},
+                               {cmd::ID_PICTURE_CHARACTERISTIC},
+                               {cmd::ID_PICTURE_PLAN},
+                               {cmd::ID_PICTURE_PROFILE},
+                               {cmd::ID_PICTURE_OPERATION},
+                               {0},
+                               {cmd::ID_PICTURES_MAXIMIZE}};
 constexpr MenuEntry kInput[] = {{cmd::ID_DESCRIPTION},
                                 {cmd::ID_GENERAL_DATA},
                                 {0},
@@ -78,7 +86,8 @@ constexpr MenuEntry kInput[] = {{cmd::ID_DESCRIPTION},
                                 {cmd::ID_PIPES},
                                 {cmd::ID_NODES},
                                 {cmd::ID_CHECK_NETWORK}};
-constexpr MenuEntry kCalculations[] = {{cmd::ID_CHARACTERISTIC}, {cmd::ID_SIZING}};
+constexpr MenuEntry kCalculations[] = {
+    {cmd::ID_CHARACTERISTIC}, {cmd::ID_SIZING}, {0}, {cmd::ID_OPERATION}};
 constexpr MenuEntry kHelp[] = {{cmd::ID_HELP_CONTENTS}, {cmd::ID_APP_ABOUT}};
 
 constexpr MenuRecord kMenus[] = {
@@ -111,10 +120,12 @@ constexpr int kToolBar[] = {cmd::ID_FILE_NEW,
                             0,
                             cmd::ID_CHARACTERISTIC,
                             cmd::ID_SIZING,
+                            cmd::ID_OPERATION,
                             0,
                             cmd::ID_PICTURE_CHARACTERISTIC,
                             cmd::ID_PICTURE_PLAN,
                             cmd::ID_PICTURE_PROFILE,
+                            cmd::ID_PICTURE_OPERATION,
                             cmd::ID_PICTURES_MAXIMIZE,
                             0,
                             cmd::ID_APP_ABOUT};

@@ -27,6 +27,7 @@
 #include "text/codepage.h"
 #include "views/error_view.h"
 #include "views/graph_view.h"
+#include "views/operation_view.h"
 #include "views/picture_pane.h"
 #include "views/plan_view.h"
 #include "views/printing.h"
@@ -372,8 +373,11 @@ bool CMainFrame::AddDesignPictures() {
     CQxDoc& doc = m_owner.Document();
     auto* plan = new CPlanView(m_pPicturePane);
     auto* profile = new CProfileView(m_pPicturePane);
-    for (auto [view, slot] : {std::pair{static_cast<CDesignView*>(plan), &doc.m_pPlanView},
-                              std::pair{static_cast<CDesignView*>(profile), &doc.m_pProfileView}}) {
+    auto* operation = new COperationView(m_pPicturePane);
+    for (auto [view, slot] :
+         {std::pair{static_cast<CDesignView*>(plan), &doc.m_pPlanView},
+          std::pair{static_cast<CDesignView*>(profile), &doc.m_pProfileView},
+          std::pair{static_cast<CDesignView*>(operation), &doc.m_pOperationView}}) {
         *slot = view;
         view->SetDocumentSlot(slot);
         view->SetDocument(&doc);
@@ -384,7 +388,10 @@ bool CMainFrame::AddDesignPictures() {
             ActivatePicture(profile);
     });
     return m_pPicturePane->AddPicture(plan, ShellText(IDS_PLAN_TAB), cmd::ID_PICTURE_PLAN) &&
-           m_pPicturePane->AddPicture(profile, ShellText(IDS_PROFILE_TAB), cmd::ID_PICTURE_PROFILE);
+           m_pPicturePane->AddPicture(profile, ShellText(IDS_PROFILE_TAB),
+                                      cmd::ID_PICTURE_PROFILE) &&
+           m_pPicturePane->AddPicture(operation, ShellText(IDS_OPERATION_TAB),
+                                      cmd::ID_PICTURE_OPERATION);
 }
 
 bool CMainFrame::AddPicture(CQxView* view, const QString& caption, int command) {

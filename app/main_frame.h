@@ -193,7 +193,8 @@ private slots:
     void OnViewActivated();
 
 private:
-    // The network plan and the longitudinal profile, reading the study's design.
+    // The network plan, the longitudinal profile and the operation on demand, reading the
+    // study's design.
     bool AddDesignPictures();
     // The action of command id (app/command_table.h) with the caption, made once.
     QAction* MakeAction(int id, const QString& caption);

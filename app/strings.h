@@ -33,6 +33,16 @@ namespace qx {
     X(IDS_PROFILE_TAB, 2536)        /* the tab of the longitudinal profile */                      \
     X(IDS_EXAMPLE_COPIED, 2537)     /* %1 the copy opened */                                       \
     X(IDS_EXAMPLE_NOT_COPIED, 2538) /* %1 the example, %2 the reason */                            \
+    X(IDS_OPERATION_TAB, 2540)      /* the tab of the operation on demand */                       \
+    X(IDS_OPERATION_DIALOG, 2541)   /* the dialog of the operation on demand */                    \
+    X(IDS_OPERATION_PROBABILITY, 2542)                                                             \
+    X(IDS_OPERATION_COUNT, 2543)                                                                   \
+    X(IDS_OPERATION_FILE, 2544)                                                                    \
+    X(IDS_OPERATION_CONFIGURATIONS, 2545)                                                          \
+    X(IDS_OPERATION_SEED, 2546)                                                                    \
+    X(IDS_OPERATION_DISCHARGES, 2547)                                                              \
+    X(IDS_OPERATION_BROWSE, 2548)                                                                  \
+    X(IDS_OPERATION_STUDY_DEMANDS, 2549)                                                           \
     X(IDS_PROMPT_DIAMETERS, cmd::ID_DIAMETERS)                                                     \
     X(IDS_PROMPT_DESCRIPTION, cmd::ID_DESCRIPTION)                                                 \
     X(IDS_PROMPT_PIPES, cmd::ID_PIPES)                                                             \
@@ -41,11 +51,13 @@ namespace qx {
     X(IDS_PROMPT_GENERAL_DATA, cmd::ID_GENERAL_DATA)                                               \
     X(IDS_PROMPT_CHARACTERISTIC, cmd::ID_CHARACTERISTIC)                                           \
     X(IDS_PROMPT_SIZING, cmd::ID_SIZING)                                                           \
+    X(IDS_PROMPT_OPERATION, cmd::ID_OPERATION)                                                     \
     X(IDS_PROMPT_ECONOMIC_DATA, cmd::ID_ECONOMIC_DATA)                                             \
     X(IDS_PROMPT_HELP_CONTENTS, cmd::ID_HELP_CONTENTS)                                             \
     X(IDS_PROMPT_PICTURE_CHARACTERISTIC, cmd::ID_PICTURE_CHARACTERISTIC)                           \
     X(IDS_PROMPT_PICTURE_PLAN, cmd::ID_PICTURE_PLAN)                                               \
     X(IDS_PROMPT_PICTURE_PROFILE, cmd::ID_PICTURE_PROFILE)                                         \
+    X(IDS_PROMPT_PICTURE_OPERATION, cmd::ID_PICTURE_OPERATION)                                     \
     X(IDS_PROMPT_PICTURES_MAXIMIZE, cmd::ID_PICTURES_MAXIMIZE)                                     \
     X(IDS_PROMPT_FILE_NEW, cmd::ID_FILE_NEW)                                                       \
     X(IDS_PROMPT_FILE_OPEN, cmd::ID_FILE_OPEN)                                                     \

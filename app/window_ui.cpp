@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <cstring>
 
+#include "app/operation_dialog.h"
 #include "app/process_dialogs.h"
 #include "except/except.h"
 #include "support/check_nodes_dialog.h"
@@ -58,7 +59,8 @@ int CWindowStudyUi::RunProcess(ProcessKind kind, const std::string& caption, CPr
         dialog.exec();
         return dialog.m_nResult;
     }
-    case ProcessKind::NetworkCheck: {
+    case ProcessKind::NetworkCheck:
+    case ProcessKind::Operation: {
         CProcess dialog(title, slot, work, m_pMainWindow);
         dialog.exec();
         return dialog.m_nResult;
@@ -132,6 +134,14 @@ void CWindowStudyUi::BeginWaitCursor() {
 
 void CWindowStudyUi::EndWaitCursor() {
     QApplication::restoreOverrideCursor();
+}
+
+int CWindowStudyUi::AskOperation(OperationRequest& request, bool probabilistic) {
+    COperationDlg dialog(request, probabilistic, m_pMainWindow);
+    if (dialog.exec() != QDialog::Accepted)
+        return 0;
+    request = dialog.Request();
+    return 1;
 }
 
 } // namespace qx

@@ -26,6 +26,7 @@ public:
     int EditGeneralData(double* viscosity, double* lossIncrease, double* minPipeLength) override;
     int EditEconomicData(int32_t* economic, double* items) override;
     int AskTankHeight(double* elevation, double minimum) override;
+    int AskOperation(OperationRequest& request, bool probabilistic) override;
     void BeginWaitCursor() override;
     void EndWaitCursor() override;
 

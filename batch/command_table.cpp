@@ -144,6 +144,46 @@ constexpr OptionSpec kNodesCsv = {
     "node,id,ground_m,min_level_m,grade_line_m,pressure_m,constrained; - for standard output"};
 
 const std::vector<Command> kCommands = {
+    {"analyse",
+     "size at Z (default the proposed elevation); how the design serves hydrants opened at "
+     "random",
+     {kStudy},
+     {kElevation,
+      {"operating-probability", "P", ValueKind::Number,
+       "each hydrant opens independently with probability P in each configuration", "a probability",
+       0, 1},
+      {"open-count", "K", ValueKind::Integer, "each configuration opens K hydrants drawn uniformly",
+       "a number of hydrants", 0, qx::limits::kPipes},
+      {"open", "FILE", ValueKind::InputFile,
+       "the configurations instead: one per line, node numbers separated by spaces or commas, "
+       "a blank line for a configuration with none open"},
+      {"configurations", "N", ValueKind::Integer,
+       "the number of configurations drawn (default 1000)", "a number of configurations", 1,
+       10000000},
+      {"seed", "S", ValueKind::Integer,
+       "the seed of the draws (default 59): the same seed gives the same configurations on any "
+       "machine",
+       "a seed", 0, 9007199254740991.0},
+      {"discharges", "FILE", ValueKind::InputFile,
+       "the hydrants' discharges, a CSV file with the header node,discharge_l_s, in place of a "
+       "cumulative study's node demands; a probabilistic study needs it"},
+      {"hydrants", "FILE", ValueKind::OutputFile,
+       "one CSV row per hydrant: node,discharge_l_s,open_count,satisfied_count,reliability,"
+       "lowest_pressure_m,mean_pressure_m,worst_relative_deficit; - for standard output"},
+      {"configurations-csv", "FILE", ValueKind::OutputFile,
+       "one CSV row per configuration: configuration,open_hydrants,flow_l_s,unsatisfied,"
+       "required_elevation_m; - for standard output"},
+      {"plan-svg", "FILE", ValueKind::OutputFile,
+       "the plan with the hydrants coloured by reliability (SVG); - for standard output"},
+      {"scatter-svg", "FILE", ValueKind::OutputFile,
+       "the configurations as points, tank flow against required tank elevation, with the "
+       "tank's elevation and the design flow (SVG); - for standard output"}},
+     {{kExitSuccess, "it ran, whatever it found"},
+      {kExitFailed, "the network check or the sizing failed"},
+      {kExitUnusable, "wrong arguments, a discharge or configuration file that cannot be used, "
+                      "a refused elevation, a study that cannot be used or an output that "
+                      "cannot be written (nothing is written)"}},
+     RunAnalyse},
     {"characteristic",
      "the least network cost as the tank rises; report and points",
      {kStudy},

@@ -123,5 +123,6 @@ int RunExport(const Arguments& args);
 int RunDesign(const Arguments& args);
 int RunPlan(const Arguments& args);
 int RunProfile(const Arguments& args);
+int RunAnalyse(const Arguments& args);
 
 } // namespace qx::batch

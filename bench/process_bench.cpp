@@ -1,6 +1,7 @@
-// The whole `qxbatch size` process (start, open, check, size, report) beside the whole `clp`
-// command-line process (start, read the MPS file, presolve, solve) on the same programme: what
-// a user waits for in either case. Both are timed in the CPU time of the finished child (user
+// The whole `qxbatch size` process (start, open, check, size, report), and the whole `qxbatch
+// analyse` process of 10,000 configurations (the same, then the analysis), beside the whole
+// `clp` command-line process (start, read the MPS file, presolve, solve) on the same programme:
+// what a user waits for in either case. Both are timed in the CPU time of the finished child (user
 // and system), so a busy machine moves neither; each iteration runs one of each, one right
 // after the other. Counters: qxbatch_ms and clp_ms per process, ratio = qxbatch / clp, and
 // clp_in_process_ms, CLP reading and solving the same file inside this process (its
@@ -59,8 +60,12 @@ std::string BuildDirectory() {
     return dir.erase(dir.rfind('/') + 1);
 }
 
-// Arguments: pipes, probabilistic, hard, ties (as in the sizing benchmark).
-void WholeSizingProcess(benchmark::State& state) {
+// The whole process of a qxbatch command on a generated study (its arguments after the study's
+// path) beside the whole clp process on the study's sizing programme at its lowest feasible
+// tank elevation, as the counters above say. Arguments: pipes, probabilistic, hard, ties (as in
+// the sizing benchmark).
+void CompareWithClp(benchmark::State& state, const std::string& command,
+                    const std::string& arguments) {
     const int pipes = static_cast<int>(state.range(0));
     const bool probabilistic = state.range(1) != 0, hard = state.range(2) != 0;
     const auto ties = static_cast<qx::bench::Ties>(state.range(3));
@@ -86,18 +91,21 @@ void WholeSizingProcess(benchmark::State& state) {
         state.SkipWithError("cannot write the study or the MPS file");
         return;
     }
-    const std::string sizeCommand = Quoted(dir + "qxbatch") + " size " + Quoted(base + ".qx") +
-                                    " --output " + Quoted(base + ".txt") + " > /dev/null 2>&1";
+    std::string run = arguments;
+    for (size_t at; (at = run.find("BASE")) != std::string::npos;)
+        run.replace(at, 4, base);
+    const std::string qxCommand = Quoted(dir + "qxbatch") + " " + command + " " +
+                                  Quoted(base + ".qx") + " " + run + " > /dev/null 2>&1";
     const std::string clpCommand = Quoted(clp) + " " + Quoted(base + ".mps") + " > /dev/null 2>&1";
     double qxbatch = 0, clpProcess = 0, clpInProcess = 0;
     for (auto _ : state) {
-        const double sized = TimedRun(sizeCommand), solved = TimedRun(clpCommand);
-        if (sized < 0 || solved < 0) {
-            state.SkipWithError(sized < 0 ? "qxbatch size failed" : "clp failed");
+        const double ran = TimedRun(qxCommand), solved = TimedRun(clpCommand);
+        if (ran < 0 || solved < 0) {
+            state.SkipWithError(ran < 0 ? "qxbatch failed" : "clp failed");
             break;
         }
-        state.SetIterationTime(sized);
-        qxbatch += sized;
+        state.SetIterationTime(ran);
+        qxbatch += ran;
         clpProcess += solved;
         const double start = ThreadCpuSeconds();
         benchmark::DoNotOptimize(qx::bench::LpReference::SolveMps(base + ".mps"));
@@ -108,8 +116,22 @@ void WholeSizingProcess(benchmark::State& state) {
     state.counters["clp_ms"] = 1000 * clpProcess / n;
     state.counters["clp_in_process_ms"] = 1000 * clpInProcess / n;
     state.counters["ratio"] = qxbatch / clpProcess;
-    for (const char* extension : {".qx", ".mps", ".txt", ".TXT"})
+    for (const char* extension : {".qx", ".mps", ".txt", ".TXT", ".csv"})
         std::remove((base + extension).c_str());
+}
+
+void WholeSizingProcess(benchmark::State& state) {
+    CompareWithClp(state, "size", "--output " + Quoted("BASE.txt"));
+}
+
+// qxbatch analyse, 10,000 configurations (the fifth argument, open: 0 each hydrant open with
+// probability 0.3, else that many hydrants open in each), the hydrants' figures written.
+void WholeAnalyseProcess(benchmark::State& state) {
+    const int64_t open = state.range(4);
+    const std::string draw =
+        open == 0 ? "--operating-probability 0.3" : "--open-count " + std::to_string(open);
+    CompareWithClp(state, "analyse",
+                   draw + " --configurations 10000 --hydrants " + Quoted("BASE.csv"));
 }
 
 } // namespace
@@ -122,5 +144,13 @@ BENCHMARK(WholeSizingProcess)
     ->Args({1500, 1, 1, 1})
     ->Args({1500, 0, 1, 2})
     ->Args({1500, 1, 1, 2})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(WholeAnalyseProcess)
+    ->ArgNames({"pipes", "probabilistic", "hard", "ties", "open"})
+    ->Args({1500, 0, 1, 0, 0})
+    ->Args({1500, 0, 1, 0, 20})
+    ->Args({1500, 0, 1, 1, 0})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

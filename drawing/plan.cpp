@@ -116,8 +116,35 @@ double LeastNodeDistance(const std::vector<Point>& nodes) {
 
 // The marks, the ordinary ones no wider than room (page units between the nearest nodes at
 // the fitted view) allows: a dense network's marks do not run together.
+// The shares' colours run from red at kLeastShownShare (and below) to blue at 1, where the
+// shares that matter differ.
+constexpr double kLeastShownShare = 0.5;
+
+Colour ShareColour(double share) {
+    return MarginColour(share - kLeastShownShare, 1 - kLeastShownShare);
+}
+
+// A node's mark as its share has it.
+void ShareMark(const NodeShares& shares, size_t i, Mark& m) {
+    const double share = i < shares.byPlace.size() ? shares.byPlace[i] : NAN;
+    if (std::isnan(share)) {
+        m.style = "node";
+        m.shape = MarkShape::Circle;
+        m.size = kLeastNodeSize;
+        m.fill = kUnsizedNode;
+        m.outline = {kUnsizedPipe, 1};
+        return;
+    }
+    m.fill = ShareColour(share);
+    const bool wanting = share < kShareWanted;
+    m.style = wanting ? "node hydrant below-share" : "node hydrant";
+    m.shape = wanting ? MarkShape::TriangleDown : MarkShape::Circle;
+    m.size = wanting ? kBelowSize : kNodeSize + 2;
+    m.outline = {kBlack, wanting ? 1.5 : 1};
+}
+
 void AddNodes(const NetworkDesign& d, const PlanGeometry& g, double room,
-              std::vector<Item>& items) {
+              const PlanOptions& options, std::vector<Item>& items) {
     const double top = MarginTop(d);
     const double ordinary = room >= 0 ? std::clamp(room - 2, kLeastNodeSize, kNodeSize) : kNodeSize;
     // The ordinary nodes first, so that the marked ones lie on top of them.
@@ -133,7 +160,9 @@ void AddNodes(const NetworkDesign& d, const PlanGeometry& g, double room,
     marks.reserve(order.size());
     for (const size_t i : order) {
         marks.push_back(NodeMark(d, i, g.nodes[i], top));
-        if (marks.back().shape == MarkShape::Circle)
+        if (options.shares && i != 0)
+            ShareMark(*options.shares, i, marks.back());
+        else if (marks.back().shape == MarkShape::Circle)
             marks.back().size = std::min(marks.back().size, ordinary);
     }
     items.insert(items.end(), marks.begin(), marks.end());
@@ -188,18 +217,35 @@ Box GeometryExtent(const PlanGeometry& g) {
 namespace {
 
 // The caption's lines under the title: what is shown.
-std::vector<std::string> CaptionLines(const NetworkDesign& d, bool automatic) {
+std::vector<std::string> CaptionLines(const NetworkDesign& d, bool automatic,
+                                      const PlanOptions& options) {
     std::vector<std::string> lines{
         d.sized ? SayF(IDS_PLAN_SIZED, d.elevation, Cp1253ToUtf8(Commas(d.cost)).c_str())
                 : Say(IDS_PLAN_UNSIZED)};
+    if (options.shares)
+        lines.push_back(options.shares->caption);
     if (automatic)
         lines.push_back(Say(IDS_PLAN_AUTOMATIC));
     return lines;
 }
 
+// The scale of the shares and the marks of the nodes short of the wanted share.
+void ShareLegend(Legend& legend) {
+    legend.Heading(Say(IDS_LEGEND_RELIABILITY));
+    legend.ColourScale(
+        [](double t) { return ShareColour(kLeastShownShare + t * (1 - kLeastShownShare)); },
+        kLeastShownShare, 1);
+    legend.Gap();
+    NodeShares sample{{}, {NAN, 0.5}};
+    Mark mark;
+    ShareMark(sample, 1, mark);
+    mark.fill = kWhite;
+    legend.MarkRow(mark, Say(IDS_LEGEND_BELOW_SHARE));
+}
+
 } // namespace
 
-Inset PlanLegend(const NetworkDesign& d, double maxHeight) {
+Inset PlanLegend(const NetworkDesign& d, double maxHeight, const PlanOptions& options) {
     if (!d.sized)
         return {};
     Legend legend;
@@ -214,6 +260,10 @@ Inset PlanLegend(const NetworkDesign& d, double maxHeight) {
         legend.LineRow({DiameterColour(i, c), DiameterWidth(i, c)},
                        DiameterText(d.catalogue[static_cast<size_t>(i)]),
                        !used[static_cast<size_t>(i)]);
+    if (options.shares) {
+        ShareLegend(legend);
+        return legend.Finish(maxHeight);
+    }
     const double top = MarginTop(d);
     legend.Heading(Say(IDS_LEGEND_MARGIN));
     legend.ColourScale([top](double t) { return MarginColour(t * top, top); }, 0, top,
@@ -251,15 +301,15 @@ PlanPage PageAround(const NetworkDesign& d, bool automatic, double width, double
                     const PlanOptions& options) {
     PlanPage page;
     const double captionBottom =
-        options.caption
-            ? AddCaption(Say(IDS_PLAN_TITLE), CaptionLines(d, automatic), width, page.caption)
-            : 0;
+        options.caption ? AddCaption(Say(IDS_PLAN_TITLE), CaptionLines(d, automatic, options),
+                                     width, page.caption)
+                        : 0;
     page.margins = {kEdge, captionBottom + kPad + 8, kEdge, kEdge};
     if (!options.legend)
         return page;
     // Beside the network, in as many columns as the page's height asks.
     const double room = height - captionBottom - 2 * kPad, across = width - 2 * kPad;
-    page.legend = PlanLegend(d, room);
+    page.legend = PlanLegend(d, room, options);
     Inset& legend = page.legend;
     if (legend.items.empty())
         return page;
@@ -271,10 +321,10 @@ PlanPage PageAround(const NetworkDesign& d, bool automatic, double width, double
     } else {
         // Above it, in as many columns side by side as the page's width holds, as even as
         // they come, so that it takes little of the height.
-        const Inset single = PlanLegend(d, INFINITY);
+        const Inset single = PlanLegend(d, INFINITY, options);
         const double columns = std::max(1.0, std::floor(across / single.width));
         for (double most = single.height / columns;; most += 10) {
-            legend = PlanLegend(d, most);
+            legend = PlanLegend(d, most, options);
             if (legend.width <= across || most >= room)
                 break;
         }
@@ -444,7 +494,7 @@ Drawing PlanDrawing(const NetworkDesign& design, const PlanGeometry& geometry, d
     // Every pipe part, and a mark and a number per node; the caption over them.
     drawing.items.reserve(2 * design.pipes.size() + 2 * design.nodes.size() + 8);
     AddPipes(design, g, drawing.items);
-    AddNodes(design, g, fitted * LeastNodeDistance(g.nodes), drawing.items);
+    AddNodes(design, g, fitted * LeastNodeDistance(g.nodes), options, drawing.items);
     drawing.items.insert(drawing.items.end(), page.caption.begin(), page.caption.end());
     if (!page.legend.items.empty())
         drawing.inset = std::move(page.legend);

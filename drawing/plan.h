@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -47,6 +48,16 @@ PlanGeometry ChooseGeometry(const NetworkDesign& design, const NodeCoordinates& 
 // that places every node, else the automatic drawing.
 PlanGeometry StudyGeometry(const NetworkDesign& design, const std::string& studyPath);
 
+// A share from 0 to 1 for some nodes (the operation analysis's reliability of the hydrants),
+// shown in place of their pressure margin: by place in NetworkDesign::nodes, NaN for a node
+// without one (drawn small and grey). Their colours run from red at 0.5 (and below) to blue at
+// 1; a node under kShareWanted is drawn as a triangle.
+struct NodeShares {
+    std::string caption; // a line of the caption that says what the shares are
+    std::vector<double> byPlace;
+};
+constexpr double kShareWanted = 0.95;
+
 // The extent of the nodes and the inner points (top the least y, bottom the largest).
 Box GeometryExtent(const PlanGeometry& geometry);
 
@@ -54,11 +65,12 @@ Box GeometryExtent(const PlanGeometry& geometry);
 struct PlanOptions {
     bool legend = true;  // the legends of a sized plan
     bool caption = true; // the title and the lines under it (a sheet has its title block)
+    std::optional<NodeShares> shares{};
 };
 
 // The legends of a sized plan (the diameters, the margin scale, the marks) as an inset, in
 // columns where one would be taller than maxHeight; without rows before a sizing.
-Inset PlanLegend(const NetworkDesign& design, double maxHeight);
+Inset PlanLegend(const NetworkDesign& design, double maxHeight, const PlanOptions& options = {});
 
 // The plan on a page of width x height: the network in the room the caption and the legends
 // leave (the legends beside it, or above it on a narrow page; an inset that moves to a free

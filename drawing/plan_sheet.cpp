@@ -65,7 +65,7 @@ bool ShowsNetwork(const std::vector<Item>& drawn) {
 } // namespace
 
 Sheets PlanSheets(const NetworkDesign& design, const PlanGeometry& geometry,
-                  const SheetOptions& options) {
+                  const SheetOptions& options, const PlanOptions& shown) {
     Sheets out;
     if (design.nodes.empty())
         return out;
@@ -78,7 +78,7 @@ Sheets PlanSheets(const NetworkDesign& design, const PlanGeometry& geometry,
                              : Box{};
     out.paper = options.paper.value_or(geometry.fromCoordinates ? Paper::A3 : Paper::A4);
     out.landscape = !geometry.fromCoordinates || extent.Width() >= extent.Height();
-    const Inset legend = PlanLegend(design, LegendRoom(out.paper, out.landscape));
+    const Inset legend = PlanLegend(design, LegendRoom(out.paper, out.landscape), shown);
     const SheetLayout layout = LayoutSheet(out.paper, out.landscape, legend.width, legend.height);
     out.width = layout.width;
     out.height = layout.height;
@@ -98,10 +98,10 @@ Sheets PlanSheets(const NetworkDesign& design, const PlanGeometry& geometry,
         tiling.columns = TileCount(world.Width() * tiling.scale, area.Width(), tiling.overlap);
         tiling.rows = TileCount(world.Height() * tiling.scale, area.Height(), tiling.overlap);
     }
-    PlanOptions shown;
-    shown.legend = false;
-    shown.caption = false;
-    const Drawing plan = PlanDrawing(design, geometry, area.Width(), area.Height(), shown);
+    PlanOptions network = shown;
+    network.legend = false;
+    network.caption = false;
+    const Drawing plan = PlanDrawing(design, geometry, area.Width(), area.Height(), network);
     // Every tile drawn; those that show nothing of the network get no sheet.
     std::vector<std::vector<Item>> tiles;
     std::vector<int> numbers;

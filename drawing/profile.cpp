@@ -5,6 +5,7 @@
 
 #include "drawing/caption.h"
 #include "drawing/node_marks.h"
+#include "drawing/page_items.h"
 #include "drawing/palette.h"
 #include "drawing/plan.h"
 #include "drawing/texts.h"
@@ -22,22 +23,6 @@ constexpr double kTickSize = 10, kAxisTitleSize = 11, kNodeLabelSize = 10;
 // the last node stand inside it.
 constexpr double kInset = kTankSize / 2 + 4;
 
-// A round step for ticks about every spacing page units over a range.
-double NiceStep(double range, double pageLength, double spacing) {
-    const double rough = range / std::max(1.0, pageLength / spacing);
-    if (!(rough > 0) || !std::isfinite(rough))
-        return 1;
-    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double f : {1.0, 2.0, 2.5, 5.0})
-        if (rough <= f * decade)
-            return f * decade;
-    return 10 * decade;
-}
-
-std::string TickText(double v, double step) {
-    return FormatC(step >= 1 ? "%.0f" : step >= 0.1 ? "%.1f" : "%.2f", std::fabs(v) < 1e-9 ? 0 : v);
-}
-
 // Value to page on the plot rectangle; the distances run from the left edge to the right one
 // less the inset at each end.
 struct Frame {
@@ -48,22 +33,6 @@ struct Frame {
                 bottom - (y - ymin) / (ymax - ymin) * (bottom - top)};
     }
 };
-
-Label Text(Point at, const std::string& text, double size, HAlign h, VAlign v,
-           Colour colour = kText) {
-    Label l{{Space::Page, Corner::TopLeft}, at};
-    l.text = text;
-    l.size = size;
-    l.halign = h;
-    l.valign = v;
-    l.colour = colour;
-    return l;
-}
-
-Line PageLine(std::vector<Point> points, Pen pen, std::string id = {}, bool keepClear = false) {
-    return Line{
-        {Space::Page, Corner::TopLeft}, std::move(id), {}, std::move(points), pen, keepClear};
-}
 
 // Where the tank's mark stands: at its elevation after a sizing; before, at the highest
 // minimum pressure level along the path, the least the tank must reach.
@@ -133,14 +102,14 @@ void AddAxes(const Frame& f, double width, double height, std::vector<Item>& ite
         const double py = f.Map(0, t.value).y;
         items.emplace_back(PageLine({{f.left, py}, {f.right, py}}, {kGrid, 1}));
         items.emplace_back(
-            Text({f.left - 6, py}, t.text, kTickSize, HAlign::Right, VAlign::Middle));
+            PageText({f.left - 6, py}, t.text, kTickSize, HAlign::Right, VAlign::Middle));
     }
     const double xstep = NiceStep(f.xmax, f.right - f.left - 2 * kInset, 90);
     for (double x = 0; x <= f.xmax + 1e-9; x += xstep) {
         const double px = f.Map(x, 0).x;
         items.emplace_back(PageLine({{px, f.top}, {px, f.bottom}}, {kGrid, 1}));
-        Label tick =
-            Text({px, f.bottom + 5}, TickText(x, xstep), kTickSize, HAlign::Centre, VAlign::Top);
+        Label tick = PageText({px, f.bottom + 5}, TickText(x, xstep), kTickSize, HAlign::Centre,
+                              VAlign::Top);
         if (px + TextWidth(tick.text, kTickSize) / 2 > width - 2)
             tick.halign = HAlign::Right;
         items.emplace_back(tick);
@@ -151,12 +120,13 @@ void AddAxes(const Frame& f, double width, double height, std::vector<Item>& ite
                                  {f.right, f.top},
                                  {f.left, f.top}},
                                 {kFaintText, 1}));
-    Label ytitle = Text({kPad / 2 + kAxisTitleSize / 2, (f.top + f.bottom) / 2},
-                        Say(IDS_PROFILE_ELEVATION), kAxisTitleSize, HAlign::Centre, VAlign::Middle);
+    Label ytitle =
+        PageText({kPad / 2 + kAxisTitleSize / 2, (f.top + f.bottom) / 2},
+                 Say(IDS_PROFILE_ELEVATION), kAxisTitleSize, HAlign::Centre, VAlign::Middle);
     ytitle.angle = 90;
     items.emplace_back(ytitle);
-    items.emplace_back(Text({(f.left + f.right) / 2, height - 6}, Say(IDS_PROFILE_DISTANCE),
-                            kAxisTitleSize, HAlign::Centre, VAlign::Bottom));
+    items.emplace_back(PageText({(f.left + f.right) / 2, height - 6}, Say(IDS_PROFILE_DISTANCE),
+                                kAxisTitleSize, HAlign::Centre, VAlign::Bottom));
 }
 
 // The ground as a band down to the plot's bottom, its line, the minimum pressure level.
@@ -183,8 +153,8 @@ Label AlongStretch(Point a, Point b, const std::string& text, double size, Colou
     const double w = TextWidth(text, size);
     const double slope = b.x > a.x ? std::fabs(b.y - a.y) / (b.x - a.x) : 0;
     const double clear = w / 2 * slope + 4;
-    Label l = Text({(a.x + b.x) / 2, (a.y + b.y) / 2}, text, size, HAlign::Centre, VAlign::Bottom,
-                   colour);
+    Label l = PageText({(a.x + b.x) / 2, (a.y + b.y) / 2}, text, size, HAlign::Centre,
+                       VAlign::Bottom, colour);
     l.dy = -clear;
     l.optional = true;
     l.spots.push_back({0, clear, HAlign::Centre, VAlign::Top});
@@ -250,8 +220,8 @@ void AddNodes(const NetworkDesign& d, const Profile& p, const Frame& f, std::vec
         // Above the mark where that is free, else beside or under it.
         std::vector<LabelSpot> spots = SpotsAround(m.size / 2 + m.outline.width / 2);
         std::rotate(spots.begin(), spots.begin() + 6, spots.end()); // above, below, the others
-        Label l = Text(at, d.nodes[static_cast<size_t>(q.place)].Label(), kNodeLabelSize,
-                       spots[0].halign, spots[0].valign);
+        Label l = PageText(at, d.nodes[static_cast<size_t>(q.place)].Label(), kNodeLabelSize,
+                           spots[0].halign, spots[0].valign);
         l.dx = spots[0].dx;
         l.dy = spots[0].dy;
         l.spots.assign(spots.begin() + 1, spots.end());
@@ -278,7 +248,7 @@ double AddCaptionAndKey(const NetworkDesign& d, const Profile& p, double width,
             y += 20;
         }
         swatch(x, y);
-        items.emplace_back(Text({x + 30, y}, text, 11, HAlign::Left, VAlign::Middle));
+        items.emplace_back(PageText({x + 30, y}, text, 11, HAlign::Left, VAlign::Middle));
         x += 30 + TextWidth(text, 11) + 18;
     };
     key(Say(IDS_PROFILE_GROUND), [&](double sx, double sy) {
@@ -304,6 +274,37 @@ double AddCaptionAndKey(const NetworkDesign& d, const Profile& p, double width,
 }
 
 } // namespace
+
+// A round step for ticks about every spacing page units over a range.
+double NiceStep(double range, double pageLength, double spacing) {
+    const double rough = range / std::max(1.0, pageLength / spacing);
+    if (!(rough > 0) || !std::isfinite(rough))
+        return 1;
+    const double decade = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double f : {1.0, 2.0, 2.5, 5.0})
+        if (rough <= f * decade)
+            return f * decade;
+    return 10 * decade;
+}
+
+std::string TickText(double v, double step) {
+    return FormatC(step >= 1 ? "%.0f" : step >= 0.1 ? "%.1f" : "%.2f", std::fabs(v) < 1e-9 ? 0 : v);
+}
+
+Label PageText(Point at, const std::string& text, double size, HAlign h, VAlign v, Colour colour) {
+    Label l{{Space::Page, Corner::TopLeft}, at};
+    l.text = text;
+    l.size = size;
+    l.halign = h;
+    l.valign = v;
+    l.colour = colour;
+    return l;
+}
+
+Line PageLine(std::vector<Point> points, Pen pen, std::string id, bool keepClear) {
+    return Line{
+        {Space::Page, Corner::TopLeft}, std::move(id), {}, std::move(points), pen, keepClear};
+}
 
 bool BuildProfile(const NetworkDesign& d, int32_t node, Profile& profile, std::string& error) {
     profile = Profile();

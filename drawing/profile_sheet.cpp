@@ -92,13 +92,13 @@ void AddLevelGrid(const Graph& g, std::vector<Item>& graph, std::vector<Item>& s
     for (double z = std::ceil(g.datum / step) * step; z <= top + 1e-9; z += step) {
         const double y = g.Map(0, z).y;
         graph.emplace_back(PageLine({{g.box.left, y}, {g.box.right, y}}, {kGrid, 0.75}));
-        sheet.emplace_back(PageText({g.box.left - Mm(1.5), y},
-                                    FormatC(step >= 1 ? "%.0f" : "%.1f", z), kBandText,
-                                    HAlign::Right, VAlign::Middle));
+        sheet.emplace_back(SheetText({g.box.left - Mm(1.5), y},
+                                     FormatC(step >= 1 ? "%.0f" : "%.1f", z), kBandText,
+                                     HAlign::Right, VAlign::Middle));
     }
-    sheet.emplace_back(PageText({g.box.left - Mm(kRowTitlesMm) + Mm(1.5), g.box.bottom - Mm(1)},
-                                SayF(IDS_SHEET_DATUM, g.datum), kBandText, HAlign::Left,
-                                VAlign::Bottom));
+    sheet.emplace_back(SheetText({g.box.left - Mm(kRowTitlesMm) + Mm(1.5), g.box.bottom - Mm(1)},
+                                 SayF(IDS_SHEET_DATUM, g.datum), kBandText, HAlign::Left,
+                                 VAlign::Bottom));
 }
 
 // The ground's band and line, the minimum level, the grade line by stretch, the nodes' lines,
@@ -136,14 +136,15 @@ void AddGraph(const NetworkDesign& d, const Profile& p, const Graph& g, std::vec
         Mark m = NodeMark(d, static_cast<size_t>(q.place), at, top);
         m.place = {Space::Page, Corner::TopLeft};
         items.emplace_back(m);
-        items.emplace_back(PageText({at.x, at.y - m.size / 2 - Mm(1)}, std::to_string(q.node),
-                                    kBandText, HAlign::Centre, VAlign::Bottom));
+        items.emplace_back(SheetText({at.x, at.y - m.size / 2 - Mm(1)}, std::to_string(q.node),
+                                     kBandText, HAlign::Centre, VAlign::Bottom));
     }
 }
 
 // One value written up its point's line in a band row.
 void AddValue(double x, double rowBottom, const std::string& text, std::vector<Item>& items) {
-    Label value = PageText({x, rowBottom - Mm(1.2)}, text, kBandText, HAlign::Left, VAlign::Middle);
+    Label value =
+        SheetText({x, rowBottom - Mm(1.2)}, text, kBandText, HAlign::Left, VAlign::Middle);
     value.angle = 90;
     items.emplace_back(value);
 }
@@ -161,8 +162,8 @@ void AddBand(const NetworkDesign& d, const Profile& p, const Graph& g, const Box
     for (const RowSpec& spec : kRows) {
         const double bottom = top + Mm(spec.heightMm);
         items.emplace_back(PageLine({{left, bottom}, {band.right, bottom}}, {kBlack, 0.5}));
-        items.emplace_back(PageText({left + Mm(1.5), (top + bottom) / 2}, Say(spec.title),
-                                    kTitleText, HAlign::Left, VAlign::Middle));
+        items.emplace_back(SheetText({left + Mm(1.5), (top + bottom) / 2}, Say(spec.title),
+                                     kTitleText, HAlign::Left, VAlign::Middle));
         for (size_t i = 0; i < p.points.size(); ++i) {
             const ProfilePoint& q = p.points[i];
             const double x = g.Map(q.distance, 0).x;
@@ -210,8 +211,8 @@ void AddBand(const NetworkDesign& d, const Profile& p, const Graph& g, const Box
                                    : std::string();
                 for (const std::string& text : {full, shortText})
                     if (!text.empty() && TextWidth(text, kBandText) + Mm(1) < xb - xa) {
-                        items.emplace_back(PageText({(xa + xb) / 2, (top + bottom) / 2}, text,
-                                                    kBandText, HAlign::Centre, VAlign::Middle));
+                        items.emplace_back(SheetText({(xa + xb) / 2, (top + bottom) / 2}, text,
+                                                     kBandText, HAlign::Centre, VAlign::Middle));
                         break;
                     }
             }
@@ -279,9 +280,9 @@ Sheets ProfileSheets(const NetworkDesign& design, const Profile& profile,
                                      {g.box.left, g.box.bottom},
                                      {g.box.left, g.box.top}},
                                     {kBlack, 0.75}));
-        sheet.emplace_back(PageText({g.box.left, area.top + Mm(1)},
-                                    Say(IDS_SHEET_SCALE) + ": " + scales, kTitleText, HAlign::Left,
-                                    VAlign::Top));
+        sheet.emplace_back(SheetText({g.box.left, area.top + Mm(1)},
+                                     Say(IDS_SHEET_SCALE) + ": " + scales, kTitleText, HAlign::Left,
+                                     VAlign::Top));
         AddFrameAndTitle(layout, design, options, {title, scales, n + 1, sheets}, sheet);
         AddInsetAt(legend,
                    {layout.legend.left + Mm(4),

@@ -17,6 +17,7 @@ namespace {
 constexpr double kLeftMarginMm = 20, kMarginMm = 10; // filing edge at the left
 constexpr double kBandMm = 46, kTitleBlockMm = 105, kScaleBoxMm = 55;
 constexpr double kPadMm = 3;
+constexpr double kChartPadMm = 4; // between a chart and the frame
 constexpr double kLabelColumnMm = 30;
 constexpr double kFieldLabelSize = 7.5, kFieldSize = 9.5, kSmallSize = 8;
 
@@ -118,31 +119,22 @@ void AddTitleRows(const Box& block, const std::vector<std::pair<int, std::string
         if (i > 0)
             items.emplace_back(PageLine({{block.left, top}, {block.right, top}}, {kBlack, 0.5}));
         const double middle = top + step / 2;
-        items.emplace_back(PageText({block.left + Mm(kPadMm), middle}, Say(rows[i].first),
-                                    kFieldLabelSize, HAlign::Left, VAlign::Middle));
+        items.emplace_back(SheetText({block.left + Mm(kPadMm), middle}, Say(rows[i].first),
+                                     kFieldLabelSize, HAlign::Left, VAlign::Middle));
         const bool title = rows[i].first == IDS_SHEET_DRAWING;
         items.emplace_back(
-            PageText({valueLeft, middle},
-                     Fitted(rows[i].second, kFieldSize, block.right - valueLeft - Mm(kPadMm)),
-                     kFieldSize, HAlign::Left, VAlign::Middle, title));
+            SheetText({valueLeft, middle},
+                      Fitted(rows[i].second, kFieldSize, block.right - valueLeft - Mm(kPadMm)),
+                      kFieldSize, HAlign::Left, VAlign::Middle, title));
     }
 }
 
 } // namespace
 
-Label PageText(Point at, const std::string& text, double size, HAlign h, VAlign v, bool bold) {
-    Label l{{Space::Page, Corner::TopLeft}, at};
-    l.text = text;
-    l.size = size;
+Label SheetText(Point at, const std::string& text, double size, HAlign h, VAlign v, bool bold) {
+    Label l = PageText(at, text, size, h, v, kBlack);
     l.bold = bold;
-    l.halign = h;
-    l.valign = v;
-    l.colour = kBlack;
     return l;
-}
-
-Line PageLine(std::vector<Point> points, Pen pen, std::string id) {
-    return Line{{Space::Page, Corner::TopLeft}, std::move(id), {}, std::move(points), pen, false};
 }
 
 std::optional<Paper> PaperNamed(const std::string& name) {
@@ -254,12 +246,12 @@ void AddScaleBar(const Box& box, double scale, std::vector<Item>& items) {
                                     i % 2 == 0 ? kBlack : kWhite, {kBlack, 0.75}));
     }
     items.emplace_back(
-        PageText({left, base + Mm(1)}, "0", kSmallSize, HAlign::Centre, VAlign::Top));
-    items.emplace_back(PageText({left + length, base + Mm(1)},
-                                FormatC(metres >= 1 ? "%.0f m" : "%.1f m", metres), kSmallSize,
-                                HAlign::Centre, VAlign::Top));
-    items.emplace_back(PageText({left, base - high - Mm(1.5)}, ScaleText(scale), kFieldSize,
-                                HAlign::Left, VAlign::Bottom, true));
+        SheetText({left, base + Mm(1)}, "0", kSmallSize, HAlign::Centre, VAlign::Top));
+    items.emplace_back(SheetText({left + length, base + Mm(1)},
+                                 FormatC(metres >= 1 ? "%.0f m" : "%.1f m", metres), kSmallSize,
+                                 HAlign::Centre, VAlign::Top));
+    items.emplace_back(SheetText({left, base - high - Mm(1.5)}, ScaleText(scale), kFieldSize,
+                                 HAlign::Left, VAlign::Bottom, true));
 }
 
 void AddNorthArrow(const Box& box, std::vector<Item>& items) {
@@ -269,8 +261,8 @@ void AddNorthArrow(const Box& box, std::vector<Item>& items) {
                                 {kBlack, 0.75}));
     items.emplace_back(PageArea({{x, top}, {x, top + tall * 0.75}, {x - half, top + tall}}, kBlack,
                                 {kBlack, 0.75}));
-    items.emplace_back(PageText({x, top - Mm(0.8)}, Say(IDS_SHEET_NORTH), kFieldSize,
-                                HAlign::Centre, VAlign::Bottom, true));
+    items.emplace_back(SheetText({x, top - Mm(0.8)}, Say(IDS_SHEET_NORTH), kFieldSize,
+                                 HAlign::Centre, VAlign::Bottom, true));
 }
 
 void AddSheetKey(const Box& box, int columns, int rows, const std::vector<int>& numbers,
@@ -280,8 +272,8 @@ void AddSheetKey(const Box& box, int columns, int rows, const std::vector<int>& 
     const double left = box.left + Mm(kPadMm), top = box.top + Mm(kPadMm) + Mm(4);
     const double room = box.Width() - Mm(2 * kPadMm + 14);
     const double cell = std::min({Mm(7), room / columns, Mm(22) / rows});
-    items.emplace_back(PageText({left, top - Mm(1)}, Say(IDS_SHEET_KEY), kFieldLabelSize,
-                                HAlign::Left, VAlign::Bottom));
+    items.emplace_back(SheetText({left, top - Mm(1)}, Say(IDS_SHEET_KEY), kFieldLabelSize,
+                                 HAlign::Left, VAlign::Bottom));
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c) {
             const int number = numbers[static_cast<size_t>(r * columns + c)];
@@ -290,9 +282,9 @@ void AddSheetKey(const Box& box, int columns, int rows, const std::vector<int>& 
             items.emplace_back(
                 PageArea(Rectangle(b), number == current ? kGrid : kWhite, {kBlack, 0.5}));
             if (cell >= Mm(3) && number > 0)
-                items.emplace_back(PageText({(b.left + b.right) / 2, (b.top + b.bottom) / 2},
-                                            std::to_string(number), std::min(7.0, cell * 0.6),
-                                            HAlign::Centre, VAlign::Middle));
+                items.emplace_back(SheetText({(b.left + b.right) / 2, (b.top + b.bottom) / 2},
+                                             std::to_string(number), std::min(7.0, cell * 0.6),
+                                             HAlign::Centre, VAlign::Middle));
         }
 }
 
@@ -306,8 +298,8 @@ void AddInsetAt(const Inset& inset, Point topLeft, std::vector<Item>& items) {
 void AddMatchLine(Point a, Point b, int sheet, std::vector<Item>& items) {
     items.emplace_back(PageLine({a, b}, {kBlack, 1, true}));
     const bool upright = std::fabs(b.x - a.x) < std::fabs(b.y - a.y);
-    Label l = PageText({(a.x + b.x) / 2, (a.y + b.y) / 2}, SayF(IDS_SHEET_MATCH, sheet), kSmallSize,
-                       HAlign::Centre, VAlign::Bottom);
+    Label l = SheetText({(a.x + b.x) / 2, (a.y + b.y) / 2}, SayF(IDS_SHEET_MATCH, sheet),
+                        kSmallSize, HAlign::Centre, VAlign::Bottom);
     l.dy = upright ? 0 : -Mm(0.8);
     l.dx = upright ? -Mm(0.8) : 0;
     if (upright)
@@ -346,6 +338,24 @@ std::vector<Item> ClippedTo(std::vector<Item> items, const Box& area) {
                 out.push_back(std::move(item));
         }
     }
+    return out;
+}
+
+Sheets ChartSheet(const NetworkDesign& design, const std::string& title,
+                  const std::function<Drawing(double, double)>& draw, const SheetOptions& options) {
+    Sheets out;
+    out.paper = options.paper.value_or(Paper::A4);
+    const SheetLayout layout = LayoutSheet(out.paper, true, 0, 0);
+    out.width = layout.width;
+    out.height = layout.height;
+    out.frame = layout.frame;
+    out.area = Shrunk(layout.area, kChartPadMm * kPxPerMm);
+    const Drawing chart = draw(out.area.Width(), out.area.Height());
+    std::vector<Item> sheet;
+    AddFrameAndTitle(layout, design, options, {title, Say(IDS_SHEET_NO_SCALE), 1, 1}, sheet);
+    out.pages.push_back(SheetScene(
+        chart.title, layout,
+        IntoArea(Compose(chart, out.area.Width(), out.area.Height(), View()), out.area), sheet));
     return out;
 }
 

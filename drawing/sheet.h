@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+
 #include "drawing/design.h"
 #include "drawing/drawing.h"
 #include "drawing/plan.h"
@@ -63,9 +65,15 @@ struct Sheets {
 };
 
 // The plan at coordinates in metres at a true scale; the automatic drawing fitted to its
-// sheet, without a scale.
+// sheet, without a scale. shown: what the plan shows besides the network (its legend goes
+// beside the title block, its caption gives way to it).
 Sheets PlanSheets(const NetworkDesign& design, const PlanGeometry& geometry,
-                  const SheetOptions& options);
+                  const SheetOptions& options, const PlanOptions& shown = {});
+
+// A picture without a scale (a chart) on one sheet, landscape, drawn for the sheet's area by
+// draw(width, height).
+Sheets ChartSheet(const NetworkDesign& design, const std::string& title,
+                  const std::function<Drawing(double, double)>& draw, const SheetOptions& options);
 
 // The profile at true scales, landscape.
 Sheets ProfileSheets(const NetworkDesign& design, const Profile& profile,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing/page_items.h"
 #include "drawing/sheet.h"
 
 namespace qx::drawing {
@@ -20,10 +21,9 @@ struct SheetLayout {
     Box area{};                   // above the band: the drawing
 };
 
-// A text and a line on the page, as the sheets place them.
-Label PageText(Point at, const std::string& text, double size, HAlign h = HAlign::Left,
-               VAlign v = VAlign::Baseline, bool bold = false);
-Line PageLine(std::vector<Point> points, Pen pen, std::string id = {});
+// A text on the page, black, as the sheets place them.
+Label SheetText(Point at, const std::string& text, double size, HAlign h = HAlign::Left,
+                VAlign v = VAlign::Baseline, bool bold = false);
 
 // The sheet's parts on paper of the given size; a legend of the given size beside the title
 // block, or above the band where it does not fit there.

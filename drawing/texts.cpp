@@ -71,6 +71,21 @@ constexpr StringEntry kEntries[] = {
     {IDS_SHEET_NO_SCALE, "χωρίς κλίμακα"},
     {IDS_SHEET_DATUM, "Στάθμη αναφοράς %.2f m"},
     {IDS_BAND_STRETCH, "Φ%s %.1f m"},
+    {IDS_LEGEND_RELIABILITY, "Αξιοπιστία υδροστομίων"},
+    {IDS_LEGEND_BELOW_SHARE, "Αξιοπιστία κάτω από 95 %"},
+    {IDS_PLAN_RELIABILITY, "Λειτουργία κατά τη ζήτηση: αξιοπιστία υδροστομίων σε %d συνδυασμούς"},
+    {IDS_NOTE_HYDRANT,
+     "Υδροστόμιο %.2f l/s: ανοικτό σε %d συνδυασμούς, ικανοποιείται σε %d (%.1f %%)"},
+    {IDS_NOTE_HYDRANT_PRESSURE, "Πίεση ανοικτού: ελάχιστη %.2f m, μέση %.2f m"},
+    {IDS_NOTE_HYDRANT_CLOSED, "Υδροστόμιο %.2f l/s: δεν άνοιξε σε κανένα συνδυασμό"},
+    {IDS_SCATTER_TITLE, "ΛΕΙΤΟΥΡΓΙΑ ΚΑΤΑ ΤΗ ΖΗΤΗΣΗ"},
+    {IDS_SCATTER_CAPTION, "%d συνδυασμοί, %.1f %% με όλα τα ανοικτά υδροστόμια ικανοποιημένα"},
+    {IDS_SCATTER_FLOW, "Παροχή δεξαμενής (l/s)"},
+    {IDS_SCATTER_ELEVATION, "Απαιτούμενο υψόμετρο δεξαμενής (m)"},
+    {IDS_SCATTER_TANK, "Υψόμετρο δεξαμενής %.2f m"},
+    {IDS_SCATTER_DESIGN_FLOW, "Παροχή σχεδιασμού %.1f l/s"},
+    {IDS_SCATTER_SATISFIED, "Ικανοποιούνται όλα τα ανοικτά"},
+    {IDS_SCATTER_UNSATISFIED, "Κάποιο ανοικτό δεν ικανοποιείται"},
 };
 
 } // namespace

@@ -66,7 +66,21 @@ namespace qx::drawing {
     X(IDS_SHEET_KEY, 2855)                                                                         \
     X(IDS_SHEET_NO_SCALE, 2856)                                                                    \
     X(IDS_SHEET_DATUM, 2857)  /* level */                                                          \
-    X(IDS_BAND_STRETCH, 2858) /* diameter, length */
+    X(IDS_BAND_STRETCH, 2858) /* diameter, length */                                               \
+    X(IDS_LEGEND_RELIABILITY, 2874)                                                                \
+    X(IDS_LEGEND_BELOW_SHARE, 2875)                                                                \
+    X(IDS_PLAN_RELIABILITY, 2876)      /* configurations */                                        \
+    X(IDS_NOTE_HYDRANT, 2877)          /* discharge, open, satisfied, reliability */               \
+    X(IDS_NOTE_HYDRANT_PRESSURE, 2878) /* lowest, mean pressure */                                 \
+    X(IDS_NOTE_HYDRANT_CLOSED, 2879)   /* discharge */                                             \
+    X(IDS_SCATTER_TITLE, 2880)                                                                     \
+    X(IDS_SCATTER_CAPTION, 2881) /* configurations, share satisfied */                             \
+    X(IDS_SCATTER_FLOW, 2882)                                                                      \
+    X(IDS_SCATTER_ELEVATION, 2883)                                                                 \
+    X(IDS_SCATTER_TANK, 2884)        /* elevation */                                               \
+    X(IDS_SCATTER_DESIGN_FLOW, 2885) /* flow */                                                    \
+    X(IDS_SCATTER_SATISFIED, 2886)                                                                 \
+    X(IDS_SCATTER_UNSATISFIED, 2887)
 QX_TEXT_IDS(DrawingTextId, QX_DRAWING_TEXT_IDS);
 
 // The text of id, UTF-8.

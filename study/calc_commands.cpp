@@ -130,6 +130,9 @@ bool CQxDoc7::OnCommand(int id) {
     case cmd::ID_SIZING:
         OnSizing();
         return true;
+    case cmd::ID_OPERATION:
+        OnOperation();
+        return true;
     case cmd::ID_ECONOMIC_DATA:
         OnEconomicData();
         return true;
@@ -162,6 +165,10 @@ bool CQxDoc7::OnUpdateCommand(CCmdUI& ui) const {
     case cmd::ID_SIZING:
     case cmd::ID_INDICATOR_DATA_OK:
         OnUpdateCalculation(ui);
+        return true;
+    case cmd::ID_OPERATION:
+        // On the last sizing's design (made again for a reopened study when first asked).
+        ui.Enable(m_bDataOK && (m_design || m_dReportedElevation));
         return true;
     case cmd::ID_FILE_PRINT:
     case cmd::ID_FILE_PRINT_PREVIEW:

@@ -15,6 +15,7 @@ enum CommandId : int {
     ID_GENERAL_DATA = 2039,
     ID_CHARACTERISTIC = 2041,
     ID_SIZING = 2042,
+    ID_OPERATION = 2043,  // the operation on demand of the design
     ID_TEXT_FONT = 2044,  // font of the own-painted text view
     ID_TEXT_FONT1 = 2108, // font of the edit-control text view
     ID_ECONOMIC_DATA = 2113,
@@ -32,12 +33,14 @@ enum CommandId : int {
     ID_PICTURE_PLAN = 2531,
     ID_PICTURE_PROFILE = 2532,
     ID_PICTURES_MAXIMIZE = 2533,
+    ID_PICTURE_OPERATION = 2539,
     ID_VIEW_FIT = 2860,            // the plan: fit to window
     ID_PROFILE_OF_NODE = 2861,     // the plan: the profile to the node under the pointer
     ID_PROFILE_CHOOSE_NODE = 2862, // the profile: its node by number
     ID_PLAN_LEGEND = 2866,         // the plan: its legends shown or hidden
     ID_SHEET_A3 = 2869,            // the plan's or the profile's sheets on A3 (else A4)
     ID_SHEET_SCALE = 2870,         // their scale, 1:N, or the largest that fits
+    ID_OPERATION_SCATTER = 2872,   // the operation's picture: the scatter, else the plan
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/operation/operation.h"
+
 #include "framework/document.h"
 #include "framework/process_run.h"
 #include "study/names.h"
@@ -61,6 +63,15 @@ enum class ProcessKind {
     NetworkCheck,   // a scrolling log; stays open for reading
     Sizing,         // a scrolling log; stays open for reading
     Characteristic, // a scrolling log; stays open for reading
+    Operation,      // a scrolling log; stays open for reading
+};
+
+// What the user asks of the operation on demand: how the configurations are made, and the
+// files it reads (UTF-8 paths; the discharges' empty for the study's demands).
+struct OperationRequest {
+    operation::ConfigurationPlan plan{};
+    std::string configurationsFile; // the plan's Given configurations
+    std::string dischargesFile;
 };
 
 // The five grid dialogs; the flow mode picks the pipe and node pair.
@@ -102,6 +113,8 @@ public:
     virtual int EditEconomicData(int32_t* /*economic*/, double* /*items*/) { return 0; }
     // The tank elevation of a sizing (m), at least minimum.
     virtual int AskTankHeight(double* /*elevation*/, double /*minimum*/) { return 0; }
+    // The operation on demand of the design: the configurations and the files.
+    virtual int AskOperation(OperationRequest& /*request*/, bool /*probabilistic*/) { return 0; }
 
     // The wait cursor around a short computation that shows no dialog.
     virtual void BeginWaitCursor() {}

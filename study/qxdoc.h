@@ -302,6 +302,7 @@ public:
     CGraphViewLink* m_pGraphView = nullptr;
     CDesignViewLink* m_pPlanView = nullptr;
     CDesignViewLink* m_pProfileView = nullptr;
+    CDesignViewLink* m_pOperationView = nullptr;
 
     void ClearErrorList() override;
     void ReportError(int code, const char* text) override;
@@ -348,6 +349,8 @@ public:
     // The design of the last sizing run: made when the run completes, gone when another run
     // starts, the data change or the results go. Read it through CurrentDesign.
     std::optional<sizing::Design> m_design;
+    // The last operation analysis; read it through CurrentOperation.
+    std::optional<operation::Result> m_operation;
 
     // A document that goes without being closed leaves no temporary results file behind.
     ~CQxDoc7() override;
@@ -404,6 +407,21 @@ public:
     uint64_t ChangeCount() const { return m_nChangeCount; }
     // The design in the basis, for a tank elevation z, with the node heads as they stand.
     sizing::Design MakeDesign(double z) const;
+
+    // The last operation analysis while the design it read is the current one, else none.
+    const operation::Result* CurrentOperation() const;
+    // The operation on demand of the last sizing's design, as the user asks it, in its
+    // processing dialog; the figures then stay until the design or the study changes.
+    void OnOperation();
+    // Walks the configurations of result's plan through its network, into its analysis, with
+    // a progress line and the abort test; 0 on abort or a fault.
+    int RunOperation(operation::Result& result);
+    // The request the user made last, offered again.
+    OperationRequest m_lastOperation;
+    // Shows the result text with the current operation analysis's table of hydrants under it
+    // (a temporary file of its own: the results file keeps the report alone).
+    void ShowOperationText();
+    std::string m_strOperationFile;
 
     // Reading the solution: per candidate, the first row of the basis that holds it (its
     // length is that row's basic value), -1 for a candidate no row holds.

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/operation/tables.h"
 #include "study/file_paths.h"
 #include "study/qxdoc.h"
 #include "tabread/tabread.h"
@@ -70,8 +71,9 @@ bool CQxDoc7::ResultsTextPath(const std::string& path, std::string& out) {
 }
 
 CQxDoc7::~CQxDoc7() {
-    if (!m_strResultsFile.empty())
-        ::unlink(m_strResultsFile.c_str());
+    for (const std::string* path : {&m_strResultsFile, &m_strOperationFile})
+        if (!path->empty())
+            ::unlink(path->c_str());
 }
 
 void CQxDoc7::NewResultsFile() {
@@ -126,8 +128,25 @@ void CQxDoc7::ShowResults() {
     AnnounceDesign();
 }
 
+void CQxDoc7::ShowOperationText() {
+    const operation::Result* result = CurrentOperation();
+    if (!m_pTextView || !result)
+        return;
+    if (m_strOperationFile.empty()) {
+        char path[QX_MAX_PATH];
+        if (!GetTmpFileName(path))
+            return;
+        m_strOperationFile = path;
+    }
+    std::ofstream out(m_strOperationFile, std::ios::binary | std::ios::trunc);
+    out << ReadBytes(m_strResultsFile) << operation::HydrantsReport(*result);
+    out.close();
+    if (out)
+        m_pTextView->ShowFile(m_strOperationFile);
+}
+
 void CQxDoc7::AnnounceDesign() {
-    for (CDesignViewLink* view : {m_pPlanView, m_pProfileView})
+    for (CDesignViewLink* view : {m_pPlanView, m_pProfileView, m_pOperationView})
         if (view)
             view->DesignChanged();
 }

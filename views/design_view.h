@@ -37,6 +37,9 @@ protected:
     // A new design arrived: the subclass derives what it shows from it.
     virtual void OnDesign(const std::string& studyPath) const = 0;
 
+    // The document read, or none.
+    CQxDoc7* Document() const { return m_pDoc; }
+
     mutable drawing::NetworkDesign m_design;
     mutable std::string m_studyPath;
     mutable std::string m_description; // UTF-8

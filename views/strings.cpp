@@ -43,6 +43,9 @@ const StringTable& ViewStrings() {
         {IDS_MENU_SHEET_A3, "Φύλλα A3 (αλλιώς A4)"},
         {IDS_MENU_SHEET_SCALE, "Κλίμακα φύλλων ..."},
         {IDS_SHEET_SCALE_PROMPT, "Κλίμακα 1:N των φύλλων (0: η μεγαλύτερη που χωρά σε ένα φύλλο):"},
+        {IDS_MENU_SCATTER, "Διάγραμμα συνδυασμών\tS"},
+        {IDS_NO_OPERATION, "Η λειτουργία κατά τη ζήτηση δεν έχει υπολογισθεί για την τρέχουσα "
+                           "διαμέτρηση (ΥΠΟΛΟΓΙΣΜΟΙ, Λειτουργία κατά τη ζήτηση...)"},
     };
     return table;
 }

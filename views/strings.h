@@ -45,7 +45,9 @@ namespace qx {
     X(IDS_DXF_FILTER, 2868)                                                                        \
     X(IDS_MENU_SHEET_A3, cmd::ID_SHEET_A3)                                                         \
     X(IDS_MENU_SHEET_SCALE, cmd::ID_SHEET_SCALE)                                                   \
-    X(IDS_SHEET_SCALE_PROMPT, 2871)
+    X(IDS_SHEET_SCALE_PROMPT, 2871)                                                                \
+    X(IDS_MENU_SCATTER, cmd::ID_OPERATION_SCATTER)                                                 \
+    X(IDS_NO_OPERATION, 2873)
 QX_TEXT_IDS(ViewStringId, QX_VIEW_TEXT_IDS);
 
 const StringTable& ViewStrings();

@@ -2,6 +2,7 @@
 // (or of laminar flow), raised by the percentage for local losses.
 #include <cmath>
 
+#include "engine/check/friction.h"
 #include "study/qxdoc.h"
 
 namespace qx {
@@ -17,18 +18,18 @@ constexpr double kTolerance = 0.0001;
 
 } // namespace
 
-// Runs under the floating-point fault guard: a zero diameter, say, traps here.
-double CQxDoc5::UnitFrictionLoss(double flow, const tagDiam& diameter) const {
-    const double d = diameter.diameter;
+double ColebrookUnitLoss(double flow, double diameter, double roughness, double viscosity,
+                         double lossIncrease) {
+    const double d = diameter;
     const double k = 1 / (std::pow(d, 5) * kGravity * kPi * kPi * 0.125); // 8 / (g pi2 D5)
-    const double reynolds = std::fabs(flow) / (KinematicViscosity() * d * kQuarterPi);
+    const double reynolds = std::fabs(flow) / (viscosity * d * kQuarterPi);
     double lambda;
     if (reynolds < 1) {
         lambda = 64; // the laminar law with Re taken as 1
     } else if (reynolds < kLaminarLimit) {
         lambda = 64 / reynolds;
     } else {
-        const double relative = diameter.roughness / d;
+        const double relative = roughness / d;
         lambda = kStartFactor;
         double previous;
         do {
@@ -37,7 +38,13 @@ double CQxDoc5::UnitFrictionLoss(double flow, const tagDiam& diameter) const {
             lambda = 0.25 / (x * x);
         } while (std::fabs(lambda - previous) > kTolerance);
     }
-    return flow * flow * lambda * k * (m_dLossIncrease / 100 + 1);
+    return flow * flow * lambda * k * (lossIncrease / 100 + 1);
+}
+
+// Runs under the floating-point fault guard: a zero diameter, say, traps here.
+double CQxDoc5::UnitFrictionLoss(double flow, const tagDiam& diameter) const {
+    return ColebrookUnitLoss(flow, diameter.diameter, diameter.roughness, KinematicViscosity(),
+                             m_dLossIncrease);
 }
 
 } // namespace qx

@@ -41,6 +41,7 @@ const sizing::Design* CQxDoc7::SizedDesign() {
 
 void CQxDoc7::ForgetDesign() {
     m_design.reset();
+    m_operation.reset();
     m_dReportedElevation.reset();
 }
 

@@ -32,6 +32,17 @@ constexpr StringEntry kEntries[] = {
     {IDS_CHARACTERISTIC, "Υπολογισμός χαρακτηριστικής δικτύου ..."},
     {IDS_CHARACTERISTIC_OK, "Υπολογισμός χαρακτηριστικής δικτύου OK"},
     {IDS_CHARACTERISTIC_POINT, "Υψόμετρο δεξαμενής %.3f m Κόστος %s Euro"},
+    {IDS_OPERATION_CAPTION, "Λειτουργία κατά τη ζήτηση"},
+    {IDS_OPERATION, "Λειτουργία κατά τη ζήτηση ..."},
+    {IDS_OPERATION_PROGRESS, "Συνδυασμοί υδροστομίων %d από %d"},
+    {IDS_OPERATION_OK, "Λειτουργία κατά τη ζήτηση OK"},
+    {IDS_OPERATION_REFUSED, "Η λειτουργία κατά τη ζήτηση δεν μπορεί να γίνει: %s"},
+    {IDS_OPERATION_TITLE, "     ΛΕΙΤΟΥΡΓΙΑ ΚΑΤΑ ΤΗ ΖΗΤΗΣΗ ΓΙΑ ΥΨΟΜΕΤΡΟ ΔΕΞΑΜΕΝΗΣ %.3f (m)"},
+    {IDS_OPERATION_SUMMARY,
+     "     %d συνδυασμοί υδροστομίων, %.1f %% με όλα τα ανοικτά ικανοποιημένα"},
+    {IDS_OPERATION_HEADING,
+     " Κόμβος      Παροχή  Ανοικτό  Ικανοπ.   Αξιοπ.  Ελάχ.πίεση  Μέση πίεση  Χειρ.έλλειμμα"},
+    {IDS_OPERATION_UNITS, "             (l/s)                       (%)         (m)         (m)"},
 };
 
 } // namespace

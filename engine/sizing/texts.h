@@ -32,7 +32,16 @@ namespace qx {
     X(IDS_RESULTS_FILE_UNUSABLE, 2215)                                                             \
     X(IDS_CHARACTERISTIC, 2250)                                                                    \
     X(IDS_CHARACTERISTIC_OK, 2251)                                                                 \
-    X(IDS_CHARACTERISTIC_POINT, 2252)
+    X(IDS_CHARACTERISTIC_POINT, 2252)                                                              \
+    X(IDS_OPERATION_CAPTION, 2260)                                                                 \
+    X(IDS_OPERATION, 2261)                                                                         \
+    X(IDS_OPERATION_PROGRESS, 2262) /* configurations done, of */                                  \
+    X(IDS_OPERATION_OK, 2263)                                                                      \
+    X(IDS_OPERATION_REFUSED, 2264) /* the reason */                                                \
+    X(IDS_OPERATION_TITLE, 2265)                                                                   \
+    X(IDS_OPERATION_SUMMARY, 2266) /* configurations, share satisfied */                           \
+    X(IDS_OPERATION_HEADING, 2267)                                                                 \
+    X(IDS_OPERATION_UNITS, 2268)
 QX_TEXT_IDS(SizingTextId, QX_SIZING_TEXT_IDS);
 
 } // namespace qx

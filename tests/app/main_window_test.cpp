@@ -684,10 +684,12 @@ void MainWindowTest::menusAndToolBarCarryTheCommands() {
                             0,
                             cmd::ID_CHARACTERISTIC,
                             cmd::ID_SIZING,
+                            cmd::ID_OPERATION,
                             0,
                             cmd::ID_PICTURE_CHARACTERISTIC,
                             cmd::ID_PICTURE_PLAN,
                             cmd::ID_PICTURE_PROFILE,
+                            cmd::ID_PICTURE_OPERATION,
                             cmd::ID_PICTURES_MAXIMIZE,
                             0,
                             cmd::ID_APP_ABOUT};
@@ -781,19 +783,20 @@ bool Shown(int id) {
 
 void MainWindowTest::thePicturesAreOnTabsWithTheirCommands() {
     CPicturePane* pictures = Frame().PicturePane();
-    QCOMPARE(pictures->count(), 3);
+    QCOMPARE(pictures->count(), 4);
     QTRY_VERIFY(pictures->tabBar()->isVisible());
     // The captions, on the tabs where they fit, else in their tool tips beside the icons.
     QCOMPARE(pictures->tabToolTip(0), Utf("Χαρακτηριστική"));
     QCOMPARE(pictures->tabToolTip(1), Utf("Κάτοψη"));
     QCOMPARE(pictures->tabToolTip(2), Utf("Μηκοτομή"));
-    for (int i = 0; i < 3; ++i) {
+    QCOMPARE(pictures->tabToolTip(3), Utf("Λειτουργία"));
+    for (int i = 0; i < 4; ++i) {
         QVERIFY(!pictures->tabIcon(i).isNull());
         QCOMPARE(pictures->tabText(i),
                  pictures->ShowsCaptions() ? pictures->tabToolTip(i) : QString());
     }
     for (int id : {cmd::ID_PICTURE_CHARACTERISTIC, cmd::ID_PICTURE_PLAN, cmd::ID_PICTURE_PROFILE,
-                   cmd::ID_PICTURES_MAXIMIZE})
+                   cmd::ID_PICTURE_OPERATION, cmd::ID_PICTURES_MAXIMIZE})
         QVERIFY2(Shown(id), qPrintable(QString::number(id)));
     QCOMPARE(Frame().Action(cmd::ID_PICTURE_PLAN)->text(), Utf("Κάτοψη δικτύου"));
     // Only picture commands take pictures, one each.
