@@ -344,6 +344,13 @@ TEST(NamesTest, TheNamesFileIsReadAsWrittenAndRefusedWhenDamaged) {
     ASSERT_NE(read.PipeId(3, 2), nullptr);
     EXPECT_EQ(*read.PipeId(3, 2), "x\ty");
     EXPECT_EQ(read.PipeId(1, 3), nullptr);
+    // Looked for at its row first; at another row, or at none, it is still found by its ends.
+    for (const int32_t row : {2, 1, 0, 7}) {
+        SCOPED_TRACE(row);
+        ASSERT_NE(read.PipeId(3, 2, row), nullptr);
+        EXPECT_EQ(*read.PipeId(3, 2, row), "x\ty");
+        EXPECT_EQ(read.PipeId(1, 3, row), nullptr);
+    }
     EXPECT_EQ(read.NodeLabel(2), "2 (a b)");
     EXPECT_EQ(read.NodeLabel(4), "4");
     for (const char* bad :
