@@ -14,7 +14,7 @@ bool ReadNetworkOptions(const Arguments& args, exchange::ImportOptions& options)
 
 // The notes of a reading on standard error (none with --quiet).
 void PrintImportNotes(const exchange::ImportReport& report);
-// Those notes, and the node numbers given to IDs on out.
-void PrintImportReport(std::FILE* out, const exchange::ImportReport& report);
+// Those notes, and the node numbers given to IDs, as notes too.
+void PrintImportReport(const exchange::ImportReport& report);
 
 } // namespace qx::batch
