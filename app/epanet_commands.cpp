@@ -195,17 +195,19 @@ ImportRun ImportAsStudy(CQxApp& app, const ImportFields& fields) {
     QString said;
     for (const std::string& note : report.notes)
         said += FromUtf8(note) + QLatin1Char('\n');
-    if (!report.renumbered.empty()) {
-        said += QStringLiteral("Node numbers given to IDs:\n");
-        for (const exchange::Renumbering& r : report.renumbered)
-            said += QStringLiteral("%1 \u2192 %2\n").arg(FromUtf8(r.id)).arg(r.node);
-        said += QStringLiteral("\nThe IDs, the title and the demands are kept beside the study "
-                               "in %1: the plan, the profile and the export to EPANET give "
-                               "them back.\n")
+    // The names file's content, as the console prints it, behind the message's details.
+    const std::string names = exchange::NamesKeptText(report, LocalPath(study));
+    if (!names.empty())
+        said += QStringLiteral("The IDs, the title and the demands are kept beside the study in "
+                               "%1: the plan, the profile and the export to EPANET give them "
+                               "back.\n")
                     .arg(QString::fromLocal8Bit(NamesPath(LocalPath(study)).c_str()));
-    }
-    if (!said.isEmpty())
-        QMessageBox::information(parent, QStringLiteral("Import EPANET network"), said);
+    if (said.isEmpty())
+        return ImportRun::Done;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Import EPANET network"), said,
+                    QMessageBox::Ok, parent);
+    box.setDetailedText(FromUtf8(names));
+    box.exec();
     return ImportRun::Done;
 }
 

@@ -7,10 +7,43 @@
 #include "app/operation_dialog.h"
 #include "app/process_dialogs.h"
 #include "except/except.h"
+#include "support/check_nodes_dialog.h"
 #include "support/dialogs.h"
+#include "support/table_dialogs.h"
 #include "text/codepage.h"
 
 namespace qx {
+
+namespace {
+
+QString Shown(const std::string* id) {
+    return id ? QString::fromStdString(*id) : QString();
+}
+
+// The nodes' own IDs by their numbers; none without names.
+std::function<QString(int32_t)> NodeIds(const StudyNames& names) {
+    if (names.Empty())
+        return {};
+    return [&names](int32_t node) { return Shown(names.NodeId(node)); };
+}
+
+// The own IDs of a node grid's rows, by their node numbers.
+CGridDialog::RowIds NodeRowIds(const StudyNames& names) {
+    if (names.Empty())
+        return {};
+    return [ids = NodeIds(names)](int32_t node, int32_t, int32_t) { return ids(node); };
+}
+
+// The own IDs of a pipe grid's rows, by the two nodes each row has as it is entered.
+CGridDialog::RowIds PipeIds(const StudyNames& names) {
+    if (names.Empty())
+        return {};
+    return [&names](int32_t, int32_t first, int32_t second) {
+        return Shown(names.PipeId(first, second));
+    };
+}
+
+} // namespace
 
 void CWindowStudyUi::ShowMessage(const std::string& text) {
     QMessageBox::warning(m_pMainWindow, QStringLiteral("Qx"),
@@ -54,26 +87,27 @@ void CWindowStudyUi::AskBasicParameters(std::string& description, int32_t& flowM
     description = buffer; // the text up to the first zero byte
 }
 
-int CWindowStudyUi::UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count) {
+int CWindowStudyUi::UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count,
+                                   const StudyNames& names) {
     // Asked in the middle of a sizing run, under its floating-point fault traps.
     CTrapsMasked masked;
-    return ::UserCheckNodes(m_pMainWindow, probabilistic, nodes, count);
+    return CCheckNodes::Ask(m_pMainWindow, probabilistic, nodes, count, NodeIds(names));
 }
 
-int CWindowStudyUi::EditTable(TableDialog table) {
+int CWindowStudyUi::EditTable(TableDialog table, const StudyNames& names) {
     switch (table) {
     case TableDialog::Diameters:
-        return GetTubes(m_pMainWindow);
+        return RunGrid<CTubesDlg>(m_pMainWindow);
     case TableDialog::DiametersHazenWilliams:
         return GetTubesLaw(m_pMainWindow, 1);
     case TableDialog::Pipes:
-        return GetElems(m_pMainWindow);
+        return RunGrid<CElemsDlg>(m_pMainWindow, PipeIds(names));
     case TableDialog::PipesProbabilistic:
-        return GetElems1(m_pMainWindow);
+        return RunGrid<CElems1Dlg>(m_pMainWindow, PipeIds(names));
     case TableDialog::Nodes:
-        return GetNodes(m_pMainWindow);
+        return RunGrid<CNodesDlg>(m_pMainWindow, NodeRowIds(names));
     case TableDialog::NodesProbabilistic:
-        return GetNodes1(m_pMainWindow);
+        return RunGrid<CNodes1Dlg>(m_pMainWindow, NodeRowIds(names));
     }
     return 0;
 }

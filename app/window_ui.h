@@ -19,8 +19,9 @@ public:
     int RunProcess(ProcessKind kind, const std::string& caption, CProcessRun*& slot,
                    const std::function<int()>& work) override;
     void AskBasicParameters(std::string& description, int32_t& flowMode) override;
-    int UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count) override;
-    int EditTable(TableDialog table) override;
+    int UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count,
+                       const StudyNames& names) override;
+    int EditTable(TableDialog table, const StudyNames& names) override;
     int EditDescription(char* description, int32_t flowMode) override;
     int EditGeneralData(double* viscosity, double* lossIncrease, double* minPipeLength,
                         int32_t* frictionLaw) override;

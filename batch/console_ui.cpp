@@ -60,7 +60,8 @@ int ConsoleUi::RunProcess(ProcessKind, const std::string& caption, CProcessRun*&
     return result;
 }
 
-int ConsoleUi::UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count) {
+int ConsoleUi::UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count,
+                              const StudyNames&) {
     offendingNodes.assign(nodes, nodes + count);
     if (!constrainOffending)
         return 0;

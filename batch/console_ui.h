@@ -28,7 +28,8 @@ public:
     void AskBasicParameters(std::string& description, int32_t& flowMode) override;
     // Keeps the offered nodes; with constrainOffending ticks them all and sets their
     // constraint cells, as a user ticking every node would, else answers Cancel.
-    int UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count) override;
+    int UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count,
+                       const StudyNames&) override;
 
     std::vector<std::string> messages; // code page text, as shown
     // The log of every run so far, in order, captions included.

@@ -33,7 +33,7 @@ int RunDesign(const Arguments& args) {
         std::fprintf(stderr, "qxbatch: %s\n", error.c_str());
         return kExitUnusable;
     }
-    PrintImportReport(stderr, read);
+    PrintImportReport(read);
     doc.NewResultsFile();
     doc.CheckNetwork(false);
     if (!doc.m_bDataOK) {

@@ -22,8 +22,8 @@ void PrintSummary(const std::string& study, const exchange::ImportOptions& optio
                                            : "");
     PrintOut("%d junctions are design constraints (the network's ends always are)\n",
              report.constrained);
-    PrintOut("The title, the IDs of %zu nodes and %zu pipes and the demands kept in %s\n",
-             report.names.nodes.size(), report.names.pipes.size(), NamesPath(study).c_str());
+    // The names file as it was written: what every number of the study stands for.
+    PrintOut("%s", exchange::NamesKeptText(report, study).c_str());
     if (!report.coordinates.empty() || !report.vertices.empty()) {
         size_t points = 0;
         for (const auto& [pipe, inner] : report.vertices)
@@ -61,7 +61,7 @@ int RunImport(const Arguments& args) {
     }
     if (!Quiet())
         PrintSummary(study, options, report);
-    PrintImportReport(stdout, report);
+    PrintImportNotes(report);
     return kExitSuccess;
 }
 

@@ -81,14 +81,18 @@ bool ReadNetworkOptions(const Arguments& args, exchange::ImportOptions& options)
     return true;
 }
 
-void PrintImportReport(std::FILE* out, const exchange::ImportReport& report) {
+void PrintImportNotes(const exchange::ImportReport& report) {
     for (const std::string& note : report.notes)
         Note("qxbatch: note: %s\n", note.c_str());
+}
+
+void PrintImportReport(const exchange::ImportReport& report) {
+    PrintImportNotes(report);
     if (report.renumbered.empty())
         return;
-    PrintTo(out, "Node numbers given to IDs:\n");
+    Note("Node numbers given to IDs:\n");
     for (const exchange::Renumbering& r : report.renumbered)
-        PrintTo(out, "  %-31s %d\n", r.id.c_str(), r.node);
+        Note("  %-31s %d\n", r.id.c_str(), r.node);
 }
 
 } // namespace qx::batch

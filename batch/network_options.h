@@ -12,7 +12,9 @@ namespace qx::batch {
 // The network options of args into options; false with the message on standard error.
 bool ReadNetworkOptions(const Arguments& args, exchange::ImportOptions& options);
 
-// The notes of a reading on standard error, and the node numbers given to IDs on out.
-void PrintImportReport(std::FILE* out, const exchange::ImportReport& report);
+// The notes of a reading on standard error (none with --quiet).
+void PrintImportNotes(const exchange::ImportReport& report);
+// Those notes, and the node numbers given to IDs, as notes too.
+void PrintImportReport(const exchange::ImportReport& report);
 
 } // namespace qx::batch

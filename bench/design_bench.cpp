@@ -84,8 +84,9 @@ void WholeDesignProcess(benchmark::State& state) {
     std::string qxbatch(self);
     qxbatch.erase(qxbatch.rfind('/') + 1);
     qxbatch += "qxbatch";
-    std::vector<std::string> words = {qxbatch,    "design", f.inp,   "--catalogue", f.catalogue,
-                                      "--output", f.report, "--inp", f.design};
+    std::vector<std::string> words = {qxbatch,     "design",      f.inp,    "--catalogue",
+                                      f.catalogue, "--output",    f.report, "--inp",
+                                      f.design,    "--constrain", "ends"};
     std::vector<char*> argv;
     for (std::string& w : words)
         argv.push_back(w.data());

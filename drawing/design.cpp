@@ -54,7 +54,7 @@ bool ReadTree(const CQxDoc7& doc, NetworkDesign& d, std::string& error) {
         const tagTube& t = doc.m_tubes[k];
         DesignPipe& p = d.pipes[k];
         p.row = static_cast<int>(k + 1);
-        if (const std::string* id = doc.m_names.PipeId(t.firstNode, t.secondNode))
+        if (const std::string* id = doc.m_names.PipeId(t.firstNode, t.secondNode, p.row))
             p.id = *id;
         p.firstNode = t.firstNode;
         p.secondNode = t.secondNode;

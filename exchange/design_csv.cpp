@@ -44,7 +44,8 @@ DesignIds StudyIds(const CQxDoc& doc) {
                 if (pipe >= doc.m_tubes.size())
                     return std::string();
                 const tagTube& t = doc.m_tubes[pipe];
-                return text(doc.m_names.PipeId(t.firstNode, t.secondNode));
+                return text(
+                    doc.m_names.PipeId(t.firstNode, t.secondNode, static_cast<int32_t>(pipe) + 1));
             },
             [&doc, text](int32_t node) { return text(doc.m_names.NodeId(node)); }};
 }

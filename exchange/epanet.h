@@ -26,6 +26,7 @@
 
 #include "exchange/files.h"
 #include "exchange/inp_file.h"
+#include "study/file_paths.h"
 #include "study/names.h"
 
 namespace qx {
@@ -117,6 +118,10 @@ bool ImportNetwork(const std::string& inpPath, const ImportOptions& options, CQx
 bool ImportStudy(const std::string& inpPath, const ImportOptions& options,
                  const std::string& studyPath, ImportReport& report, std::string& error);
 
+// What an import tells of the names it kept beside the study at studyPath: where, then the
+// names file's content line by line; empty when it kept none.
+std::string NamesKeptText(const ImportReport& report, const std::string& studyPath);
+
 // Reads an EPANET network of any size, with its catalogue (required), straight into doc's
 // model, past the tables and their 1500 rows: the catalogue, the pipes, the nodes and the
 // node list of the tree, as loading a study leaves them, ready for the network check, and
@@ -127,7 +132,7 @@ bool LoadDesignNetwork(const std::string& inpPath, const ImportOptions& options,
 
 // The file beside a study that keeps the coordinates of its nodes and the inner points of
 // its pipes: the study path with its extension replaced by "XY".
-std::string CoordinatesPath(const std::string& studyPath);
+using qx::CoordinatesPath;
 
 // Writes doc's current design (CQxDoc7::CurrentDesign); without one, or when the file cannot
 // be written, returns false with the reason in error. Coordinates and inner points come from the

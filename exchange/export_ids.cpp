@@ -113,7 +113,8 @@ ExportIds::ExportIds(const CQxDoc& doc, const std::vector<size_t>& segments) {
     std::vector<bool> own(pipes, false);
     for (size_t k = 0; k < pipes; ++k) {
         const tagTube& t = doc.m_tubes[k];
-        const std::string* id = names.PipeId(t.firstNode, t.secondNode);
+        const std::string* id =
+            names.PipeId(t.firstNode, t.secondNode, static_cast<int32_t>(k) + 1);
         m_pipes[k] = id ? *id : std::to_string(k + 1);
         if (segments[k] == 1 && id)
             own[k] = linkIds.insert(*id).second;

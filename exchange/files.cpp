@@ -43,11 +43,6 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string&
     return files::WriteWholeFile(path, bytes, files::WriteMode::Replace, error);
 }
 
-std::string CoordinatesPath(const std::string& studyPath) {
-    const size_t dot = ExtensionDot(studyPath);
-    return (dot == std::string::npos ? studyPath + "." : studyPath.substr(0, dot + 1)) + "XY";
-}
-
 namespace {
 
 constexpr int kMaxNode = limits::kHighestNode;

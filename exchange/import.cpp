@@ -10,6 +10,7 @@
 #include "exchange/network.h"
 #include "exchange/study_data.h"
 #include "exchange/table_writer.h"
+#include "text/c_locale.h"
 #include "study/qxdoc.h"
 #include "support/limits.h"
 #include "support/support.h"
@@ -192,6 +193,15 @@ bool ImportStudy(const std::string& inpPath, const ImportOptions& options,
                           error, files::WriteMode::CreateNew))
         return undo();
     return true;
+}
+
+std::string NamesKeptText(const ImportReport& report, const std::string& studyPath) {
+    if (report.names.Empty())
+        return std::string();
+    return FormatC("The title, the IDs of %zu nodes and %zu pipes and the demands kept in %s:\n",
+                   report.names.nodes.size(), report.names.pipes.size(),
+                   NamesPath(studyPath).c_str()) +
+           NamesText(report.names);
 }
 
 } // namespace qx::exchange

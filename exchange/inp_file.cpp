@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <set>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "text/c_locale.h"
 #include "text/codepage.h"
@@ -95,7 +97,7 @@ private:
             return Fail(FormatC("too few fields for %s: expected %s", m_section.c_str(), form));
         return true;
     }
-    bool NewId(const std::string& id, std::set<std::string>& ids, const char* kind) {
+    bool NewId(const std::string& id, std::unordered_set<std::string>& ids, const char* kind) {
         if (Characters(id) > 31)
             return Fail(FormatC("the ID \"%s\" is longer than 31 characters", id.c_str()));
         if (!ids.insert(id).second)
@@ -113,7 +115,7 @@ private:
     std::string& m_error;
     std::string m_section;
     int m_line = 0;
-    std::set<std::string> m_nodeIds, m_linkIds;
+    std::unordered_set<std::string> m_nodeIds, m_linkIds;
     struct Pending {
         std::string id;
         std::string value;
@@ -332,7 +334,9 @@ bool Reader::Option(const Line& line) {
 
 // [DEMANDS] and [STATUS] may name objects defined further down the file.
 bool Reader::Resolve() {
-    std::map<std::string, size_t> junctions, pipes;
+    std::unordered_map<std::string, size_t> junctions, pipes;
+    junctions.reserve(m_net.junctions.size());
+    pipes.reserve(m_net.pipes.size());
     for (size_t j = 0; j < m_net.junctions.size(); ++j)
         junctions.emplace(m_net.junctions[j].id, j);
     for (size_t k = 0; k < m_net.pipes.size(); ++k)

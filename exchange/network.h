@@ -88,8 +88,9 @@ struct DemandFile {
 bool CheckImportOptions(const ImportOptions& options, std::string& error);
 
 // Stage 1: the file's form, units and content; what a study cannot hold is refused. The
-// junctions that an export put where a pipe changes diameter join their two pipes again.
-bool TakeNetwork(const InpNetwork& inp, Network& net, std::string& error);
+// junctions that an export put where a pipe changes diameter join their two pipes again. The
+// coordinates move from inp to net.
+bool TakeNetwork(InpNetwork& inp, Network& net, std::string& error);
 
 // Stage 2: every junction reached once from the source, no pipe left over.
 bool GrowTree(Network& net, std::string& error);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 
 #include "exchange/files.h"
 #include "exchange/network.h"
@@ -158,7 +159,7 @@ bool CheckImportOptions(const ImportOptions& options, std::string& error) {
     return true;
 }
 
-bool TakeNetwork(const InpNetwork& inp, Network& net, std::string& error) {
+bool TakeNetwork(InpNetwork& inp, Network& net, std::string& error) {
     auto fail = [&](const std::string& message) {
         error = message;
         return false;
@@ -191,7 +192,7 @@ bool TakeNetwork(const InpNetwork& inp, Network& net, std::string& error) {
 
     net.title = inp.title;
     net.metresPerUnit = metres;
-    net.coordinates = inp.coordinates;
+    net.coordinates = std::move(inp.coordinates);
     net.coordinateUnits = inp.coordinateUnits;
     if (inp.requiredPressure)
         net.requiredPressure = *inp.requiredPressure * pressureMetres;
@@ -200,7 +201,10 @@ bool TakeNetwork(const InpNetwork& inp, Network& net, std::string& error) {
     net.headloss = inp.headloss;
 
     // Nodes: the source first, then the junctions in file order.
-    std::map<std::string, int> index;
+    std::unordered_map<std::string, int> index;
+    index.reserve(inp.junctions.size() + 1);
+    net.nodes.reserve(inp.junctions.size() + 1);
+    net.pipes.reserve(inp.pipes.size());
     net.nodes.push_back({inp.sources[0].id, 0, 0, 0, 0, "", inp.sources[0].line, 1});
     index[inp.sources[0].id] = 0;
     for (const InpJunction& j : inp.junctions) {
@@ -234,6 +238,43 @@ bool TakeNetwork(const InpNetwork& inp, Network& net, std::string& error) {
         return fail("the network has no pipes");
     return true;
 }
+
+namespace {
+
+// A map by number made in one pass from pairs in any order (a map filled from a sorted range
+// takes each at its end).
+template <typename Value>
+std::map<int32_t, Value> ByNumber(std::vector<std::pair<int32_t, Value>> pairs) {
+    std::sort(pairs.begin(), pairs.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return std::map<int32_t, Value>(std::make_move_iterator(pairs.begin()),
+                                    std::make_move_iterator(pairs.end()));
+}
+
+// The nodes' coordinates, own IDs and demands by their numbers, for the study's side files.
+void KeepNames(const Network& net, ImportReport& report) {
+    std::vector<std::pair<int32_t, Point>> xy;
+    std::vector<std::pair<int32_t, std::string>> ids;
+    std::vector<std::pair<int32_t, double>> demands;
+    ids.reserve(net.order.size());
+    demands.reserve(net.order.size());
+    for (size_t i = 0; i < net.order.size(); ++i) {
+        const NetworkNode& node = net.nodes[static_cast<size_t>(net.order[i])];
+        if (const auto at = net.coordinates.find(node.id); at != net.coordinates.end())
+            xy.emplace_back(node.number, at->second);
+        ids.emplace_back(node.number, node.id);
+        if (i == 0)
+            continue;
+        demands.emplace_back(node.number, node.demand);
+        report.constrained += node.constraint;
+    }
+    report.coordinates = ByNumber(std::move(xy));
+    report.names.title = net.title;
+    report.names.nodes = ByNumber(std::move(ids));
+    report.names.demands = ByNumber(std::move(demands));
+}
+
+} // namespace
 
 bool ReadNetwork(const std::string& bytes, const std::string& name, const DemandFile* demands,
                  const ImportOptions& options, const NetworkLimits& limits, Network& net,
@@ -274,21 +315,7 @@ bool ReadNetwork(const std::string& bytes, const std::string& name, const Demand
         return refuse();
     NumberNodes(net, limits.maxNodeNumber, report.renumbered);
 
-    for (const int n : net.order) {
-        const NetworkNode& node = net.nodes[static_cast<size_t>(n)];
-        const auto xy = net.coordinates.find(node.id);
-        if (xy != net.coordinates.end())
-            report.coordinates[node.number] = xy->second;
-    }
-    report.names.title = net.title;
-    for (size_t i = 0; i < net.order.size(); ++i) {
-        const NetworkNode& node = net.nodes[static_cast<size_t>(net.order[i])];
-        report.names.nodes[node.number] = node.id;
-        if (i == 0)
-            continue;
-        report.names.demands[node.number] = node.demand;
-        report.constrained += node.constraint;
-    }
+    KeepNames(net, report);
     for (size_t k = 0; k < net.pipes.size(); ++k) {
         const NetworkPipe& p = net.pipes[k];
         report.names.pipes.push_back({static_cast<int32_t>(k) + 1,

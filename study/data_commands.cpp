@@ -11,8 +11,8 @@ namespace qx {
 namespace {
 
 // A grid's result, or 0 when there is nobody to ask.
-int EditTable(CStudyUi* ui, TableDialog table) {
-    return ui ? ui->EditTable(table) : 0;
+int EditTable(CStudyUi* ui, TableDialog table, const StudyNames& names) {
+    return ui ? ui->EditTable(table, names) : 0;
 }
 
 } // namespace
@@ -21,8 +21,10 @@ int EditTable(CStudyUi* ui, TableDialog table) {
 // that changed nothing leaves a built table alone; an empty one is read again, so that its
 // errors are shown again.
 bool CQxDoc1::DiametersDialogStep() {
-    if (EditTable(m_pStudyUi, UsesHazenWilliams() ? TableDialog::DiametersHazenWilliams
-                                                  : TableDialog::Diameters)) {
+    if (EditTable(m_pStudyUi,
+                  UsesHazenWilliams() ? TableDialog::DiametersHazenWilliams
+                                      : TableDialog::Diameters,
+                  StudyNames{})) {
         OnDiametersChanged();
         return true;
     }
@@ -31,7 +33,8 @@ bool CQxDoc1::DiametersDialogStep() {
 
 bool CQxDoc2::PipesDialogStep() {
     if (EditTable(m_pStudyUi,
-                  IsProbabilistic() ? TableDialog::PipesProbabilistic : TableDialog::Pipes)) {
+                  IsProbabilistic() ? TableDialog::PipesProbabilistic : TableDialog::Pipes,
+                  m_names)) {
         OnPipesChanged();
         return true;
     }
@@ -42,7 +45,8 @@ bool CQxDoc3::NodesDialogStep() {
     // The grid shows each row's node number from the row index.
     PutNodeIndex(m_nodeList.data(), static_cast<int>(m_nodeList.size()), IsProbabilistic() ? 1 : 0);
     if (EditTable(m_pStudyUi,
-                  IsProbabilistic() ? TableDialog::NodesProbabilistic : TableDialog::Nodes)) {
+                  IsProbabilistic() ? TableDialog::NodesProbabilistic : TableDialog::Nodes,
+                  m_names)) {
         OnNodesChanged();
         return true;
     }

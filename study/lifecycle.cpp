@@ -2,9 +2,11 @@
 #include <unistd.h>
 
 #include "framework/study_messages.h"
+#include "study/file_paths.h"
 #include "study/message_delivery.h"
 #include "study/qxdoc.h"
 #include "support/support.h"
+#include "tabread/tabread.h"
 
 namespace qx {
 
@@ -74,6 +76,7 @@ bool CQxDoc7::OnOpenDocument(const std::string& path) {
         // A damaged names file gives no names: numbers alone are never wrong.
         std::string error;
         ReadNames(path, m_names, error);
+        DropStaleNames();
     }
     return true;
 }
@@ -87,32 +90,35 @@ bool CQxDoc8::OnOpenDocument(const std::string& path) {
 
 bool CQxDoc7::OnSaveDocument(const std::string& path) {
     // The study first: a study that could not be written keeps the text beside it.
-    const bool otherStudy = path != m_strPathName;
+    const std::string from = m_strPathName;
     if (!CQxDoc6::OnSaveDocument(path))
         return false;
-    PutResultsText(path, otherStudy);
-    SaveNames(path, otherStudy);
+    PutResultsText(path, path != from);
+    SaveNames(path);
+    if (path != from)
+        CopyCoordinates(from, path);
     return true;
 }
 
-void CQxDoc7::SaveNames(const std::string& path, bool otherStudy) {
-    // The names of pipes and nodes the tables no longer hold go (a row deleted), unless the
-    // pipe table could not be read.
-    StudyNames names = m_names;
-    if (!m_tubes.empty()) {
-        std::vector<std::pair<int32_t, int32_t>> pipes;
-        for (const tagTube& t : m_tubes)
-            pipes.emplace_back(t.firstNode, t.secondNode);
-        names = NamesOfNetwork(m_names, pipes);
-    }
-    if (!otherStudy && NamesText(names) == NamesText(m_names))
-        return;
-    m_names = names;
-    // The names go with the study to its new name, and a names file there of the study it
-    // replaces goes. A failure leaves the study without names there, never with wrong ones.
+void CQxDoc7::SaveNames(const std::string& path) {
+    StudyNames there;
     std::string error;
+    if (ReadNames(path, there, error) && NamesText(there) == NamesText(m_names))
+        return;
+    // A names file there of the study this one replaces goes. A failure leaves the study
+    // without names there, never with wrong ones.
     if (!WriteNames(path, m_names, files::WriteMode::Replace, error))
         ::unlink(NamesPath(path).c_str());
+}
+
+void CQxDoc7::CopyCoordinates(const std::string& from, const std::string& path) {
+    const std::string source = CoordinatesPath(from), target = CoordinatesPath(path);
+    if (source == target)
+        return;
+    // As with the names: the study's own file or none, never the file of the study replaced.
+    if (from.empty() || QueryFileLength(source) == 0 ||
+        !CopyFiles(target.c_str(), source.c_str(), nullptr))
+        ::unlink(target.c_str());
 }
 
 // Emptying: the sizing state first, the diameter catalogue last --------------------------
@@ -130,6 +136,7 @@ void CQxDoc2::DeleteContents() {
     m_tubes.clear();
     m_enteredFlows.clear();
     m_nodeList.clear();
+    m_names = StudyNames{};
     CQxDoc1::DeleteContents();
 }
 
@@ -158,7 +165,6 @@ void CQxDoc7::DeleteContents() {
     // The text beside the study goes with the study file: a study closed with its changes
     // unsaved leaves it as it was.
     SaveResultsText(IsModified() ? std::string() : m_strPathName, true);
-    m_names = StudyNames{};
     CQxDoc6::DeleteContents();
 }
 

@@ -12,6 +12,7 @@
 
 #include "framework/document.h"
 #include "framework/process_run.h"
+#include "study/names.h"
 #include "study/records.h"
 #include "support/dialogs.h"
 
@@ -22,6 +23,9 @@ class CErrorViewLink {
 public:
     virtual ~CErrorViewLink() = default;
     virtual void AddLine(const char* text) = 0;
+    // The line, and the same in UTF-8 with the network's own IDs beside the numbers it
+    // names; a list that shows no IDs takes the first.
+    virtual void AddNamedLine(const char* text, const std::string& /*named*/) { AddLine(text); }
     virtual void Clear() = 0;
 };
 
@@ -97,8 +101,9 @@ public:
 
     // The data-entry dialogs of the support library, over the main window. Each returns the
     // library's result: non-zero on OK (a grid: OK after at least one completed entry); a
-    // user interface that asks nobody answers 0, as a Cancel.
-    virtual int EditTable(TableDialog /*table*/) { return 0; }
+    // user interface that asks nobody answers 0, as a Cancel. A pipe or node grid shows the
+    // network's own IDs of its rows.
+    virtual int EditTable(TableDialog /*table*/, const StudyNames& /*names*/) { return 0; }
     // description: a buffer of 80 bytes (79 characters and the zero); the flow mode is shown.
     virtual int EditDescription(char* /*description*/, int32_t /*flowMode*/) { return 0; }
     // The friction law: 0 Colebrook, 1 Hazen-Williams (sizing::FrictionLaw).
@@ -117,11 +122,11 @@ public:
     virtual void BeginWaitCursor() {}
     virtual void EndWaitCursor() {}
 
-    // The intermediate nodes whose pressure falls short: the user ticks those that become
-    // design constraints. 1 on OK (ticked records marked, their constraint cells set), 0 on
-    // Cancel. Asking nobody is a Cancel.
+    // The intermediate nodes whose pressure falls short, with their own IDs: the user ticks
+    // those that become design constraints. 1 on OK (ticked records marked, their constraint cells
+    // set), 0 on Cancel. Asking nobody is a Cancel.
     virtual int UserCheckNodes(int32_t /*probabilistic*/, tagCheckNode* /*nodes*/,
-                               int32_t /*count*/) {
+                               int32_t /*count*/, const StudyNames& /*names*/) {
         return 0;
     }
 };

@@ -1,5 +1,7 @@
 // Rebuilding the numeric tables from the support library's table texts.
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 #include "study/qxdoc.h"
 #include "support/support.h"
@@ -73,6 +75,34 @@ void CQxDoc2::LoadPipes(bool afterLoad) {
         m_enteredFlows.assign(flow, flow + n);
     if (!m_tubes.empty())
         BuildBaseTree();
+}
+
+std::vector<std::pair<int32_t, int32_t>> CQxDoc2::EnteredPipeNodes() const {
+    const char* data = IsProbabilistic() ? InqDataElems1(nullptr) : InqDataElems(nullptr);
+    const int32_t* widths = IsProbabilistic() ? InqBytesElems1() : InqBytesElems();
+    const int columns = IsProbabilistic() ? InqColumnsElems1() : InqColumnsElems();
+    const int rows = IsProbabilistic() ? InqMaxRowsElems1() : InqMaxRowsElems();
+    int rowBytes = 0;
+    for (int c = 0; c < columns; ++c)
+        rowBytes += widths[c];
+    // A node cell as a number; 0 when it is empty.
+    auto node = [](const char* cell, int width) {
+        return static_cast<int32_t>(
+            std::atol(std::string(cell, strnlen(cell, static_cast<size_t>(width))).c_str()));
+    };
+    std::vector<std::pair<int32_t, int32_t>> pipes;
+    for (int r = 0; r < rows; ++r) {
+        const char* row = data + static_cast<ptrdiff_t>(r) * rowBytes;
+        const int32_t first = node(row, widths[0]), second = node(row + widths[0], widths[1]);
+        if (first == 0 || second == 0)
+            break;
+        pipes.emplace_back(first, second);
+    }
+    return pipes;
+}
+
+void CQxDoc2::DropStaleNames() {
+    m_names = NamesOfNetwork(m_names, EnteredPipeNodes());
 }
 
 void CQxDoc3::LoadNodes(bool afterLoad) {

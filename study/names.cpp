@@ -1,5 +1,6 @@
 #include "study/names.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 
 #include "study/file_paths.h"
 #include "text/c_locale.h"
+#include "text/own_ids.h"
 
 namespace qx {
 
@@ -50,17 +52,23 @@ const std::string* StudyNames::NodeId(int32_t node) const {
     return at == nodes.end() ? nullptr : &at->second;
 }
 
-const std::string* StudyNames::PipeId(int32_t first, int32_t second) const {
-    for (const Pipe& p : pipes)
-        if ((p.first == first && p.second == second) || (p.first == second && p.second == first))
-            return &p.id;
-    return nullptr;
+const std::string* StudyNames::PipeId(int32_t first, int32_t second, int32_t row) const {
+    const auto joins = [first, second](const Pipe& p) {
+        return (p.first == first && p.second == second) || (p.first == second && p.second == first);
+    };
+    // The pipes are kept by row.
+    const auto at = std::lower_bound(pipes.begin(), pipes.end(), row,
+                                     [](const Pipe& p, int32_t r) { return p.row < r; });
+    if (at != pipes.end() && at->row == row && joins(*at))
+        return &at->id;
+    const auto any = std::find_if(pipes.begin(), pipes.end(), joins);
+    return any == pipes.end() ? nullptr : &any->id;
 }
 
 std::string StudyNames::NodeLabel(int32_t node) const {
-    const std::string number = std::to_string(node);
     const std::string* id = NodeId(node);
-    return id && *id != number ? number + " (" + *id + ")" : number;
+    return WithOwnIds(std::to_string(node),
+                      [id](size_t, long) { return id ? *id : std::string(); });
 }
 
 StudyNames NamesOfNetwork(const StudyNames& names,
@@ -72,7 +80,7 @@ StudyNames NamesOfNetwork(const StudyNames& names,
         const auto [first, second] = pipes[k];
         nodes.insert(first);
         nodes.insert(second);
-        if (const std::string* id = names.PipeId(first, second))
+        if (const std::string* id = names.PipeId(first, second, static_cast<int32_t>(k) + 1))
             kept.pipes.push_back({static_cast<int32_t>(k) + 1, first, second, *id});
     }
     for (const auto& [n, id] : names.nodes)
@@ -85,8 +93,7 @@ StudyNames NamesOfNetwork(const StudyNames& names,
 }
 
 std::string NamesPath(const std::string& studyPath) {
-    const size_t dot = ExtensionDot(studyPath);
-    return (dot == std::string::npos ? studyPath + "." : studyPath.substr(0, dot + 1)) + "IDS";
+    return SidePath(studyPath, "IDS");
 }
 
 std::string NamesText(const StudyNames& names) {

@@ -32,9 +32,10 @@ struct StudyNames {
 
     bool Empty() const { return title.empty() && nodes.empty() && pipes.empty(); }
     // The own ID of a node, or of the pipe between two nodes (either order); null when the
-    // import gave it none.
+    // import gave it none. A pipe is looked for first at its row, where it nearly always
+    // is (a whole network's pipes named in one pass), then among all.
     const std::string* NodeId(int32_t node) const;
-    const std::string* PipeId(int32_t first, int32_t second) const;
+    const std::string* PipeId(int32_t first, int32_t second, int32_t row = 0) const;
     // The node's number with its own ID beside it when that is not the number: "7 (Hydrant_A)".
     std::string NodeLabel(int32_t node) const;
 };

@@ -11,6 +11,7 @@ void CQxDoc1::OnDiametersChanged() {
 
 void CQxDoc2::OnPipesChanged() {
     SetModifiedFlag();
+    DropStaleNames();
 }
 
 void CQxDoc3::OnPipesChanged() {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/check/path_tree.h"
@@ -126,6 +127,11 @@ public:
     std::vector<double> m_enteredFlows;
     CProcessRun* m_pProcessDlg = nullptr;
     std::vector<int32_t> m_nodeList; // base-tree order, node 1 first
+    // The network's own names, from the names file beside the study (study/names.h): read at
+    // Open, written beside the study when it is saved. Those of the pipes and nodes the pipe
+    // table no longer holds go as soon as it is read or edited, so that a pipe or node entered
+    // again under the same number takes no name.
+    StudyNames m_names;
 
     bool IsProbabilistic() const { return m_nFlowMode != 0; }
 
@@ -150,6 +156,11 @@ public:
     // Rebuilds m_tubes (and the base tree, m_nodeList) from the pipe table.
     void LoadPipes(bool afterLoad);
     bool PipesDialogStep();
+    // The first and second node of each row of the pipe table as entered, up to the first row
+    // without both; what is there even when the reader refuses the table.
+    std::vector<std::pair<int32_t, int32_t>> EnteredPipeNodes() const;
+    // Drops the names of the pipes and nodes the pipe table no longer holds.
+    void DropStaleNames();
     void OnUpdatePipes(CCmdUI& ui) const { ui.SetCheck(!m_tubes.empty()); }
     // The description command: a changed text marks the study modified.
     void OnDescription();
@@ -356,6 +367,9 @@ public:
 
     void ClearErrorList() override;
     void ReportError(int code, const char* text) override;
+    // An error line in UTF-8 with the network's own IDs beside the pipe and node numbers
+    // its error names (text/errors.h).
+    std::string WithOwnIdsOfError(int code, const std::string& line) const;
 };
 
 namespace sizing {
@@ -409,9 +423,6 @@ public:
     // The design of the last sizing run: made when the run completes, gone when another run
     // starts, the data change or the results go. Read it through CurrentDesign.
     std::optional<sizing::Design> m_design;
-    // The network's own names, from the names file beside the study (study/names.h): read at
-    // Open, written beside the study when it is saved under another name.
-    StudyNames m_names;
     // The last operation analysis; read it through CurrentOperation.
     std::optional<operation::Result> m_operation;
 
@@ -605,9 +616,12 @@ private:
     // or does not cost what the text says.
     int RestoreReportedDesign();
 
-    // Writes the names beside the study at path, less those of pipes and nodes no longer in
-    // the tables; for otherStudy, removes a names file there when the study has none.
-    void SaveNames(const std::string& path, bool otherStudy);
+    // Writes the names beside the study at path where the file there differs; removes a names
+    // file there when the study has none.
+    void SaveNames(const std::string& path);
+    // Copies the coordinates file beside the study at from to the study's new path, or
+    // removes the one there when the study has none.
+    void CopyCoordinates(const std::string& from, const std::string& path);
     // Copies the results beside the study at path; without results, removes the text there
     // when it is stale: the results were emptied, or it belongs to otherStudy.
     void PutResultsText(const std::string& path, bool otherStudy);

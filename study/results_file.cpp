@@ -66,11 +66,7 @@ void CQxDoc7::TruncateFile(const std::string& path) {
 bool CQxDoc7::ResultsTextPath(const std::string& path, std::string& out) {
     if (path.empty())
         return false;
-    const size_t dot = ExtensionDot(path);
-    if (dot != std::string::npos)
-        out = path.substr(0, dot + 1) + "TXT";
-    else
-        out = path + ".TXT";
+    out = SidePath(path, "TXT");
     return true;
 }
 

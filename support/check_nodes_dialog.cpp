@@ -8,6 +8,8 @@
 #include "support/strings.h"
 #include "support/widget_text.h"
 #include "text/c_locale.h"
+#include "text/codepage.h"
+#include "text/own_ids.h"
 
 using namespace qx::support;
 
@@ -30,10 +32,14 @@ void CCheckNodes::OnInitDialog() {
     const char* format = Strings().Get(IDS_CHECK_NODE_LINE);
     for (int j = 0; j < m_nCount; ++j) {
         const tagCheckNode& node = m_pNodes[j];
-        auto* item =
-            new QListWidgetItem(FromCodePage(qx::FormatC(format, node.node, node.computedHead,
-                                                         node.requiredHead, node.groundLevel)),
-                                m_pList);
+        const std::string line = qx::Cp1253ToUtf8(
+            qx::FormatC(format, node.node, node.computedHead, node.requiredHead, node.groundLevel));
+        // The line's first number is the node's.
+        const QString id = m_nodeIds ? m_nodeIds(node.node) : QString();
+        auto* item = new QListWidgetItem(
+            QString::fromStdString(qx::WithOwnIds(
+                line, [&id](size_t n, long) { return n == 0 ? id.toStdString() : std::string(); })),
+            m_pList);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(node.ticked ? Qt::Checked : Qt::Unchecked);
     }
@@ -50,13 +56,19 @@ void CCheckNodes::DoDataExchange(CDataExchange* pDX) {
     }
 }
 
-int32_t qx::support::dialogs::UserCheckNodes(QWidget* parent, int32_t probabilistic,
-                                             tagCheckNode* nodes, int32_t count) {
+int32_t CCheckNodes::Ask(QWidget* parent, int32_t probabilistic, tagCheckNode* nodes, int32_t count,
+                         std::function<QString(int32_t node)> nodeIds) {
     if (!QApplication::instance())
         return 0;
     CCheckNodes dialog(parent);
     dialog.m_bProbabilistic = probabilistic;
     dialog.m_pNodes = nodes;
     dialog.m_nCount = nodes ? std::max(count, 0) : 0;
+    dialog.m_nodeIds = std::move(nodeIds);
     return dialog.DoModal() == QDialog::Accepted ? 1 : 0;
+}
+
+int32_t qx::support::dialogs::UserCheckNodes(QWidget* parent, int32_t probabilistic,
+                                             tagCheckNode* nodes, int32_t count) {
+    return CCheckNodes::Ask(parent, probabilistic, nodes, count);
 }

@@ -49,7 +49,7 @@ CGridDialog::CGridDialog(const qx::support::GridLayout& layout, QWidget* parent)
     }
 
     auto* gridBox = new QGroupBox(this);
-    auto* grid = new QGridLayout(gridBox);
+    auto* grid = m_pGrid = new QGridLayout(gridBox);
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(0);
     const int cellHeight = DialogUnitsY(12);
@@ -128,6 +128,43 @@ CGridDialog::CGridDialog(const qx::support::GridLayout& layout, QWidget* parent)
     main->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void CGridDialog::SetRowIds(RowIds ids) {
+    m_rowIds = std::move(ids);
+    if (!m_idLabels.empty() || !m_rowIds)
+        return;
+    QWidget* box = m_labels.front()->parentWidget();
+    const int column = Columns() + 1;
+    auto* heading = new QLabel(Text(qx::support::IDT_HEAD_OWN_ID), box);
+    heading->setContentsMargins(DialogUnitsX(3), 0, 0, 0);
+    m_pGrid->addWidget(heading, 0, column, Qt::AlignLeft | Qt::AlignBottom);
+    for (int p = 0; p < kVisibleRows; ++p) {
+        auto* label = new QLabel(box);
+        label->setContentsMargins(DialogUnitsX(3), 0, 0, 0);
+        label->setFixedSize(DialogUnitsX(80), m_labels.front()->maximumHeight());
+        m_idLabels.push_back(label);
+        m_pGrid->addWidget(label, p + 1, column);
+    }
+}
+
+QLabel* CGridDialog::RowId(int visibleRow) const {
+    return m_idLabels.empty() ? nullptr : m_idLabels[static_cast<size_t>(visibleRow)];
+}
+
+void CGridDialog::ShowRowIds() {
+    for (size_t p = 0; p < m_idLabels.size(); ++p) {
+        const int visible = static_cast<int>(p);
+        const int32_t label = m_rowLabels[static_cast<size_t>(m_nTop + visible)];
+        const auto number = [&](int column) {
+            return column < Columns() ? Cell(visible, column)->text().trimmed().toInt() : 0;
+        };
+        const QString id = label == 0 ? QString() : m_rowIds(label, number(0), number(1));
+        QLabel* shown = m_idLabels[p];
+        const int width = shown->width() - shown->contentsMargins().left();
+        shown->setText(shown->fontMetrics().elidedText(id, Qt::ElideRight, width));
+        shown->setToolTip(id);
+    }
+}
+
 CEditAny* CGridDialog::Cell(int visibleRow, int column) const {
     return m_cells[static_cast<size_t>(visibleRow * Columns() + column)];
 }
@@ -175,6 +212,7 @@ void CGridDialog::LoadPage() {
                 qx::support::FromCodePage(std::string_view(cell, strnlen(cell, width))));
         }
     }
+    ShowRowIds();
 }
 
 // What the cells show is stored, so text typed but not committed in the focused cell is kept
@@ -276,10 +314,12 @@ void CGridDialog::OnCellMessage(CellMessage message, int controlId) {
         break;
     case WM_CELL_COMMIT:
         m_bModified = true;
+        ShowRowIds();
         EntryStep(p, c);
         break;
     case WM_CELL_STORE:
         m_bModified = true; // counted; the user chose where to go next
+        ShowRowIds();
         break;
     }
 }

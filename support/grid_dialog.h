@@ -6,11 +6,13 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "support/cell_edits.h"
 #include "support/support_dialog.h"
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -64,6 +66,16 @@ public:
     QLabel* RowLabel(int visibleRow) const { return m_labels[static_cast<size_t>(visibleRow)]; }
     const std::vector<char>& WorkingCopy() const { return m_working; }
 
+    // The own ID of a row, from its label (the node number of a node grid, the table row of
+    // the others) and its first two cells as whole numbers (0 when they are not); empty for
+    // none.
+    using RowIds = std::function<QString(int32_t label, int32_t first, int32_t second)>;
+    // Shows the rows' own IDs in a read-only column after the cells, kept up with the cells
+    // as they are entered. Before the dialog is shown; without it the grid has no such column.
+    void SetRowIds(RowIds ids);
+    // The ID column's label of a visible row (its whole ID as its tool tip); null without one.
+    QLabel* RowId(int visibleRow) const;
+
     void OnOK() override;
     void OnCancel() override;
 
@@ -83,6 +95,7 @@ private:
     void EntryStep(int visibleRow, int column);
     void SetDirection(bool row);
     char* WorkingCell(int tableRow, int column);
+    void ShowRowIds();
 
     qx::support::GridLayout m_layout;
     int m_nRows;
@@ -91,6 +104,9 @@ private:
     int m_nRowBytes = 0;
     std::vector<CEditAny*> m_cells;
     std::vector<QLabel*> m_labels;
+    QGridLayout* m_pGrid;
+    RowIds m_rowIds;
+    std::vector<QLabel*> m_idLabels; // empty without row IDs
     std::vector<int32_t> m_rowLabels;
     std::vector<char> m_working;
     QRadioButton* m_pRow;

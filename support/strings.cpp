@@ -59,6 +59,7 @@ const StringTable& Strings() {
         {IDT_GRID_PAGE, "Page"},
         {IDT_GRID_UP, "Up"},
         {IDT_GRID_DOWN, "Down"},
+        {IDT_HEAD_OWN_ID, "ID"},
 
         {IDT_DESCRIPTION_LABEL, "Σύντομη περιγραφή μελέτης"},
         {IDT_CUMULATIVE_FLOW, "Αθροιστική παροχή"},

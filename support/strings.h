@@ -89,7 +89,8 @@ constexpr int kLayoutTexts = 0x7000;
     X(IDT_FRICTION_LAW_LABEL, kLayoutTexts + 54) /* general data: the friction law */              \
     X(IDT_FRICTION_COLEBROOK, kLayoutTexts + 55)                                                   \
     X(IDT_FRICTION_HAZEN_WILLIAMS, kLayoutTexts + 56)                                              \
-    X(IDT_HEAD_HAZEN_WILLIAMS_C, kLayoutTexts + 57) /* the diameter grid's last column, H-W */
+    X(IDT_HEAD_HAZEN_WILLIAMS_C, kLayoutTexts + 57) /* the diameter grid's last column, H-W */     \
+    X(IDT_HEAD_OWN_ID, kLayoutTexts + 58)           /* the rows' own IDs in a grid */
 QX_TEXT_IDS(StringId, QX_SUPPORT_TEXT_IDS);
 
 // The library's one table; exported for the dialogs library (dialog_entries.h).

@@ -1,7 +1,5 @@
 #include "support/table_dialogs.h"
 
-#include <QApplication>
-
 #include "support/dialog_entries.h"
 #include "support/strings.h"
 
@@ -122,13 +120,6 @@ const GridLayout& Nodes1Layout() {
                                    1497,
                                    1498};
     return layout;
-}
-
-template <typename Dialog> int32_t RunGrid(QWidget* parent) {
-    if (!QApplication::instance())
-        return 0;
-    Dialog dialog(parent);
-    return dialog.Run();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The grid dialogs of the five tables.
 #pragma once
 
+#include <QApplication>
+
 #include "support/grid_dialog.h"
 
 class QX_SUPPORT_API CTubesDlg : public CGridDialog {
@@ -33,3 +35,14 @@ class QX_SUPPORT_API CNodes1Dlg : public CGridDialog {
 public:
     explicit CNodes1Dlg(QWidget* parent = nullptr);
 };
+
+// Runs a grid dialog over parent, showing its rows' own IDs when ids is set; the dialog's
+// result (GetElems and the others), 0 when there is no application to show it.
+template <typename Dialog> int32_t RunGrid(QWidget* parent, const CGridDialog::RowIds& ids = {}) {
+    if (!QApplication::instance())
+        return 0;
+    Dialog dialog(parent);
+    if (ids)
+        dialog.SetRowIds(ids);
+    return dialog.Run();
+}

@@ -56,7 +56,8 @@ public:
     }
     void AskBasicParameters(std::string&, int32_t&) override {}
     void ShowMessage(const std::string&) override {}
-    int UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count) override {
+    int UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count,
+                       const StudyNames&) override {
         for (int32_t k = 0; k < count; ++k) {
             nodes[k].ticked = 1;
             exchange::StudyTableWriter::TickConstraint(probabilistic != 0, nodes[k].row - 1);

@@ -70,6 +70,10 @@ void CErrorView::AddLine(const char* text) {
     AddErrorLine(QString::fromUtf8(Cp1253ToUtf8(text ? text : "")));
 }
 
+void CErrorView::AddNamedLine(const char* /*text*/, const std::string& named) {
+    AddErrorLine(QString::fromStdString(named));
+}
+
 void CErrorView::ClearAll() {
     if (IsEmpty())
         return;

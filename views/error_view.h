@@ -48,6 +48,8 @@ public:
 
     // CErrorViewLink: lines in the code page.
     void AddLine(const char* text) override;
+    // Shows the line with the network's own IDs.
+    void AddNamedLine(const char* text, const std::string& named) override;
     void Clear() override { ClearAll(); }
 
     // CQxView

@@ -50,11 +50,15 @@ double ColebrookUnitLoss(double flow, double diameter, double roughness, double 
     return flow * flow * lambda * k * (lossIncrease / 100 + 1);
 }
 
+double HazenWilliamsUnitLoss(double flow, double diameter, double c, double lossIncrease) {
+    return HazenWilliamsSlope(flow, c, diameter) * (lossIncrease / 100 + 1);
+}
+
 // Runs under the floating-point fault guard: a zero diameter, say, traps here.
 double CQxDoc5::UnitFrictionLoss(double flow, const tagDiam& diameter) const {
     if (UsesHazenWilliams())
-        return HazenWilliamsSlope(flow, HazenWilliamsC(diameter), diameter.diameter) *
-               (m_dLossIncrease / 100 + 1);
+        return HazenWilliamsUnitLoss(flow, diameter.diameter, HazenWilliamsC(diameter),
+                                     m_dLossIncrease);
     return ColebrookUnitLoss(flow, diameter.diameter, diameter.roughness, KinematicViscosity(),
                              m_dLossIncrease);
 }

@@ -10,5 +10,7 @@ namespace qx {
 // in per cent; m/m. 0 at no flow.
 double ColebrookUnitLoss(double flow, double diameter, double roughness, double viscosity,
                          double lossIncrease);
+// Hazen-Williams with the pipe's coefficient c; the same units.
+double HazenWilliamsUnitLoss(double flow, double diameter, double c, double lossIncrease);
 
 } // namespace qx

@@ -28,7 +28,9 @@ bool ReadPipe(const CQxDoc7& doc, const sizing::DesignPipe& designed, Pipe& pipe
         const tagDiam& row = doc.m_diameters[static_cast<size_t>(s.catalogueRow)];
         const bool isShown = std::any_of(shown.begin(), shown.end(),
                                          [&](const auto& x) { return x.candidate == s.candidate; });
-        pipe.segments.push_back({s.diameter, s.length, row.roughness, row.maxVelocity, isShown});
+        // The roughness, or under Hazen-Williams the coefficient C.
+        const double roughness = doc.UsesHazenWilliams() ? HazenWilliamsC(row) : row.roughness;
+        pipe.segments.push_back({s.diameter, s.length, roughness, row.maxVelocity, isShown});
     }
     return !pipe.segments.empty();
 }
@@ -84,8 +86,10 @@ double Network::PipeLoss(size_t k, double flow) const {
         return 0;
     double loss = 0;
     for (const Segment& s : pipes[k].segments)
-        loss +=
-            ColebrookUnitLoss(flow, s.diameter, s.roughness, viscosity, lossIncrease) * s.length;
+        loss += s.length *
+                (law == sizing::FrictionLaw::HazenWilliams
+                     ? HazenWilliamsUnitLoss(flow, s.diameter, s.roughness, lossIncrease)
+                     : ColebrookUnitLoss(flow, s.diameter, s.roughness, viscosity, lossIncrease));
     return loss;
 }
 
@@ -107,6 +111,7 @@ bool BuildNetwork(const CQxDoc7& doc, const sizing::Design& design, const Discha
     network.elevation = design.elevation;
     network.viscosity = doc.KinematicViscosity();
     network.lossIncrease = doc.m_dLossIncrease;
+    network.law = doc.m_frictionLaw;
     const TankLinks links(doc.m_tubes, doc.m_nodeList);
     network.nodes.resize(doc.m_nodeList.size());
     network.nodes[0].number = doc.m_nodeList[0];

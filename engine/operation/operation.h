@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/operation/random.h"
+#include "engine/sizing/design.h"
 
 namespace qx {
 class CQxDoc7;
@@ -57,7 +58,7 @@ bool ParseDischargeFile(const std::string& bytes, const std::string& name, Disch
 struct Segment {
     double diameter = 0;    // m
     double length = 0;      // m
-    double roughness = 0;   // m
+    double roughness = 0;   // m; under Hazen-Williams the coefficient C
     double maxVelocity = 0; // m/s, the catalogue's limit
     bool shown = true;      // built (not a remnant of the length correction)
 };
@@ -82,10 +83,12 @@ struct Hydrant {
 };
 
 struct Network {
-    double elevation = 0;          // the design's tank, m
-    double viscosity = 0;          // m2/s
-    double lossIncrease = 0;       // per cent of the friction losses
-    double designFlow = 0;         // the tank's flow in the design, m3/s
+    double elevation = 0;                                     // the design's tank, m
+    double viscosity = 0;                                     // m2/s
+    double lossIncrease = 0;                                  // per cent of the friction losses
+    sizing::FrictionLaw law = sizing::FrictionLaw::Colebrook; // each segment's roughness is C
+                                                              // under Hazen-Williams
+    double designFlow = 0;                                    // the tank's flow in the design, m3/s
     std::vector<Node> nodes;       // from the tank (place 0), each after the node towards the tank
     std::vector<Pipe> pipes;       // table order
     std::vector<Hydrant> hydrants; // ascending node number

@@ -30,7 +30,7 @@ int CQxDoc7::CheckIntermediateNodes() {
 
     if (m_pStudyUi)
         m_pStudyUi->UserCheckNodes(m_nFlowMode, offending.data(),
-                                   static_cast<int32_t>(offending.size()));
+                                   static_cast<int32_t>(offending.size()), m_names);
     int rejected = 0;
     for (const tagCheckNode& record : offending) {
         if (!record.ticked)

@@ -268,9 +268,16 @@ TEST(QxbatchContract, QuietLeavesTheOutputsTheWarningsAndTheErrors) {
         std::string arguments;
         std::string out;
     };
+    // A network with IDs of its own, which a design numbers.
+    WriteBytes(f / "named.inp", "[JUNCTIONS]\n A 100 1\n B 101 1\n[RESERVOIRS]\n R 150\n"
+                                "[PIPES]\n P1 R A 100 100 0.1 0 Open\n P2 A B 100 100 0.1 0 "
+                                "Open\n[OPTIONS]\n Units LPS\n[END]\n");
     const Case cases[] = {
         {"characteristic S.qx --output c.txt --csv p.csv", ""},
         {kDesign + " --output d.txt", ""},
+        {"design named.inp --catalogue " + Q(std::string(QX_EXAMPLES) + "/catalogue.csv") +
+             " --min-pressure 20 --output n.txt",
+         ""},
         {"import " + kNetwork + " new.qx --min-pressure 25", ""},
         {"plan S.qx p.svg", std::string("qxbatch: ") + std::to_string(ShortNodes(quiet.out)) +
                                 " intermediate nodes fall short of their minimum pressure "

@@ -83,6 +83,8 @@ private slots:
     void leavingACellKeepsWhatWasTyped();
     void okCompletesTheEntryOfTheFocusedCell();
     void nodeRowsAreLabelledFromTheNodeIndex();
+    void pipeRowsShowTheOwnIdOfTheNodesEntered();
+    void nodeRowsShowTheOwnIdOfTheirNode();
     void okWritesTheWorkingCopyBack();
     void okWithoutAnEntryAnswersZeroAndKeepsTheTable();
     void cancelLeavesTheBufferAlone();
@@ -446,6 +448,54 @@ void GridTest::nodeRowsAreLabelledFromTheNodeIndex() {
     QCOMPARE(dlg.RowLabel(4)->text(), QStringLiteral("74"));
     QCOMPARE(dlg.RowLabel(5)->text(), QStringLiteral(" "));
     QCOMPARE(dlg.RowLabel(19)->text(), QStringLiteral(" "));
+    std::memset(index, 0, sizeof(int32_t) * 1500);
+}
+
+void GridTest::pipeRowsShowTheOwnIdOfTheNodesEntered() {
+    // FillElems: row r joins node r and node 2.
+    CElemsDlg plain;
+    QCOMPARE(plain.RowId(0), static_cast<QLabel*>(nullptr)); // no IDs, no column
+    CElemsDlg dlg;
+    dlg.SetRowIds([](int32_t, int32_t first, int32_t second) {
+        if (second != 2)
+            return QString();
+        return first == 5 ? Utf("Αγωγός 5") : first == 23 ? QStringLiteral("P23") : QString();
+    });
+    dlg.InitDialog();
+    QVERIFY(qx::test::ShowActive(&dlg));
+    QCOMPARE(dlg.RowId(5)->text(), Utf("Αγωγός 5"));
+    QCOMPARE(dlg.RowId(5)->toolTip(), Utf("Αγωγός 5"));
+    QCOMPARE(dlg.RowId(4)->text(), QString());
+    // Entered anew, row 1 is the pipe from node 5 to node 2.
+    CEditAny* cell = dlg.Cell(0, 0);
+    cell->setFocus();
+    cell->selectAll();
+    QTest::keyClicks(cell, QStringLiteral("5"));
+    QTest::keyClick(cell, Qt::Key_Return);
+    QCOMPARE(dlg.RowId(0)->text(), Utf("Αγωγός 5"));
+    dlg.OnPageDown(); // rows 21 to 40: table row 24 joins node 23 and node 2
+    QCOMPARE(dlg.RowId(3)->text(), QStringLiteral("P23"));
+    QCOMPARE(dlg.RowId(5)->text(), QString());
+}
+
+void GridTest::nodeRowsShowTheOwnIdOfTheirNode() {
+    int32_t* index = InqIndexNodes();
+    std::memset(index, 0, sizeof(int32_t) * 1500);
+    for (int r = 0; r < 3; ++r)
+        index[r] = 2 + r;
+    CNodesDlg dlg;
+    const QString longId = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ12345");
+    dlg.SetRowIds([&longId](int32_t node, int32_t, int32_t) {
+        return node == 3 ? Utf("Υδροστόμιο Α") : node == 4 ? longId : QString();
+    });
+    dlg.InitDialog();
+    QVERIFY(qx::test::ShowActive(&dlg));
+    QCOMPARE(dlg.RowLabel(1)->text(), QStringLiteral("3"));
+    QCOMPARE(dlg.RowId(1)->text(), Utf("Υδροστόμιο Α"));
+    QCOMPARE(dlg.RowId(0)->text(), QString());
+    QCOMPARE(dlg.RowId(2)->toolTip(), longId); // the whole ID, however much of it fits
+    QVERIFY(longId.startsWith(dlg.RowId(2)->text().chopped(1)) || dlg.RowId(2)->text() == longId);
+    QCOMPARE(dlg.RowId(3)->text(), QString()); // no node on the row
     std::memset(index, 0, sizeof(int32_t) * 1500);
 }
 

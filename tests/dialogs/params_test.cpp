@@ -79,6 +79,7 @@ private slots:
     void checkNodesSetsTheConstraintOfTickedRows_data();
     void checkNodesSetsTheConstraintOfTickedRows();
     void checkNodesCancelledChangesNothing();
+    void checkNodesShowTheOwnIds();
     void enterIsOkAndEscapeIsCancel();
     void helpAsksForTheDialogsTopic();
     void everyExportOpensItsDialog();
@@ -445,6 +446,24 @@ void ParamsTest::checkNodesCancelledChangesNothing() {
     QCOMPARE(nodes[0].ticked, 1);
     QCOMPARE(nodes[1].ticked, 0);
     QVERIFY(std::string(InqDataNodes(nullptr), 46500) == std::string(46500, '\0'));
+}
+
+void ParamsTest::checkNodesShowTheOwnIds() {
+    ResetBufferNodes();
+    tagCheckNode nodes[2] = {{0, 1, 7, 101.254, 102, 80.5}, {0, 3, 12, 95.1, 96.349, 70}};
+    qx::test::OnModalDialog([](QWidget* w) {
+        auto* list = ControlOf<QListWidget>(w, 1529);
+        QCOMPARE(
+            list->item(0)->text(),
+            Utf("Κόμβος 7 (Υδροστόμιο Α) Υπολογισμένο 101.25 Απαιτούμενο 102.00 Εδαφος 80.50"));
+        QCOMPARE(list->item(1)->text(),
+                 Utf("Κόμβος 12 Υπολογισμένο 95.10 Απαιτούμενο 96.35 Εδαφος 70.00"));
+        ClickCancel(w);
+    });
+    QCOMPARE(
+        CCheckNodes::Ask(nullptr, 0, nodes, 2,
+                         [](int32_t node) { return node == 7 ? Utf("Υδροστόμιο Α") : QString(); }),
+        0);
 }
 
 void ParamsTest::enterIsOkAndEscapeIsCancel() {

@@ -66,6 +66,26 @@ void ScreenshotsTest::everyDialog() {
     dialogs.emplace_back("economic_data", std::move(odata));
     dialogs.emplace_back("tank_height", std::move(tank));
     dialogs.emplace_back("check_nodes", std::move(check));
+    // With the network's own IDs.
+    auto elemsIds = std::make_unique<CElemsDlg>();
+    elemsIds->SetRowIds([](int32_t, int32_t first, int32_t second) {
+        return first == 1 && second == 2 ? QString::fromUtf8("Κεντρικός αγωγός") : QString();
+    });
+    auto nodesIds = std::make_unique<CNodesDlg>();
+    nodesIds->SetRowIds([](int32_t node, int32_t, int32_t) {
+        return node == 3   ? QString::fromUtf8("Hydrant A")
+               : node == 5 ? QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ12345")
+                           : QString();
+    });
+    auto checkIds = std::make_unique<CCheckNodes>();
+    checkIds->m_pNodes = nodes;
+    checkIds->m_nCount = 2;
+    checkIds->m_nodeIds = [](int32_t node) {
+        return node == 12 ? QString::fromUtf8("Υδροστόμιο 12") : QString();
+    };
+    dialogs.emplace_back("elems_ids", std::move(elemsIds));
+    dialogs.emplace_back("nodes_ids", std::move(nodesIds));
+    dialogs.emplace_back("check_nodes_ids", std::move(checkIds));
     for (auto& [name, dlg] : dialogs) {
         dlg->InitDialog();
         QVERIFY(qx::test::ShowActive(dlg.get()));

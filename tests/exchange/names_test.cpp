@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -188,6 +189,148 @@ TEST(NamesTest, OwnIdsGoThroughImportEditSaveAsExportAndImportAgain) {
     EXPECT_EQ(ExportedPipes(ParseFile(folder / "b.inp"), nodes), pipes);
 }
 
+// Sets the cells of a row of the pipe table (cumulative mode), as the grid would: empty texts
+// clear the row.
+void SetPipeRow(int row, const std::vector<std::string>& cells) {
+    char* at = InqDataElems(nullptr);
+    const int32_t* widths = InqBytesElems();
+    for (int c = 0; c < InqColumnsElems(); ++c)
+        at += static_cast<ptrdiff_t>(row) * widths[c];
+    for (int c = 0; c < InqColumnsElems(); ++c) {
+        std::memset(at, 0, static_cast<size_t>(widths[c]));
+        std::memcpy(at, cells[static_cast<size_t>(c)].data(), cells[static_cast<size_t>(c)].size());
+        at += widths[c];
+    }
+}
+
+// The named network imported as a.qx in folder.
+void ImportNamed(const TempFolder& folder) {
+    WriteBytes(folder / "named.inp", kNamedBranch);
+    ProgramOutput o =
+        Qxbatch("import " + Q(folder / "named.inp") + " " + Q(folder / "a.qx") +
+                " --min-pressure 25 --catalogue " + Q(std::string(QX_EXAMPLES) + "/catalogue.csv"));
+    ASSERT_EQ(o.status, 0) << o.out;
+}
+
+TEST(NamesTest, ImportPrintsTheNamesFileItMadeAndNothingWhenQuiet) {
+    TempFolder folder;
+    WriteBytes(folder / "named.inp", kNamedBranch);
+    const std::string options = " --min-pressure 25";
+    ProgramOutput o =
+        Qxbatch("import " + Q(folder / "named.inp") + " " + Q(folder / "a.qx") + options);
+    ASSERT_EQ(o.status, 0) << o.out;
+    const std::string names = ReadBytes(folder / "a.IDS");
+    ASSERT_NE(names.find("node\t3\t4.5\tHydrant A\n"), std::string::npos) << names;
+    const std::string printed =
+        "The title, the IDs of 13 nodes and 12 pipes and the demands kept in " +
+        (folder / "a.IDS") + ":\n" + names;
+    EXPECT_NE(o.out.find(printed), std::string::npos) << o.out;
+    EXPECT_EQ(o.out.find("Node numbers given"), std::string::npos) << o.out;
+    o = Qxbatch("import " + Q(folder / "named.inp") + " " + Q(folder / "q.qx") + options +
+                " --quiet");
+    ASSERT_EQ(o.status, 0) << o.out;
+    EXPECT_EQ(o.out, "");
+    EXPECT_EQ(ReadBytes(folder / "q.IDS"), names);
+}
+
+TEST(NamesTest, ErrorLinesNameThePipesAndNodesOfTheirNumbers) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(ImportNamed(folder));
+    TestStudy s;
+    ASSERT_TRUE(s.Open(folder / "a.qx"));
+    ASSERT_TRUE(s.errors.lines.empty());
+    const auto pipes = [&s](int row, const std::vector<std::string>& cells) {
+        SetPipeRow(row, cells);
+        s.doc.OnPipesChanged();
+        s.doc.LoadPipes(true);
+    };
+    // The constraint cell of node 3 (the second row of the node table).
+    const auto constraint = [&s](char cell) {
+        InqDataNodes(nullptr)[31 + 30] = cell;
+        s.doc.LoadNodes(true);
+    };
+    struct Case {
+        std::function<void()> edit;
+        std::string line;
+    };
+    for (const Case& c : std::vector<Case>{
+             {[&] {
+                  pipes(2, {"3", "4", "0"});
+              },
+              "206: Γραμμή 3 (ΑγωγόςΑγωγόςΑγωγόςΑγωγόςΑγωγός1) Το μήκος σωλήνα 0 m"},
+             {[&] {
+                  pipes(2, {"3", "4", "210"}), constraint('2');
+              },
+              "403: Η δέσμευση γιά τον κόμβο 3 (Hydrant A) πρέπει να είναι 0 ή 1"},
+             {[&] {
+                  constraint('\0'), pipes(11, {"9", "9", "140"});
+              },
+              "203: Αγωγός 12 Συμπίπτει ο πρώτος 9 (H9) με τον δεύτερο 9 (H9) κόμβο"},
+         }) {
+        s.errors.lines.clear();
+        c.edit();
+        ASSERT_FALSE(s.errors.lines.empty()) << c.line;
+        EXPECT_EQ(s.errors.lines.front().substr(0, c.line.size()), c.line);
+    }
+}
+
+TEST(NamesTest, ANodeOrPipeDeletedThenEnteredAgainTakesNoName) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(ImportNamed(folder));
+    const std::string names = ReadBytes(folder / "a.IDS");
+    ASSERT_NE(names.find("pipe\t12\t9\t12\tp1a\n"), std::string::npos) << names;
+    const std::string coordinates = "# Qx node coordinates: node X Y\n1 0 0\n2 10 5\n";
+    WriteBytes(folder / "a.XY", coordinates);
+    {
+        TestStudy s;
+        ASSERT_TRUE(s.Open(folder / "a.qx"));
+        ASSERT_EQ(s.doc.m_tubes.size(), 12u);
+        // The last pipe (H9 - H12) deleted, with a length the reader refuses in the same edit:
+        // the names of what the table no longer holds go even so.
+        SetPipeRow(11, {"", "", ""});
+        SetPipeRow(0, {"1", "2", "0"});
+        s.doc.OnPipesChanged();
+        s.doc.LoadPipes(true);
+        ASSERT_TRUE(s.doc.m_tubes.empty());
+        // Then entered again, as new: neither the node nor the pipe is named.
+        SetPipeRow(0, {"1", "2", "420"});
+        SetPipeRow(11, {"9", "12", "140"});
+        s.doc.OnPipesChanged();
+        s.doc.LoadPipes(true);
+        ASSERT_EQ(s.doc.m_tubes.size(), 12u);
+        EXPECT_EQ(s.doc.m_names.NodeId(12), nullptr);
+        EXPECT_EQ(s.doc.m_names.PipeId(9, 12), nullptr);
+        EXPECT_EQ(s.doc.m_names.NodeLabel(12), "12");
+        ASSERT_NE(s.doc.m_names.NodeId(11), nullptr);
+        EXPECT_EQ(*s.doc.m_names.NodeId(11), "H11");
+        // Saved, then saved under another name: the names and the coordinates go with it.
+        ASSERT_TRUE(s.doc.OnSaveDocument(folder / "a.qx"));
+        ASSERT_TRUE(s.doc.OnSaveDocument(folder / "b.qx"));
+    }
+    std::string expected = names;
+    for (const char* gone : {"node\t12\t3.5\tH12\n", "pipe\t12\t9\t12\tp1a\n"}) {
+        ASSERT_NE(expected.find(gone), std::string::npos) << gone;
+        expected.erase(expected.find(gone), std::strlen(gone));
+    }
+    EXPECT_EQ(ReadBytes(folder / "a.IDS"), expected);
+    EXPECT_EQ(ReadBytes(folder / "b.IDS"), expected);
+    EXPECT_EQ(ReadBytes(folder / "b.XY"), coordinates);
+    EXPECT_EQ(ReadBytes(folder / "a.XY"), coordinates);
+}
+
+TEST(NamesTest, SaveAsOverAnotherStudyLeavesNoneOfItsFilesBeside) {
+    TempFolder folder;
+    WriteBytes(folder / "c.IDS", "# names\nnode\t2\t\tOld\n");
+    WriteBytes(folder / "c.XY", "# Qx node coordinates: node X Y\n2 0 0\n");
+    {
+        TestStudy s;
+        s.New();
+        ASSERT_TRUE(s.doc.OnSaveDocument(folder / "c.qx"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "c.IDS"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "c.XY"));
+}
+
 TEST(NamesTest, TheNamesFileIsReadAsWrittenAndRefusedWhenDamaged) {
     StudyNames names;
     names.title = "Δίκτυο\tμε στηλοθέτη";
@@ -201,6 +344,13 @@ TEST(NamesTest, TheNamesFileIsReadAsWrittenAndRefusedWhenDamaged) {
     ASSERT_NE(read.PipeId(3, 2), nullptr);
     EXPECT_EQ(*read.PipeId(3, 2), "x\ty");
     EXPECT_EQ(read.PipeId(1, 3), nullptr);
+    // Looked for at its row first; at another row, or at none, it is still found by its ends.
+    for (const int32_t row : {2, 1, 0, 7}) {
+        SCOPED_TRACE(row);
+        ASSERT_NE(read.PipeId(3, 2, row), nullptr);
+        EXPECT_EQ(*read.PipeId(3, 2, row), "x\ty");
+        EXPECT_EQ(read.PipeId(1, 3, row), nullptr);
+    }
     EXPECT_EQ(read.NodeLabel(2), "2 (a b)");
     EXPECT_EQ(read.NodeLabel(4), "4");
     for (const char* bad :

@@ -21,9 +21,9 @@ TEST(QxbatchExchangeTest, ImportPrintsTheNewNumbersAndRefusesWithStatus2) {
     EXPECT_NE(o.out.find("4 pipes, 5 nodes (the tank included), cumulative flow mode"),
               std::string::npos)
         << o.out;
-    EXPECT_NE(
-        o.out.find("  Src                             1\n  J7                              3\n"),
-        std::string::npos)
+    // The names file's lines: the tank and J7 by the numbers they were given.
+    EXPECT_NE(o.out.find("node\t1\t\tSrc\nnode\t2\t1.5\t2\nnode\t3\t2.25\tJ7\n"),
+              std::string::npos)
         << o.out;
     EXPECT_NE(o.out.find("Coordinates of 4 nodes and 3 inner points of 2 pipes kept in"),
               std::string::npos)
@@ -181,7 +181,7 @@ TEST(QxbatchExchangeTest, ImportOptionsShapeTheStudy) {
                          " is not UTF-8: read in the Greek Windows code page"),
               std::string::npos)
         << o.out;
-    EXPECT_NE(o.out.find("  Κόμβος1"), std::string::npos) << o.out;
+    EXPECT_NE(o.out.find("node\t2\t3\tΚόμβος1\n"), std::string::npos) << o.out;
 
     struct Case {
         const char* name;

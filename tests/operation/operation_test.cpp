@@ -133,11 +133,16 @@ TEST(OperationByHand, VelocitiesAboveTheirLimit) {
 }
 
 // With every hydrant open each configuration is the design's own: its flows exactly (the
-// design's differ by the flow correction's 1e-9 m3/s) and so its grade line to micrometres.
+// design's differ by the flow correction's 1e-9 m3/s) and so its grade line to micrometres,
+// under either friction law.
 TEST(OperationOnStudies, EveryHydrantOpenIsTheDesign) {
-    for (const uint32_t seed : {3u, 8u}) {
-        SCOPED_TRACE(seed);
-        SizedStudy s(Generated(120, seed));
+    for (const auto& [seed, hazenWilliams] :
+         std::vector<std::pair<uint32_t, bool>>{{3u, false}, {8u, false}, {3u, true}}) {
+        SCOPED_TRACE(testing::Message() << seed << (hazenWilliams ? " Hazen-Williams" : ""));
+        tools::StudyOptions options = Generated(120, seed);
+        options.hazenWilliams = hazenWilliams;
+        SizedStudy s(options);
+        ASSERT_EQ(s.doc.UsesHazenWilliams(), hazenWilliams);
         const operation::Network net = s.Network();
         ASSERT_FALSE(net.hydrants.empty());
         ConfigurationPlan plan;

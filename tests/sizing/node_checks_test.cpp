@@ -9,7 +9,8 @@ namespace {
 // The user of the intermediate-node question: ticks every node or none, answers OK or Cancel.
 class CheckNodesUi : public TestUi {
 public:
-    int UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count) override {
+    int UserCheckNodes(int32_t probabilistic, tagCheckNode* nodes, int32_t count,
+                       const StudyNames&) override {
         asked = probabilistic;
         offered.assign(nodes, nodes + count);
         for (int32_t i = 0; i < count; ++i)

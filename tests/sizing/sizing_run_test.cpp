@@ -199,7 +199,8 @@ TEST(SizingRun, AResultsFileThatCannotBeOpenedIsSaidInTheLogAndTheErrors) {
 TEST(SizingRun, RejectedNodesEndTheRunWithoutAReport) {
     TestStudy s;
     class TickAll : public TestUi {
-        int UserCheckNodes(int32_t, tagCheckNode* nodes, int32_t count) override {
+        int UserCheckNodes(int32_t, tagCheckNode* nodes, int32_t count,
+                           const StudyNames&) override {
             for (int32_t i = 0; i < count; ++i)
                 nodes[i].ticked = 1;
             return 1;

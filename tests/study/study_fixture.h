@@ -49,7 +49,7 @@ public:
 
     // The data-entry dialogs: each answer is taken from here; an action may change the
     // table buffer or the values first, as the user would in the dialog.
-    int EditTable(TableDialog table) override {
+    int EditTable(TableDialog table, const StudyNames&) override {
         tables.push_back(table);
         if (onTable)
             onTable(table);
@@ -110,6 +110,8 @@ public:
 class TestErrorView : public CErrorViewLink {
 public:
     void AddLine(const char* text) override { lines.push_back(Cp1253ToUtf8(text)); }
+    // As the program shows it: with the network's own IDs.
+    void AddNamedLine(const char*, const std::string& named) override { lines.push_back(named); }
     void Clear() override { lines.clear(); }
     std::vector<std::string> lines; // UTF-8
 };

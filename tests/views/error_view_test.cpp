@@ -18,6 +18,7 @@ class ErrorViewTest : public QObject {
 private slots:
     void twoLinesEndWithAnEmptyLine();
     void linesAreCodePageText();
+    void namedLinesShowTheOwnIds();
     void codeOfALine_data();
     void codeOfALine();
     void doubleClickSelectsTheLineAndOpensItsHelp_data();
@@ -61,6 +62,13 @@ void ErrorViewTest::linesAreCodePageText() {
     // "Κόμβος 7" in the Greek code page.
     view.AddLine("402: \xCA\xFC\xEC\xE2\xEF\xF2 7");
     QCOMPARE(view.toPlainText(), Utf("402: Κόμβος 7\n"));
+}
+
+void ErrorViewTest::namedLinesShowTheOwnIds() {
+    CErrorView view;
+    view.AddNamedLine("402: \xCA\xFC\xEC\xE2\xEF\xF2 7", "402: Κόμβος 7 (Гидрант Α)");
+    QCOMPARE(view.toPlainText(), Utf("402: Κόμβος 7 (Гидрант Α)\n"));
+    QCOMPARE(CErrorView::ErrorCodeOfLine(view.document()->firstBlock().text()), 402);
 }
 
 void ErrorViewTest::codeOfALine_data() {

@@ -83,6 +83,8 @@ void ViewScreenshotsTest::errorView() {
                              "αγωγό 7",
                              "501: Σωλήνας 12 Παροχή 35.0 (l/s) Αποτυχία περιορισμού ταχύτητας"})
         view.AddErrorLine(Utf(line));
+    // A line of a network with its own IDs.
+    view.AddNamedLine("", "203: Αγωγός 12 Συμπίπτει ο πρώτος 9 (H9) με τον δεύτερο 9 (H9) κόμβο");
     QVERIFY(Save(view, "error-view.png"));
 }
 
