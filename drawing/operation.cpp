@@ -59,12 +59,7 @@ void AddAxes(const Frame& f, double height, std::vector<Item>& items) {
         items.emplace_back(PageText({px, f.bottom + 5}, TickText(x, xstep), kTickSize,
                                     HAlign::Centre, VAlign::Top));
     }
-    items.emplace_back(PageLine({{f.left, f.top},
-                                 {f.left, f.bottom},
-                                 {f.right, f.bottom},
-                                 {f.right, f.top},
-                                 {f.left, f.top}},
-                                {kFaintText, 1}));
+    items.emplace_back(PlotBorder(f.left, f.top, f.right, f.bottom));
     Label ytitle =
         PageText({12 + kAxisTitleSize / 2, (f.top + f.bottom) / 2}, Say(IDS_SCATTER_ELEVATION),
                  kAxisTitleSize, HAlign::Centre, VAlign::Middle);

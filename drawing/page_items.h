@@ -18,5 +18,7 @@ std::string TickText(double v, double step);
 Label PageText(Point at, const std::string& text, double size, HAlign h, VAlign v,
                Colour colour = kText);
 Line PageLine(std::vector<Point> points, Pen pen, std::string id = {}, bool keepClear = false);
+// The faint border round a graph's plotting area.
+Line PlotBorder(double left, double top, double right, double bottom);
 
 } // namespace qx::drawing

@@ -451,6 +451,10 @@ PlanGeometry ChooseGeometry(const NetworkDesign& design, const NodeCoordinates& 
     return g;
 }
 
+PlanGeometry DrawnGeometry(const NetworkDesign& design, const PlanGeometry& geometry) {
+    return geometry.fromCoordinates ? geometry : AutomaticGeometry(design, 1.5);
+}
+
 PlanGeometry StudyGeometry(const NetworkDesign& design, const std::string& studyPath) {
     exchange::Coordinates coordinates;
     exchange::PipeVertices bends;

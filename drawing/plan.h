@@ -47,6 +47,8 @@ PlanGeometry ChooseGeometry(const NetworkDesign& design, const NodeCoordinates& 
 // The geometry for the study at studyPath: the coordinates file beside it when there is one
 // that places every node, else the automatic drawing.
 PlanGeometry StudyGeometry(const NetworkDesign& design, const std::string& studyPath);
+// The geometry as a pane draws it for CAD: the coordinates, else the automatic drawing.
+PlanGeometry DrawnGeometry(const NetworkDesign& design, const PlanGeometry& geometry);
 
 // A share from 0 to 1 for some nodes (the operation analysis's reliability of the hydrants),
 // shown in place of their pressure margin: by place in NetworkDesign::nodes, NaN for a node

@@ -114,12 +114,7 @@ void AddAxes(const Frame& f, double width, double height, std::vector<Item>& ite
             tick.halign = HAlign::Right;
         items.emplace_back(tick);
     }
-    items.emplace_back(PageLine({{f.left, f.top},
-                                 {f.left, f.bottom},
-                                 {f.right, f.bottom},
-                                 {f.right, f.top},
-                                 {f.left, f.top}},
-                                {kFaintText, 1}));
+    items.emplace_back(PlotBorder(f.left, f.top, f.right, f.bottom));
     Label ytitle =
         PageText({kPad / 2 + kAxisTitleSize / 2, (f.top + f.bottom) / 2},
                  Say(IDS_PROFILE_ELEVATION), kAxisTitleSize, HAlign::Centre, VAlign::Middle);
@@ -305,6 +300,11 @@ Label PageText(Point at, const std::string& text, double size, HAlign h, VAlign 
 Line PageLine(std::vector<Point> points, Pen pen, std::string id, bool keepClear) {
     return Line{
         {Space::Page, Corner::TopLeft}, std::move(id), {}, std::move(points), pen, keepClear};
+}
+
+Line PlotBorder(double left, double top, double right, double bottom) {
+    return PageLine({{left, top}, {left, bottom}, {right, bottom}, {right, top}, {left, top}},
+                    {kFaintText, 1});
 }
 
 bool BuildProfile(const NetworkDesign& d, int32_t node, Profile& profile, std::string& error) {

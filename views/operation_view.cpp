@@ -88,10 +88,7 @@ bool COperationView::MakeDxf(std::string& bytes, std::string& error) const {
         error = "the operation's scatter has no drawing for CAD";
         return false;
     }
-    // The network as the plan gives it to CAD (the automatic drawing as the pane shows it).
-    const drawing::PlanGeometry geometry =
-        m_geometry.fromCoordinates ? m_geometry : drawing::AutomaticGeometry(m_design, 1.5);
-    return drawing::PlanDxf(m_design, geometry, bytes, error);
+    return drawing::PlanDxf(m_design, drawing::DrawnGeometry(m_design, m_geometry), bytes, error);
 }
 
 drawing::Notes COperationView::MakeNotes() const {

@@ -82,10 +82,7 @@ drawing::Sheets CPlanView::MakeSheets(const drawing::SheetOptions& options) cons
 
 bool CPlanView::MakeDxf(std::string& bytes, std::string& error) const {
     Refresh();
-    // The automatic drawing as the pane shows it.
-    const drawing::PlanGeometry geometry =
-        m_geometry.fromCoordinates ? m_geometry : drawing::AutomaticGeometry(m_design, 1.5);
-    return drawing::PlanDxf(m_design, geometry, bytes, error);
+    return drawing::PlanDxf(m_design, drawing::DrawnGeometry(m_design, m_geometry), bytes, error);
 }
 
 int32_t CPlanView::NodeAt(QPointF at) const {
