@@ -25,9 +25,12 @@
 
 namespace qx {
 
+// One text in both languages: the Greek, as the program has always shown it, and the English
+// (nullptr until it is written).
 struct StringEntry {
     int id;
     const char* utf8;
+    const char* english = nullptr;
 };
 
 class StringTable {
