@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "text/codepage.h"
+#include "text/language.h"
 
 namespace qx {
 
@@ -19,6 +20,8 @@ StringTable::StringTable(std::initializer_list<std::span<const StringEntry>> par
 
 void StringTable::Add(const StringEntry& e) {
     m_texts.emplace(e.id, Utf8ToCp1253(e.utf8));
+    if (e.english)
+        m_english.emplace(e.id, Utf8ToCp1253(e.english));
     m_ids.push_back(e.id);
 }
 
@@ -31,6 +34,11 @@ const char* StringTable::Get(int id) const {
 }
 
 const char* StringTable::Find(int id) const {
+    if (CurrentLanguage() == Language::English) {
+        const auto english = m_english.find(id);
+        if (english != m_english.end())
+            return english->second.c_str();
+    }
     const auto it = m_texts.find(id);
     return it == m_texts.end() ? nullptr : it->second.c_str();
 }

@@ -39,7 +39,8 @@ public:
     // A table whose entries are kept in several lists (one per subsystem).
     explicit StringTable(std::initializer_list<std::span<const StringEntry>> parts);
 
-    // The text of id in the code page; the pointer stays valid for the table's life. Every id
+    // The text of id in the code page, in the current language (the Greek where the English is
+    // not written); the pointer stays valid for the table's life. Every id
     // of a table's enum has its text (a test holds each table to it), so an id without one is
     // a slip of ours: a debug build stops on it, a release build shows MissingText(id) where
     // the text belongs, so the gap is seen and reported rather than passing as an empty line.
@@ -58,6 +59,7 @@ public:
 private:
     void Add(const StringEntry& e);
     std::unordered_map<int, std::string> m_texts;
+    std::unordered_map<int, std::string> m_english;
     std::vector<int> m_ids;
     // The markers handed out for ids without a text (any thread may ask).
     mutable std::mutex m_missingLock;

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <string>
 #include <vector>
 
+#include "text/codepage.h"
+#include "text/language.h"
 #include "text/string_table.h"
 
 namespace {
@@ -39,6 +42,26 @@ TEST(StringTable, KeepsTheIdsAsGivenAndTheEnumListsEveryId) {
     const qx::StringTable table{{IDS_EIGHT, "b"}, {IDS_SEVEN, "a"}, {IDS_EIGHT, "c"}};
     EXPECT_EQ(table.Ids(), (std::vector<int>{8, 7, 8}));
     EXPECT_STREQ(table.Get(IDS_EIGHT), "b"); // the first text given
+}
+
+// Under English each id gives its English text, in the code page like the Greek; an id whose
+// English is not written gives the Greek; the Greek is untouched by the choice.
+TEST(StringTable, GivesTheTextOfTheCurrentLanguage) {
+    const qx::StringTable table{{1, "Κάτοψη", "Plan – top"}, {2, "Μηκοτομή"}};
+    struct Case {
+        qx::Language language;
+        int id;
+        std::string text;
+    };
+    const Case cases[] = {{qx::Language::Greek, 1, qx::Utf8ToCp1253("Κάτοψη")},
+                          {qx::Language::English, 1, qx::Utf8ToCp1253("Plan – top")},
+                          {qx::Language::English, 2, qx::Utf8ToCp1253("Μηκοτομή")},
+                          {qx::Language::Greek, 2, qx::Utf8ToCp1253("Μηκοτομή")}};
+    for (const Case& c : cases) {
+        qx::SetLanguage(c.language);
+        EXPECT_EQ(table.Get(c.id), c.text) << c.id;
+    }
+    qx::SetLanguage(qx::Language::Greek);
 }
 
 } // namespace
