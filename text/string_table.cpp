@@ -7,12 +7,15 @@
 
 namespace qx {
 
-StringTable::StringTable(std::initializer_list<StringEntry> entries) {
+StringTable::StringTable(std::initializer_list<StringEntry> entries, UntoldShows untold)
+    : m_untold(untold) {
     for (const StringEntry& e : entries)
         Add(e);
 }
 
-StringTable::StringTable(std::initializer_list<std::span<const StringEntry>> parts) {
+StringTable::StringTable(std::initializer_list<std::span<const StringEntry>> parts,
+                         UntoldShows untold)
+    : m_untold(untold) {
     for (const auto& part : parts)
         for (const StringEntry& e : part)
             Add(e);
@@ -34,7 +37,9 @@ const char* StringTable::Get(int id) const {
 }
 
 const char* StringTable::Find(int id) const {
-    if (CurrentLanguage() == Language::English) {
+    const Language language = CurrentLanguage();
+    if (language == Language::English ||
+        (language == Language::Untold && m_untold == UntoldShows::English)) {
         const auto english = m_english.find(id);
         if (english != m_english.end())
             return english->second.c_str();

@@ -33,17 +33,24 @@ struct StringEntry {
     const char* english = nullptr;
 };
 
+// What a table shows when no language was chosen: the program's tables their Greek, the
+// console's messages (English before they had Greek) their English.
+enum class UntoldShows { Greek, English };
+
 class StringTable {
 public:
-    StringTable(std::initializer_list<StringEntry> entries);
+    StringTable(std::initializer_list<StringEntry> entries,
+                UntoldShows untold = UntoldShows::Greek);
     // A table whose entries are kept in several lists (one per subsystem).
-    explicit StringTable(std::initializer_list<std::span<const StringEntry>> parts);
+    explicit StringTable(std::initializer_list<std::span<const StringEntry>> parts,
+                         UntoldShows untold = UntoldShows::Greek);
 
     // The text of id in the code page, in the current language (the Greek where the English is
-    // not written); the pointer stays valid for the table's life. Every id
-    // of a table's enum has its text (a test holds each table to it), so an id without one is
-    // a slip of ours: a debug build stops on it, a release build shows MissingText(id) where
-    // the text belongs, so the gap is seen and reported rather than passing as an empty line.
+    // not written; with no language chosen, as UntoldShows says); the pointer stays valid for the
+    // table's life. Every id of a table's enum has its text (a test holds each table to it), so an
+    // id without one is a slip of ours: a debug build stops on it, a release build shows
+    // MissingText(id) where the text belongs, so the gap is seen and reported rather than passing
+    // as an empty line.
     const char* Get(int id) const;
 
     // The text of id, or nullptr where the table has none: for lookups that may rightly find
@@ -60,6 +67,7 @@ private:
     void Add(const StringEntry& e);
     std::unordered_map<int, std::string> m_texts;
     std::unordered_map<int, std::string> m_english;
+    UntoldShows m_untold;
     std::vector<int> m_ids;
     // The markers handed out for ids without a text (any thread may ask).
     mutable std::mutex m_missingLock;

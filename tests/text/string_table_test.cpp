@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/codepage.h"
@@ -45,23 +48,77 @@ TEST(StringTable, KeepsTheIdsAsGivenAndTheEnumListsEveryId) {
 }
 
 // Under English each id gives its English text, in the code page like the Greek; an id whose
-// English is not written gives the Greek; the Greek is untouched by the choice.
+// English is not written gives the Greek. Untold gives what the table was made to show.
 TEST(StringTable, GivesTheTextOfTheCurrentLanguage) {
-    const qx::StringTable table{{1, "Κάτοψη", "Plan – top"}, {2, "Μηκοτομή"}};
+    using qx::Language;
+    using qx::UntoldShows;
+    const std::initializer_list<qx::StringEntry> entries{{1, "Κάτοψη", "Plan – top"},
+                                                         {2, "Μηκοτομή"}};
+    const std::string plan = qx::Utf8ToCp1253("Κάτοψη"), english = qx::Utf8ToCp1253("Plan – top"),
+                      profile = qx::Utf8ToCp1253("Μηκοτομή");
     struct Case {
-        qx::Language language;
+        Language language;
+        UntoldShows untold;
         int id;
         std::string text;
     };
-    const Case cases[] = {{qx::Language::Greek, 1, qx::Utf8ToCp1253("Κάτοψη")},
-                          {qx::Language::English, 1, qx::Utf8ToCp1253("Plan – top")},
-                          {qx::Language::English, 2, qx::Utf8ToCp1253("Μηκοτομή")},
-                          {qx::Language::Greek, 2, qx::Utf8ToCp1253("Μηκοτομή")}};
+    const Case cases[] = {
+        {Language::Greek, UntoldShows::Greek, 1, plan},
+        {Language::Greek, UntoldShows::English, 1, plan},
+        {Language::English, UntoldShows::Greek, 1, english},
+        {Language::English, UntoldShows::Greek, 2, profile},
+        {Language::Untold, UntoldShows::Greek, 1, plan},
+        {Language::Untold, UntoldShows::English, 1, english},
+        {Language::Untold, UntoldShows::English, 2, profile},
+    };
     for (const Case& c : cases) {
+        const qx::StringTable table(entries, c.untold);
         qx::SetLanguage(c.language);
-        EXPECT_EQ(table.Get(c.id), c.text) << c.id;
+        EXPECT_EQ(table.Get(c.id), c.text) << static_cast<int>(c.language) << " " << c.id;
     }
-    qx::SetLanguage(qx::Language::Greek);
+    qx::SetLanguage(Language::Untold);
+}
+
+// The command line, then the setting, then the first locale variable set.
+TEST(Language, IsChosenByCommandLineSettingThenLocale) {
+    using qx::Language;
+    static const char* lcAll;
+    static const char* lcMessages;
+    static const char* lang;
+    const auto environment = [](const char* name) -> const char* {
+        const std::string_view n = name;
+        return n == "LC_ALL"        ? lcAll
+               : n == "LC_MESSAGES" ? lcMessages
+               : n == "LANG"        ? lang
+                                    : nullptr;
+    };
+    struct Case {
+        std::optional<Language> commandLine, setting;
+        const char *all, *messages, *language;
+        Language chosen;
+    };
+    const Case cases[] = {
+        {Language::English, Language::Greek, "el_GR.UTF-8", nullptr, nullptr, Language::English},
+        {std::nullopt, Language::Greek, "en_US.UTF-8", nullptr, nullptr, Language::Greek},
+        {std::nullopt, std::nullopt, nullptr, nullptr, nullptr, Language::Untold},
+        {std::nullopt, std::nullopt, "", "el_GR", "de_DE.UTF-8", Language::Greek},
+        {std::nullopt, std::nullopt, nullptr, nullptr, "de_DE.UTF-8", Language::English},
+        {std::nullopt, std::nullopt, "C", nullptr, "el_GR.UTF-8", Language::Untold},
+        {std::nullopt, std::nullopt, nullptr, "POSIX", "el_GR.UTF-8", Language::Untold},
+        {std::nullopt, std::nullopt, nullptr, nullptr, "C.UTF-8", Language::Untold},
+        {std::nullopt, std::nullopt, nullptr, nullptr, "el", Language::Greek},
+    };
+    for (const Case& c : cases) {
+        lcAll = c.all;
+        lcMessages = c.messages;
+        lang = c.language;
+        EXPECT_EQ(qx::ChooseLanguage(c.commandLine, c.setting, +environment), c.chosen)
+            << (c.all ? c.all : "-") << " " << (c.messages ? c.messages : "-") << " "
+            << (c.language ? c.language : "-");
+    }
+    EXPECT_EQ(qx::LanguageNamed("el"), Language::Greek);
+    EXPECT_EQ(qx::LanguageNamed("en"), Language::English);
+    EXPECT_EQ(qx::LanguageNamed("fr"), std::nullopt);
 }
 
 } // namespace
