@@ -148,4 +148,17 @@ void CutAbove(CostCurve& c, double top) {
     c.pieces.resize(k);
 }
 
+double CostOnCurve(const CostCurve& c, double h) {
+    double z = c.start, cost = c.base;
+    for (const CostPiece& piece : c.pieces) {
+        if (!(z < h))
+            break;
+        if (z + piece.width > h)
+            return cost + (h - z) * piece.slope;
+        z += piece.width;
+        cost += piece.width * piece.slope;
+    }
+    return cost;
+}
+
 } // namespace qx::sizing
