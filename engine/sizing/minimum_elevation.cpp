@@ -51,19 +51,27 @@ void EndLevels::Build(CQxDoc7& doc) {
     m_least.resize(pipes);
     for (size_t pipe = 0; pipe < pipes; ++pipe)
         m_least[pipe] = LeastLoss(doc, pipe);
+    const PathIndex& paths = doc.Solver().paths;
     m_level.assign(doc.m_ends.size(), 0.0);
-    doc.Solver().paths.AddAlongPaths(m_least, m_level);
-    for (size_t j = 0; j < doc.m_ends.size(); ++j)
+    paths.AddAlongPaths(m_least, m_level);
+    m_paths.clear();
+    m_pathStart.assign(1, 0);
+    for (size_t j = 0; j < doc.m_ends.size(); ++j) {
         m_level[j] += doc.m_nodes[doc.m_ends[j]].minPressure;
+        paths.AppendInSumOrder(static_cast<int>(j), m_paths);
+        m_pathStart.push_back(static_cast<int32_t>(m_paths.size()));
+    }
 }
 
 void EndLevels::PipeChanged(CQxDoc7& doc, int32_t pipe) {
-    const PathIndex& paths = doc.Solver().paths;
     m_least[static_cast<size_t>(pipe)] = LeastLoss(doc, static_cast<size_t>(pipe));
-    for (const int32_t j : paths.EndsBelow(pipe))
-        m_level[static_cast<size_t>(j)] =
-            doc.m_nodes[doc.m_ends[static_cast<size_t>(j)]].minPressure +
-            paths.SumAlongPath(j, m_least);
+    for (const int32_t j : doc.Solver().paths.EndsBelow(pipe)) {
+        const size_t end = static_cast<size_t>(j);
+        double loss = 0;
+        for (int32_t k = m_pathStart[end]; k < m_pathStart[end + 1]; ++k)
+            loss += m_least[static_cast<size_t>(m_paths[static_cast<size_t>(k)])];
+        m_level[end] = doc.m_nodes[doc.m_ends[end]].minPressure + loss;
+    }
 }
 
 double EndLevels::Highest() const {

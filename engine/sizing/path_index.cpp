@@ -1,8 +1,6 @@
 // The path index, read from the tree of paths.
 #include "engine/sizing/path_index.h"
 
-#include <numeric>
-
 #include "study/qxdoc.h"
 
 namespace qx {
@@ -51,16 +49,14 @@ std::span<const int32_t> PathIndex::SortedPath(int end, std::vector<int32_t>& sc
     return scratch;
 }
 
-double PathIndex::SumAlongPath(int end, const std::vector<double>& perPipe) const {
-    m_scratch.clear();
-    if (m_byTree)
-        ForEachOnPath(end, [&](int32_t l) { m_scratch.push_back(l); });
-    else
-        SortedPath(end, m_scratch);
-    const auto add = [&](double sum, int32_t l) { return sum + perPipe[static_cast<size_t>(l)]; };
+void PathIndex::AppendInSumOrder(int end, std::vector<int32_t>& out) const {
+    const size_t first = out.size();
+    ForEachOnPath(end, [&](int32_t l) { out.push_back(l); });
     // From the tank down as the tree's sums go, or in ascending pipe order.
-    return m_byTree ? std::accumulate(m_scratch.rbegin(), m_scratch.rend(), 0.0, add)
-                    : std::accumulate(m_scratch.begin(), m_scratch.end(), 0.0, add);
+    if (m_byTree)
+        std::reverse(out.begin() + static_cast<ptrdiff_t>(first), out.end());
+    else
+        std::sort(out.begin() + static_cast<ptrdiff_t>(first), out.end());
 }
 
 void PathIndex::AddAlongPaths(const std::vector<double>& perPipe,

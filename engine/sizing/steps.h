@@ -130,6 +130,9 @@ public:
 private:
     std::vector<double> m_least; // per pipe, LeastLoss
     std::vector<double> m_level; // per end
+    // The pipes on each end's path in the order its sum takes them: end j's from
+    // m_pathStart[j] to m_pathStart[j + 1].
+    std::vector<int32_t> m_paths, m_pathStart;
 };
 
 // Swaps two rows of the basis and the basic values (and of the direction when asked).

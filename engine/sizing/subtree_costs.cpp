@@ -373,7 +373,8 @@ Composed ComposeKept(CQxDoc7& doc, SolverState& s) {
 
 Composed RecomposeAbove(CQxDoc7& doc, SolverState& s, std::span<const int32_t> pipes) {
     SubtreeScratch& w = s.subtrees;
-    const Tree* tree = w.TreeOf(doc, s.paths);
+    // The ends stay as ComposeKept read them.
+    const Tree* tree = w.Built();
     if (!tree || w.throughs.size() + 1 != tree->Nodes())
         return ComposeKept(doc, s);
     for (const int32_t l : pipes) {

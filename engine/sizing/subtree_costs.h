@@ -104,6 +104,8 @@ public:
     const Tree* TreeOf(const CQxDoc7& doc, const PathIndex& paths);
     // The network changed: the tree is built again at its next use.
     void Forget() { m_built = false; }
+    // The tree as last built, its ends as last read; null when there is none.
+    const Tree* Built() const { return m_built && m_isTree ? &m_tree : nullptr; }
     // The candidates of pipe changed: its hull is read again. False when the tree is not
     // built or has no room for it.
     bool ReadHull(const CQxDoc7& doc, int32_t pipe);
