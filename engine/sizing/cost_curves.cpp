@@ -2,7 +2,6 @@
 #include "engine/sizing/cost_curves.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace qx::sizing {
 
@@ -97,9 +96,9 @@ void ThroughPipe(const std::vector<CostPiece>& pipe, std::span<const HullPoint> 
     }
     out.start = below.start + length * hull.front().loss;
     out.base = below.base + length * hull.front().cost;
-    out.pieces.reserve(pipe.size() + below.pieces.size());
+    out.pieces.resize(pipe.size() + below.pieces.size());
     std::merge(below.pieces.begin(), below.pieces.end(), pipe.begin(), pipe.end(),
-               std::back_inserter(out.pieces),
+               out.pieces.begin(),
                [](const CostPiece& a, const CostPiece& b) { return a.slope < b.slope; });
 }
 

@@ -56,8 +56,10 @@ void EndLevels::Build(CQxDoc7& doc) {
     paths.AddAlongPaths(m_least, m_level);
     m_paths.clear();
     m_pathStart.assign(1, 0);
+    m_minPressure.resize(doc.m_ends.size());
     for (size_t j = 0; j < doc.m_ends.size(); ++j) {
-        m_level[j] += doc.m_nodes[doc.m_ends[j]].minPressure;
+        m_minPressure[j] = doc.m_nodes[doc.m_ends[j]].minPressure;
+        m_level[j] += m_minPressure[j];
         paths.AppendInSumOrder(static_cast<int>(j), m_paths);
         m_pathStart.push_back(static_cast<int32_t>(m_paths.size()));
     }
@@ -70,7 +72,7 @@ void EndLevels::PipeChanged(CQxDoc7& doc, int32_t pipe) {
         double loss = 0;
         for (int32_t k = m_pathStart[end]; k < m_pathStart[end + 1]; ++k)
             loss += m_least[static_cast<size_t>(m_paths[static_cast<size_t>(k)])];
-        m_level[end] = doc.m_nodes[doc.m_ends[end]].minPressure + loss;
+        m_level[end] = m_minPressure[end] + loss;
     }
 }
 

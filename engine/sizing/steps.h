@@ -128,8 +128,9 @@ public:
     double Highest() const;
 
 private:
-    std::vector<double> m_least; // per pipe, LeastLoss
-    std::vector<double> m_level; // per end
+    std::vector<double> m_least;       // per pipe, LeastLoss
+    std::vector<double> m_level;       // per end
+    std::vector<double> m_minPressure; // per end
     // The pipes on each end's path in the order its sum takes them: end j's from
     // m_pathStart[j] to m_pathStart[j + 1].
     std::vector<int32_t> m_paths, m_pathStart;

@@ -180,14 +180,23 @@ Composed Compose(CQxDoc7& doc, const Tree& tree, SubtreeScratch& w, const double
 
 // The kept curves of the nodes marked in w.dirty composed again from the ends up, with the
 // kept curve below the top of each pipe marked in w.stale: every node's curve and every
-// pipe's as a whole composition leaves them. The marks are cleared.
+// pipe's as a whole composition leaves them (a pipe that is a node's only one and binds
+// nothing there keeps its curve as the node's). The marks are cleared.
 void Recompose(const Tree& tree, SubtreeScratch& w) {
     for (size_t p = tree.Nodes(); p-- > 0;) {
         if (!w.dirty[p])
             continue;
         w.dirty[p] = 0;
+        const std::span<const int32_t> pipes = tree.PipesBelow(p);
+        if (pipes.size() == 1 && tree.MinHead(p) == -kInfinity) {
+            // A node on one pipe that no pressure binds: its curve is the pipe's, and the sum
+            // that starts from nothing would only copy it.
+            w.stale[static_cast<size_t>(pipes[0])] = 0;
+            ThroughOf(tree, w, pipes[0], w.curves[p]);
+            continue;
+        }
         StartNode(tree, w, p);
-        for (const int32_t l : tree.PipesBelow(p)) {
+        for (const int32_t l : pipes) {
             CostCurve& through = w.throughs[static_cast<size_t>(l)];
             if (w.stale[static_cast<size_t>(l)]) {
                 w.stale[static_cast<size_t>(l)] = 0;
