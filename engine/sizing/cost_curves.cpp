@@ -96,10 +96,20 @@ void ThroughPipe(const std::vector<CostPiece>& pipe, std::span<const HullPoint> 
     }
     out.start = below.start + length * hull.front().loss;
     out.base = below.base + length * hull.front().cost;
+    // The pipe's few pieces, their slopes rising, go in after every piece below of a slope
+    // no steeper: the stretches between them are copied whole.
     out.pieces.resize(pipe.size() + below.pieces.size());
-    std::merge(below.pieces.begin(), below.pieces.end(), pipe.begin(), pipe.end(),
-               out.pieces.begin(),
-               [](const CostPiece& a, const CostPiece& b) { return a.slope < b.slope; });
+    auto to = out.pieces.begin();
+    auto from = below.pieces.begin();
+    for (const CostPiece& piece : pipe) {
+        const auto next =
+            std::upper_bound(from, below.pieces.end(), piece.slope,
+                             [](double slope, const CostPiece& p) { return slope < p.slope; });
+        to = std::copy(from, next, to);
+        *to++ = piece;
+        from = next;
+    }
+    std::copy(from, below.pieces.end(), to);
 }
 
 void AddCurves(const CostCurve& a, const CostCurve& b, CostCurve& out) {
