@@ -87,9 +87,9 @@ void PipePieces(std::span<const HullPoint> hull, double length, std::vector<Cost
 
 void ThroughPipe(const std::vector<CostPiece>& pipe, std::span<const HullPoint> hull, double length,
                  const CostCurve& below, CostCurve& out) {
-    out.pieces.clear();
     if (below.start == -kInfinity) {
         // Nothing below binds: the pipe is built with its cheapest candidate at any head.
+        out.pieces.clear();
         out.start = -kInfinity;
         out.base = below.base + length * hull.back().cost;
         return;
@@ -97,7 +97,8 @@ void ThroughPipe(const std::vector<CostPiece>& pipe, std::span<const HullPoint> 
     out.start = below.start + length * hull.front().loss;
     out.base = below.base + length * hull.front().cost;
     // The pipe's few pieces, their slopes rising, go in after every piece below of a slope
-    // no steeper: the stretches between them are copied whole.
+    // no steeper: the stretches between them are copied whole (over what out held: a
+    // vector that grows fills only what it adds).
     out.pieces.resize(pipe.size() + below.pieces.size());
     auto to = out.pieces.begin();
     auto from = below.pieces.begin();
