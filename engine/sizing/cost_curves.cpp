@@ -114,7 +114,6 @@ void ThroughPipe(const std::vector<CostPiece>& pipe, std::span<const HullPoint> 
 }
 
 void AddCurves(const CostCurve& a, const CostCurve& b, CostCurve& out) {
-    out.pieces.clear();
     out.start = std::max(a.start, b.start);
     PieceCursor ca(a.pieces), cb(b.pieces);
     out.base = a.base + b.base;
@@ -122,13 +121,16 @@ void AddCurves(const CostCurve& a, const CostCurve& b, CostCurve& out) {
         out.base += ca.Skip(out.start - a.start);
         out.base += cb.Skip(out.start - b.start);
     }
-    out.pieces.reserve(a.pieces.size() + b.pieces.size());
+    // Written over what out held, in room for the most pieces the sum can have.
+    out.pieces.resize(a.pieces.size() + b.pieces.size());
+    auto to = out.pieces.begin();
     while (!ca.Done() && !cb.Done()) {
         const double w = std::min(ca.Left(), cb.Left());
-        out.pieces.push_back({w, ca.Slope() + cb.Slope()});
+        *to++ = {w, ca.Slope() + cb.Slope()};
         ca.Take(w);
         cb.Take(w);
     }
+    out.pieces.erase(to, out.pieces.end());
     ca.CopyRest(out.pieces);
     cb.CopyRest(out.pieces);
 }
