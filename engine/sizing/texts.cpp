@@ -56,7 +56,7 @@ constexpr StringEntry kEntries[] = {
     {IDS_OPERATION_REFUSED, "Η λειτουργία κατά τη ζήτηση δεν μπορεί να γίνει: %s",
      "The operation on demand cannot be run: %s"},
     {IDS_OPERATION_TITLE, "     ΛΕΙΤΟΥΡΓΙΑ ΚΑΤΑ ΤΗ ΖΗΤΗΣΗ ΓΙΑ ΥΨΟΜΕΤΡΟ ΔΕΞΑΜΕΝΗΣ %.3f (m)",
-     "     OPERATION ON DEMAND FOR TANK ELEVATION %.3f (m)"},
+     "     HYDRANTS OPERATED ON DEMAND FOR A TANK ELEVATION %.3f (m)"},
     {IDS_OPERATION_SUMMARY,
      "     %d συνδυασμοί υδροστομίων, %.1f %% με όλα τα ανοικτά ικανοποιημένα",
      "     %d hydrant configurations, %.1f %% with every open hydrant satisfied"},
