@@ -131,8 +131,9 @@ TEST(EngineTexts, TheEnglishTakesTheSameValuesInTheSameOrder) {
             ASSERT_TRUE(e.english);
             EXPECT_EQ(Conversions(e.english), Conversions(e.utf8)) << e.english;
             // Texts of no language (formats of numbers, units) read the same in both.
-            if (!HasGreekLetter(qx::Utf8ToCp1253(e.utf8)))
+            if (!HasGreekLetter(qx::Utf8ToCp1253(e.utf8))) {
                 EXPECT_STREQ(e.english, e.utf8);
+            }
         }
 }
 
@@ -151,9 +152,10 @@ TEST(EngineTexts, TheReportsLinesKeepTheirColumns) {
             for (size_t i = 0; i < greek.size(); ++i) {
                 EXPECT_EQ(ConversionColumns(english[i]), ConversionColumns(greek[i]))
                     << "line " << i << ": " << e.english;
-                if (headings)
+                if (headings) {
                     EXPECT_EQ(Printed(english[i]).size(), Printed(greek[i]).size())
                         << "line " << i << ": " << e.english;
+                }
                 ++lines;
             }
         }

@@ -127,7 +127,7 @@ void HelpTest::theEnglishTopicsAreInEnglish() {
         const QRegularExpressionMatch greek = greekLetter.match(html);
         QVERIFY2(!greek.hasMatch(),
                  qPrintable(name + QStringLiteral(": ") +
-                            html.mid(std::max(0, greek.capturedStart() - 40), 80)));
+                            html.mid(std::max<qsizetype>(0, greek.capturedStart() - 40), 80)));
     }
 }
 
