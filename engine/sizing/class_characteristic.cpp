@@ -67,20 +67,28 @@ private:
     std::vector<int32_t> m_pipes;
 };
 
+// The curve ends at z: just above it pipe has no class left.
+Jump NoClassLeft(CQxDoc7& doc, double z, int32_t pipe) {
+    doc.m_characteristicEnd = {CQxDoc7::CharacteristicStop::NoClassLeft, z, pipe,
+                               doc.HighestRating(static_cast<size_t>(pipe))};
+    return Jump::CurveEnds;
+}
+
+// The curve ends at z: just above it the classes asked for leave an end short.
+Jump EndsShort(CQxDoc7& doc, double z) {
+    doc.m_characteristicEnd = {CQxDoc7::CharacteristicStop::EndsShort, z};
+    return Jump::CurveEnds;
+}
+
 // Just above z the candidates change: the new ones, and the least cost with them at z, from
 // a fresh sizing.
 Jump JumpAt(CQxDoc7& doc, double z, double tankOutflow) {
-    if (const int32_t pipe = doc.PipeWithoutClass(z, Side::JustAbove); pipe >= 0) {
-        doc.m_characteristicEnd = {CQxDoc7::CharacteristicStop::NoClassLeft, z, pipe,
-                                   doc.HighestRating(static_cast<size_t>(pipe))};
-        return Jump::CurveEnds;
-    }
+    if (const int32_t pipe = doc.PipeWithoutClass(z, Side::JustAbove); pipe >= 0)
+        return NoClassLeft(doc, z, pipe);
     doc.SelectClassCandidates(z, false, Side::JustAbove);
     doc.Solver().Build(doc); // sized to the candidates, and what it kept of them forgotten
-    if (doc.HighestEndLevel() > z) {
-        doc.m_characteristicEnd = {CQxDoc7::CharacteristicStop::EndsShort, z};
-        return Jump::CurveEnds;
-    }
+    if (doc.HighestEndLevel() > z)
+        return EndsShort(doc, z);
     const bool sized = doc.ComputeAvailableHeads(z) && doc.PrepareOptimalStart(z) &&
                        doc.RunSimplex() &&
                        sizing::RecordPoint(doc, z, doc.m_dCost, tankOutflow, true);
@@ -120,11 +128,8 @@ public:
         for (const int32_t pipe : pipes) {
             m_rows.clear();
             m_doc.AppendClassRows(static_cast<size_t>(pipe), top, Side::JustAbove, m_rows);
-            if (m_rows.empty()) {
-                m_doc.m_characteristicEnd = {CQxDoc7::CharacteristicStop::NoClassLeft, top, pipe,
-                                             m_doc.HighestRating(static_cast<size_t>(pipe))};
-                return Jump::CurveEnds;
-            }
+            if (m_rows.empty())
+                return NoClassLeft(m_doc, top, pipe);
         }
         m_changed.clear();
         for (const int32_t pipe : pipes) {
@@ -134,10 +139,8 @@ public:
                 m_levels.PipeChanged(m_doc, pipe);
             }
         }
-        if (m_levels.Highest() > top) {
-            m_doc.m_characteristicEnd = {CQxDoc7::CharacteristicStop::EndsShort, top};
-            return Jump::CurveEnds;
-        }
+        if (m_levels.Highest() > top)
+            return EndsShort(m_doc, top);
         if (sizing::AbortRequested(m_doc))
             return Jump::Failed;
         switch (sizing::RecomposeAbove(m_doc, m_doc.Solver(), m_changed)) {
