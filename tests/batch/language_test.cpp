@@ -51,6 +51,7 @@ struct Said {
 };
 
 std::vector<Said> Sayings() {
+    const std::string inp = Q(std::string(QX_EXCHANGE_DATA) + "/si-lps.inp");
     return {
         // --help's first lines.
         {"--help", 0,
@@ -72,6 +73,15 @@ std::vector<Said> Sayings() {
         {"size S.qx --elevation 300 --output r.txt", 0,
          "qxbatch: υψόμετρο δεξαμενής 300.000 m, όπως δόθηκε\n",
          "qxbatch: tank elevation 300.000 m, as given\n"},
+        // The import's own messages.
+        {"import " + inp + " new.qx --min-pressure 5 --quality 2", 2,
+         "qxbatch: το --quality είναι η ποιότητα λειτουργίας του τύπου του Clement: χρειάζεται το "
+         "--operating-probability\n",
+         "qxbatch: --quality is the quality of operation of Clement's formula: it needs "
+         "--operating-probability\n"},
+        {"design " + inp + " --catalogue S.qx", 2,
+         "si-lps.inp: το αρχείο δεν δίνει απαιτούμενη πίεση (REQUIRED PRESSURE στο [OPTIONS])",
+         "si-lps.inp: the file gives no required pressure (REQUIRED PRESSURE in [OPTIONS])"},
         // A result on standard output.
         {"check S.qx", 0, "Ελεγχος δικτύου: πέρασε\n", "Network check: passed\n"},
     };

@@ -13,6 +13,7 @@
 #include "drawing/texts.h"
 #include "engine/check/texts.h"
 #include "engine/sizing/texts.h"
+#include "exchange/texts.h"
 #include "framework/strings.h"
 #include "report/texts.h"
 #include "study/strings.h"
@@ -75,6 +76,8 @@ std::vector<Table> Tables() {
         {"qxbatch", batch::BatchStrings().Ids(),
          Both(EnumIds(batch::kEveryBatchTextId), EnumIds(batch::kEveryHelpTextId)),
          TextOf(batch::BatchStrings())},
+        {"exchange", exchange::ExchangeStrings().Ids(), EnumIds(exchange::kEveryExchangeTextId),
+         TextOf(exchange::ExchangeStrings())},
     };
 }
 
@@ -86,7 +89,7 @@ struct EnglishFirstTable {
 };
 
 std::vector<EnglishFirstTable> EnglishFirstTables() {
-    return {{"qxbatch", qx::batch::BatchStrings()}};
+    return {{"qxbatch", qx::batch::BatchStrings()}, {"exchange", qx::exchange::ExchangeStrings()}};
 }
 
 // The language for as long as it lives.
