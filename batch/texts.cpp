@@ -27,11 +27,10 @@ constexpr StringEntry kMessages[] = {
      "usage: qxbatch COMMAND [ARGUMENTS] [OPTIONS]\n"
      "       qxbatch --help | --version\n\ncommands:\n"},
     {IDS_QB_HELP_TAIL,
-     "\nΤο qxbatch ΕΝΤΟΛΗ --help λέει τα ορίσματα, τις επιλογές και τις καταστάσεις εξόδου μιας "
-     "εντολής.\n"
-     "Μια επιλογή παίρνει την τιμή της ως --option ΤΙΜΗ ή --option=ΤΙΜΗ· ένα ΑΡΧΕΙΟ που "
-     "γράφεται\nμπορεί να είναι -, η τυπική έξοδος. --quiet: χωρίς γραμμές προόδου ή "
-     "σημειώσεις.\n",
+     "\nΤο qxbatch ΕΝΤΟΛΗ --help λέει τα ορίσματα, τις επιλογές και τις καταστάσεις\n"
+     "εξόδου μιας εντολής. Μια επιλογή παίρνει την τιμή της ως --option ΤΙΜΗ ή\n"
+     "--option=ΤΙΜΗ· ένα ΑΡΧΕΙΟ που γράφεται μπορεί να είναι -, η τυπική έξοδος.\n"
+     "--quiet: χωρίς γραμμές προόδου ή σημειώσεις.\n",
      "\nqxbatch COMMAND --help tells a command's arguments, options and exit statuses.\n"
      "An option takes its value as --option VALUE or --option=VALUE; a FILE written may be -,\n"
      "standard output. --quiet: no progress lines or notes.\n"},

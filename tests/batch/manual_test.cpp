@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "batch/commands.h"
+#include "batch/manual.h"
 #include "tests/batch/batch_fixture.h"
+#include "text/language.h"
 
 namespace qx::test {
 namespace {
@@ -103,6 +106,19 @@ TEST(QxbatchManual, EveryCommandIsThereAsHelpTellsIt) {
                   std::string::npos);
     for (const char* option : {"--help", "--version", "--language"})
         EXPECT_NE(Plain(page).find(option), std::string::npos) << option;
+}
+
+// The page is written in English whatever the language of the run that writes it, and leaves
+// that language as it found it.
+TEST(QxbatchManual, IsWrittenInEnglishWhateverTheLanguage) {
+    std::ostringstream untold, greek;
+    batch::WriteManualPage(untold, batch::CommandTable(), "0.1");
+    SetLanguage(Language::Greek);
+    batch::WriteManualPage(greek, batch::CommandTable(), "0.1");
+    EXPECT_EQ(CurrentLanguage(), Language::Greek);
+    SetLanguage(Language::Untold);
+    EXPECT_EQ(greek.str(), untold.str());
+    EXPECT_NE(untold.str().find("the study file (.qx)"), std::string::npos);
 }
 
 TEST(QxbatchManual, BothPagesFormatWithoutAWarning) {
