@@ -48,6 +48,9 @@ struct Said {
     int status;
     std::string greek;   // a part of what it says in Greek
     std::string english; // the same part as it has always been said
+    // Everything it says is qxbatch's own (no line of the program's engines, which speak
+    // Greek with no language chosen and English under English).
+    bool ownWordsOnly = true;
 };
 
 std::vector<Said> Sayings() {
@@ -72,7 +75,7 @@ std::vector<Said> Sayings() {
         // A note of a run, among the program's progress lines.
         {"size S.qx --elevation 300 --output r.txt", 0,
          "qxbatch: υψόμετρο δεξαμενής 300.000 m, όπως δόθηκε\n",
-         "qxbatch: tank elevation 300.000 m, as given\n"},
+         "qxbatch: tank elevation 300.000 m, as given\n", false},
         // The import's own messages.
         {"import " + inp + " new.qx --min-pressure 5 --quality 2", 2,
          "qxbatch: το --quality είναι η ποιότητα λειτουργίας του τύπου του Clement: χρειάζεται το "
@@ -83,7 +86,7 @@ std::vector<Said> Sayings() {
          "si-lps.inp: το αρχείο δεν δίνει απαιτούμενη πίεση (REQUIRED PRESSURE στο [OPTIONS])",
          "si-lps.inp: the file gives no required pressure (REQUIRED PRESSURE in [OPTIONS])"},
         // A result on standard output.
-        {"check S.qx", 0, "Ελεγχος δικτύου: πέρασε\n", "Network check: passed\n"},
+        {"check S.qx", 0, "Ελεγχος δικτύου: πέρασε\n", "Network check: passed\n", false},
     };
 }
 
@@ -101,7 +104,8 @@ TEST(QxbatchLanguage, AGreekSettingSpeaksGreek) {
 }
 
 // English, asked for or from another language's locale, is what no locale has always given,
-// byte for byte; so is C or POSIX.
+// byte for byte; so is C or POSIX (where the engines' lines are in it too, they are Greek
+// with no language chosen: the rest is compared there).
 TEST(QxbatchLanguage, AnyOtherLanguageAndNoLocaleSpeakEnglishAsAlways) {
     BatchFolder f;
     for (const Said& said : Sayings()) {
@@ -115,7 +119,10 @@ TEST(QxbatchLanguage, AnyOtherLanguageAndNoLocaleSpeakEnglishAsAlways) {
             SCOPED_TRACE(s.name);
             const ProgramOutput o = RunIn(f, s, said.arguments);
             EXPECT_EQ(o.status, said.status);
-            EXPECT_EQ(o.out, always.out);
+            if (said.ownWordsOnly)
+                EXPECT_EQ(o.out, always.out);
+            EXPECT_NE(o.out.find(said.english), std::string::npos) << o.out;
+            EXPECT_EQ(o.out.find(said.greek), std::string::npos) << o.out;
         }
     }
 }
