@@ -119,8 +119,9 @@ TEST(QxbatchLanguage, AnyOtherLanguageAndNoLocaleSpeakEnglishAsAlways) {
             SCOPED_TRACE(s.name);
             const ProgramOutput o = RunIn(f, s, said.arguments);
             EXPECT_EQ(o.status, said.status);
-            if (said.ownWordsOnly)
+            if (said.ownWordsOnly) {
                 EXPECT_EQ(o.out, always.out);
+            }
             EXPECT_NE(o.out.find(said.english), std::string::npos) << o.out;
             EXPECT_EQ(o.out.find(said.greek), std::string::npos) << o.out;
         }
