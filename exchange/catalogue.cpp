@@ -37,7 +37,6 @@ struct ColumnSpec {
 };
 
 constexpr double kCostHigh = 1000000; // rupees and yen per metre fit
-constexpr double kRatingHigh = 10000; // m of water
 
 constexpr ColumnSpec Spec(Column column, const char* header, const char* name, Cell cell,
                           bool mayBeEmpty = false) {
@@ -54,7 +53,7 @@ constexpr std::array<ColumnSpec, 8> kSpecs = {{
     Spec(Column::Roughness, "roughness_mm", "the roughness (mm)", Cell::Roughness),
     Spec(Column::HazenWilliamsC, "hazen_williams_c", "Hazen-Williams' C", Cell::HazenWilliamsC),
     Spec(Column::Nominal, "nominal_mm", "the nominal size (mm)", Cell::Diameter, true),
-    {Column::Rating, "pressure_rating_m", "the pressure rating (m)", 0, kRatingHigh, true},
+    Spec(Column::Rating, "pressure_rating_m", "the pressure rating (m)", Cell::Rating, true),
 }};
 
 const ColumnSpec* FindSpec(const std::string& header) {

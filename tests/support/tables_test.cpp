@@ -88,6 +88,18 @@ const TableApi kTables[] = {
      1500,
      31500,
      28},
+    {"Classes",
+     InqDataClasses,
+     InqBytesClasses,
+     InqColumnsClasses,
+     InqMaxRowsClasses,
+     ResetBufferClasses,
+     WriteDataClasses,
+     nullptr,
+     {9, 9, 9, 9},
+     80,
+     2880,
+     40},
 };
 
 void PrintTo(const TableApi& t, std::ostream* os) {
