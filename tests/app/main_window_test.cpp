@@ -711,8 +711,12 @@ void MainWindowTest::menusAndToolBarCarryTheCommands() {
     // The class command opens the class grid over the main window (Cancel leaves the study).
     const bool modified = App().Document().IsModified();
     QString grid;
-    test::OnModalDialog(
-        [&](QWidget* w) { grid = QString::fromLatin1(w->metaObject()->className()); });
+    test::OnModalDialog([&](QWidget* w) {
+        grid = QString::fromLatin1(w->metaObject()->className());
+        auto* dialog = qobject_cast<CSupportDialog*>(w);
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog->Control(CSupportDialog::IDCANCEL), Qt::LeftButton);
+    });
     Frame().Action(cmd::ID_CLASSES)->trigger();
     QCOMPARE(grid, QStringLiteral("CClassesDlg"));
     QCOMPARE(App().Document().IsModified(), modified);
