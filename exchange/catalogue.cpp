@@ -38,7 +38,6 @@ struct ColumnSpec {
 };
 
 constexpr double kCostHigh = 1000000; // rupees and yen per metre fit
-constexpr double kRatingHigh = 10000; // m of water
 
 constexpr ColumnSpec Spec(Column column, const char* header, ExchangeTextId name, Cell cell,
                           bool mayBeEmpty = false) {
@@ -55,7 +54,7 @@ constexpr std::array<ColumnSpec, 8> kSpecs = {{
     Spec(Column::Roughness, "roughness_mm", IDX_COLUMN_ROUGHNESS, Cell::Roughness),
     Spec(Column::HazenWilliamsC, "hazen_williams_c", IDX_COLUMN_HW_C, Cell::HazenWilliamsC),
     Spec(Column::Nominal, "nominal_mm", IDX_COLUMN_NOMINAL, Cell::Diameter, true),
-    {Column::Rating, "pressure_rating_m", IDX_COLUMN_RATING, 0, kRatingHigh, true},
+    Spec(Column::Rating, "pressure_rating_m", IDX_COLUMN_RATING, Cell::Rating, true),
 }};
 
 const ColumnSpec* FindSpec(const std::string& header) {

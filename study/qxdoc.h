@@ -75,8 +75,9 @@ public:
     // column (the wall roughness, or Hazen-Williams' C) and so belongs with the catalogue.
     sizing::FrictionLaw m_frictionLaw = sizing::FrictionLaw::Colebrook;
 
-    // The study's pressure classes, at most limits::kClassesPerSize of a size: a size of the
-    // diameter table that has classes is bought in them, each a row of m_diameters.
+    // The study's pressure classes as entered (in the class grid, or by an import): a size of
+    // the diameter table that has classes is bought in them, each a row of m_diameters, once
+    // they pass the checks (ClassesHold).
     std::vector<tagClass> m_classes;
 
     bool UsesHazenWilliams() const { return m_frictionLaw == sizing::FrictionLaw::HazenWilliams; }
@@ -114,6 +115,16 @@ public:
     void SortDiameters();
     // Each size of m_diameters that has classes in m_classes becomes its classes.
     void ApplyClasses();
+    // The checks of m_classes against the diameter table as read, each error reported; true
+    // when they hold.
+    bool ClassesHold();
+    // The class command: the class grid over m_classes; classes entered there replace them
+    // and the catalogue is read again, as it is when it is not in use (so that its errors
+    // are shown again).
+    void OnClasses();
+    void OnUpdateClasses(CCmdUI& ui) const {
+        ui.SetCheck(!m_classes.empty() && !m_diameters.empty());
+    }
 };
 
 // Description, flow mode, pipes, node list, the running processing dialog.
