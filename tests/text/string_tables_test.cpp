@@ -55,10 +55,6 @@ std::vector<int> EntryIds(std::span<const qx::StringEntry> entries) {
     return ids;
 }
 
-std::function<const char*(int)> TextOf(const qx::StringTable& table) {
-    return [&table](int id) { return table.Find(id); };
-}
-
 // The Greek as the table keeps it (the text under Greek), and the English written beside it.
 std::function<const char*(int)> GreekOf(const qx::StringTable& table) {
     return [&table](int id) {
@@ -91,12 +87,15 @@ std::vector<Table> Tables() {
          GreekOf(ExchangeDialogStrings()), EnglishOf(ExchangeDialogStrings())},
         {"document", EntryIds(kDocumentTexts), EnumIds(kEveryDocumentTextId),
          GreekOf(ProgramStrings()), EnglishOf(ProgramStrings())},
-        {"report", EntryIds(kReportTexts), EnumIds(kEveryReportTextId), TextOf(ProgramStrings())},
+        {"report", EntryIds(kReportTexts), EnumIds(kEveryReportTextId), GreekOf(ProgramStrings()),
+         EnglishOf(ProgramStrings())},
         {"check", EntryIds(kCheckTexts),
-         Both(EnumIds(kEveryCheckTextId), EnumIds(kEveryCommonTextId)), TextOf(ProgramStrings())},
-        {"sizing", EntryIds(kSizingTexts), EnumIds(kEverySizingTextId), TextOf(ProgramStrings())},
+         Both(EnumIds(kEveryCheckTextId), EnumIds(kEveryCommonTextId)), GreekOf(ProgramStrings()),
+         EnglishOf(ProgramStrings())},
+        {"sizing", EntryIds(kSizingTexts), EnumIds(kEverySizingTextId), GreekOf(ProgramStrings()),
+         EnglishOf(ProgramStrings())},
         {"drawing", EntryIds(kDrawingTexts), EnumIds(drawing::kEveryDrawingTextId),
-         TextOf(ProgramStrings())},
+         GreekOf(ProgramStrings()), EnglishOf(ProgramStrings())},
     };
 }
 
