@@ -57,9 +57,10 @@ TEST(Exports, Tabread) {
 
 TEST(Exports, Except) {
     ExpectExports(QX_EXCEPT_SO,
-                  {"QxFaultTranslator", "_ZN3C87C1E18PreviousTranslator", "_ZN3C87D1Ev",
-                   "_Z18SetFaultTranslatorPFvjPvE", "_ZNK7CExcept15GetErrorMessageEPcj",
-                   "_ZN7CExcept6DeleteEv", "_Z17ThrowPendingFaultv"});
+                  {"QxFaultTranslator", "ExceptSetLanguage", "_ZN3C87C1E18PreviousTranslator",
+                   "_ZN3C87D1Ev", "_Z18SetFaultTranslatorPFvjPvE",
+                   "_ZNK7CExcept15GetErrorMessageEPcj", "_ZN7CExcept6DeleteEv",
+                   "_Z17ThrowPendingFaultv"});
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // Telling the language once reaches every table: the program's own, the support library's
-// (which its dialogs ask too) and the tabread library's, whose error lines the readers report.
+// (which its dialogs ask too), the tabread library's, whose error lines the readers report, and
+// the except library's fault texts.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <string>
 
+#include "except/except.h"
 #include "study/language.h"
 #include "study/strings.h"
 #include "support/strings.h"
@@ -29,19 +32,35 @@ std::string EmptyCatalogueLine() {
     return line;
 }
 
+// The text the except library gives a division by zero.
+std::string DivisionFaultText() {
+    try {
+        QxFaultTranslator(FPE_FLTDIV, nullptr);
+    } catch (CExcept* e) {
+        char text[512];
+        e->GetErrorMessage(text, sizeof text);
+        e->Delete();
+        return qx::Cp1253ToUtf8(text);
+    }
+    return {};
+}
+
 TEST(Language, TellingItReachesTheProgramsTableAndEachLibrarys) {
     const struct {
         qx::Language language;
         const char* program;
         const char* support;
         const char* tabread;
+        const char* except;
     } cases[] = {
         {qx::Language::Untold, "Ασύμβατο αρχείο δεδομένων", "Πρώτος κόμβος",
-         "Ο πίνακας των διαμέτρων είναι κενός"},
+         "Ο πίνακας των διαμέτρων είναι κενός",
+         "Σφάλμα κινητής υποδιαστολής: διαίρεση με το μηδέν"},
         {qx::Language::English, "Incompatible data file", "First node",
-         "The diameter table is empty"},
+         "The diameter table is empty", "Floating-point fault: division by zero"},
         {qx::Language::Greek, "Ασύμβατο αρχείο δεδομένων", "Πρώτος κόμβος",
-         "Ο πίνακας των διαμέτρων είναι κενός"},
+         "Ο πίνακας των διαμέτρων είναι κενός",
+         "Σφάλμα κινητής υποδιαστολής: διαίρεση με το μηδέν"},
     };
     for (const auto& c : cases) {
         qx::TellLanguage(c.language);
@@ -49,6 +68,7 @@ TEST(Language, TellingItReachesTheProgramsTableAndEachLibrarys) {
         EXPECT_EQ(qx::Cp1253ToUtf8(qx::support::TextOf(qx::support::IDS_TIP_FIRST_NODE)),
                   c.support);
         EXPECT_EQ(EmptyCatalogueLine(), c.tabread);
+        EXPECT_EQ(DivisionFaultText(), c.except);
     }
     qx::TellLanguage(qx::Language::Untold);
     ResetBufferTubes();
