@@ -218,24 +218,24 @@ QString AskSavePath(QWidget* parent, const QString& title, const QString& start,
 }
 
 QString ForDialog(const std::string& message) {
-    // The console's options by the names of the import dialog's fields.
-    static const std::pair<const char*, const char*> kFields[] = {
-        {"--min-pressure M", "the minimum pressure above ground"},
-        {"--demands FILE", "a demand file"},
-        {"--default-demand Q", "a demand where none is given"},
-        {"--operating-probability", "the operating probability"},
-        {"--quality", "the quality of operation"},
-        {"--probabilistic", "the probabilistic flow mode"},
-        {"--catalogue FILE", "a diameter catalogue"},
-        {"--local-losses", "the local losses"},
-        {"--min-length", "the shortest pipe segment"},
-        {"--constrain ends", "\"Minimum pressure served at: the network's ends alone\""},
-        {"qxbatch design sizes a network of any size straight from its file",
-         "Design without a study sizes a network of any size straight from its file"},
+    // The console's options by the names of the import dialog's fields, in the run's language.
+    static const std::pair<const char*, ExchangeDialogTextId> kFields[] = {
+        {"--min-pressure M", IDS_EX_FIELD_PRESSURE},
+        {"--demands FILE", IDS_EX_FIELD_DEMANDS},
+        {"--default-demand Q", IDS_EX_FIELD_DEFAULT_DEMAND},
+        {"--operating-probability", IDS_EX_FIELD_PROBABILITY},
+        {"--quality", IDS_EX_FIELD_QUALITY},
+        {"--probabilistic", IDS_EX_FIELD_PROBABILISTIC},
+        {"--catalogue FILE", IDS_EX_FIELD_CATALOGUE},
+        {"--local-losses", IDS_EX_FIELD_LOSSES},
+        {"--min-length", IDS_EX_FIELD_MIN_LENGTH},
+        {"--constrain ends", IDS_EX_FIELD_CONSTRAIN_ENDS},
     };
     QString text = FromUtf8(message);
     for (const auto& [option, field] : kFields)
-        text.replace(QString::fromUtf8(option), QString::fromUtf8(field));
+        text.replace(QString::fromUtf8(option), ExchangeDialogText(field));
+    text.replace(ExchangeDialogText(IDS_EX_CONSOLE_DESIGN),
+                 ExchangeDialogText(IDS_EX_FIELD_DESIGN));
     return text;
 }
 

@@ -113,6 +113,27 @@ const StringTable& ExchangeDialogStrings() {
              "%1 pipes sized for a tank elevation of %2 m%3: %4 Euro.\n\nThe report went to "
              "%5\nThe design to %6"},
             {IDS_EX_LOWEST_FEASIBLE, " (το χαμηλότερο εφικτό)", " (the lowest feasible)"},
+            {IDS_EX_FIELD_PRESSURE, "την «Ελάχιστη πίεση πάνω από το έδαφος»",
+             "the minimum pressure above ground"},
+            {IDS_EX_FIELD_DEMANDS, "ένα αρχείο παροχών", "a demand file"},
+            {IDS_EX_FIELD_DEFAULT_DEMAND, "μια «Παροχή όπου δεν δίνεται»",
+             "a demand where none is given"},
+            {IDS_EX_FIELD_PROBABILITY, "την πιθανότητα λειτουργίας", "the operating probability"},
+            {IDS_EX_FIELD_QUALITY, "την ποιότητα λειτουργίας", "the quality of operation"},
+            {IDS_EX_FIELD_PROBABILISTIC, "την πιθανολογική παροχή", "the probabilistic flow mode"},
+            {IDS_EX_FIELD_CATALOGUE, "έναν κατάλογο διαμέτρων", "a diameter catalogue"},
+            {IDS_EX_FIELD_LOSSES, "τις τοπικές απώλειες", "the local losses"},
+            {IDS_EX_FIELD_MIN_LENGTH, "το ελάχιστο τμήμα αγωγού", "the shortest pipe segment"},
+            {IDS_EX_FIELD_CONSTRAIN_ENDS, "«Ελάχιστη πίεση σε: Μόνο τα άκρα του δικτύου»",
+             "\"Minimum pressure served at: the network's ends alone\""},
+            {IDS_EX_CONSOLE_DESIGN,
+             "το qxbatch design διαστασιολογεί δίκτυο οποιουδήποτε μεγέθους κατευθείαν από το "
+             "αρχείο του",
+             "qxbatch design sizes a network of any size straight from its file"},
+            {IDS_EX_FIELD_DESIGN,
+             "η «Διαμέτρηση χωρίς μελέτη» διαστασιολογεί δίκτυο οποιουδήποτε μεγέθους κατευθείαν "
+             "από το αρχείο του",
+             "Design without a study sizes a network of any size straight from its file"},
         },
         UntoldShows::English);
     return table;

@@ -64,7 +64,19 @@ namespace qx {
     X(IDS_EX_NOT_SERVED, 2611)                                                                     \
     X(IDS_EX_NOT_SERVED_HINT, 2612)                                                                \
     X(IDS_EX_DESIGNED, 2613) /* %1 pipes, %2 the elevation, %3 below, %4 the cost, %5 %6 files */  \
-    X(IDS_EX_LOWEST_FEASIBLE, 2614)
+    X(IDS_EX_LOWEST_FEASIBLE, 2614)                                                                \
+    X(IDS_EX_FIELD_PRESSURE, 2615) /* the console's options by the dialog's fields */              \
+    X(IDS_EX_FIELD_DEMANDS, 2616)                                                                  \
+    X(IDS_EX_FIELD_DEFAULT_DEMAND, 2617)                                                           \
+    X(IDS_EX_FIELD_PROBABILITY, 2618)                                                              \
+    X(IDS_EX_FIELD_QUALITY, 2619)                                                                  \
+    X(IDS_EX_FIELD_PROBABILISTIC, 2620)                                                            \
+    X(IDS_EX_FIELD_CATALOGUE, 2621)                                                                \
+    X(IDS_EX_FIELD_LOSSES, 2622)                                                                   \
+    X(IDS_EX_FIELD_MIN_LENGTH, 2623)                                                               \
+    X(IDS_EX_FIELD_CONSTRAIN_ENDS, 2624)                                                           \
+    X(IDS_EX_CONSOLE_DESIGN, 2625) /* as the import's message says it */                           \
+    X(IDS_EX_FIELD_DESIGN, 2626)
 QX_TEXT_IDS(ExchangeDialogTextId, QX_EXCHANGE_DIALOG_TEXT_IDS);
 
 const StringTable& ExchangeDialogStrings();

@@ -60,8 +60,9 @@ CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
             print = true;
         } else if (a == QLatin1String("--pdf") && i + 1 < arguments.size()) {
             info.m_strPdfFile = arguments[++i];
-        } else if (a == QLatin1String("--language") && i + 1 < arguments.size()) {
-            const QString word = arguments[++i];
+        } else if ((a == QLatin1String("--language") && i + 1 < arguments.size()) ||
+                   a.startsWith(QLatin1String("--language="))) {
+            const QString word = a.contains(u'=') ? a.section(u'=', 1) : arguments[++i];
             info.m_language = LanguageNamed(word.toStdString());
             if (!info.m_language) {
                 info.m_strBadLanguage = word;

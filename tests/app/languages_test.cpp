@@ -12,8 +12,10 @@
 #include <QTabWidget>
 
 #include "app/command_table.h"
+#include "app/epanet_commands.h"
 #include "app/language_setting.h"
 #include "app/qx_app.h"
+#include "exchange/texts.h"
 #include "study/language.h"
 #include "support/grid_dialog.h"
 #include "tests/app/app_test.h"
@@ -43,13 +45,16 @@ struct Expected {
     const char* planTab;
     const char* pipesCaption;
     const char* generalCaption;
+    const char* pressureField; // the console's --min-pressure as the import dialog names it
+    const char* designField;   // and qxbatch design
 };
 
 const Expected kLanguages[] = {
     {Language::Greek, "el", "ΕΙΣΑΓΩΓΗ", "ΔΕΔΟΜΕΝΑ OK", "Κάτοψη",
-     "ΕΙΣΑΓΩΓΗ ΑΓΩΓΩΝ ΑΘΡ0ΙΣΤΙΚΗ ΠΑΡΟΧΗ", "ΓΕΝΙΚΑ ΔΕΔΟΜΕΝΑ"},
+     "ΕΙΣΑΓΩΓΗ ΑΓΩΓΩΝ ΑΘΡ0ΙΣΤΙΚΗ ΠΑΡΟΧΗ", "ΓΕΝΙΚΑ ΔΕΔΟΜΕΝΑ",
+     "την «Ελάχιστη πίεση πάνω από το έδαφος»", "«Διαμέτρηση χωρίς μελέτη»"},
     {Language::English, "en", "INPUT", "DATA OK", "Plan", "ENTER PIPES CUMULATIVE FLOW",
-     "GENERAL DATA"},
+     "GENERAL DATA", "the minimum pressure above ground", "Design without a study sizes"},
 };
 
 // The language this run of the test shows (QX_TEST_LANGUAGE, "el" or "en").
@@ -75,6 +80,7 @@ private slots:
     void thePlan();
     void aGridAndADialog();
     void theLanguageMenuKeepsTheChoiceForTheNextStart();
+    void theImportsMessagesNameTheDialogsFields();
 
 private:
     QString m_root;
@@ -192,6 +198,17 @@ void LanguagesTest::theLanguageMenuKeepsTheChoiceForTheNextStart() {
         // This run's language stays as it started.
         QCOMPARE(CurrentLanguage(), running);
     }
+}
+
+// The import's messages name the console's options; the dialog says its own fields instead.
+void LanguagesTest::theImportsMessagesNameTheDialogsFields() {
+    const Expected& e = ThisLanguage();
+    const QString pressure = ForDialog("(--min-pressure M)");
+    QCOMPARE(pressure, u'(' + Utf(e.pressureField) + u')');
+    const QString tooMany =
+        ForDialog(exchange::SayFormat(exchange::IDX_TOO_MANY_PIPES, size_t{2000}, 1500));
+    QVERIFY2(tooMany.contains(Utf(e.designField)), qPrintable(tooMany));
+    QVERIFY2(!tooMany.contains(QStringLiteral("qxbatch")), qPrintable(tooMany));
 }
 
 int main(int argc, char** argv) {

@@ -282,6 +282,7 @@ void StartTest::theLanguageIsTheCommandLinesThenTheSettingsThenTheLocales() {
          {QStringLiteral("--language"), QStringLiteral("el")},
          {unset},
          greek},
+        {none, {QStringLiteral("--language=en")}, {QStringLiteral("LANG=el_GR.UTF-8")}, english},
     };
     const QString study = m_root + QStringLiteral("/nothing-here.qx");
     for (const auto& c : cases) {
@@ -303,15 +304,24 @@ void StartTest::theLanguageIsTheCommandLinesThenTheSettingsThenTheLocales() {
 }
 
 void StartTest::anUnknownLanguageIsRefused() {
-    for (const QStringList& arguments :
-         {QStringList{QStringLiteral("--language"), QStringLiteral("fr")},
-          QStringList{QStringLiteral("--language"), QStringLiteral("EN"), QStringLiteral("--help")},
-          QStringList{QStringLiteral("--language")}}) {
+    const struct {
+        QStringList arguments;
+        QString word; // the word the message names; none when no word was given
+    } cases[] = {
+        {{QStringLiteral("--language"), QStringLiteral("fr")}, QStringLiteral("fr")},
+        {{QStringLiteral("--language"), QStringLiteral("EN"), QStringLiteral("--help")},
+         QStringLiteral("EN")},
+        {{QStringLiteral("--language=gr")}, QStringLiteral("gr")},
+        {{QStringLiteral("--language")}, QString()},
+    };
+    for (const auto& c : cases) {
         QString errors;
-        QCOMPARE(RunProgram(arguments, m_root, &errors, nullptr, arguments.size() < 2), 2);
+        // A word it does not know is refused before the application starts, so without a
+        // display; a missing one as every other usage error.
+        QCOMPARE(RunProgram(c.arguments, m_root, &errors, nullptr, c.word.isEmpty()), 2);
         QVERIFY2(errors.contains(QStringLiteral("usage: qx")), qPrintable(errors));
-        if (arguments.size() > 1)
-            QVERIFY2(errors.contains(u'"' + arguments[1] + u'"'), qPrintable(errors));
+        if (!c.word.isEmpty())
+            QVERIFY2(errors.contains(u'"' + c.word + u'"'), qPrintable(errors));
     }
     const CCommandLineInfo info =
         CCommandLineInfo::Parse({QStringLiteral("qx"), QStringLiteral("--language"),
