@@ -348,11 +348,20 @@ public:
     };
     ClassChoice SelectClassCandidates(double z, bool report,
                                       ClassSide side = ClassSide::AtElevation);
+    // The same for one pipe alone; its candidates keep their place among the others'. The
+    // other pipes' candidates are numbered anew when the pipe's number of candidates changes.
+    ClassChoice SelectPipeClassCandidates(size_t pipe, double z, ClassSide side);
+    // Appends to out a pipe's rows that bear at z, one per size, the most expensive first.
+    void AppendClassRows(size_t pipe, double z, ClassSide side,
+                         std::vector<tagDiaCFloss>& out) const;
     // The first pipe without a row that bears at z, -1 when every pipe keeps one.
     int32_t PipeWithoutClass(double z, ClassSide side) const;
     // The lowest elevation, at z or above as side allows, up to which the rows allowed for
     // side at z hold: just above it a row stops bearing some pipe; infinity when none does.
     double NextClassChange(double z, ClassSide side) const;
+    // Every elevation up to which one of a pipe's rows bears its static head (a row without a
+    // rating left out), with the pipe: ascending, by elevation and then pipe, each couple once.
+    std::vector<std::pair<double, int32_t>> ClassLimits() const;
 };
 
 // The views.
