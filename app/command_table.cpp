@@ -1,5 +1,7 @@
 #include "app/command_table.h"
 
+#include "text/language.h"
+
 namespace qx {
 
 namespace {
@@ -7,48 +9,58 @@ namespace {
 using enum CommandOwner;
 
 // Menu 128, accelerators 128 and the desktop's usual keys where they do not clash; the
-// framework's commands keep their English captions.
+// framework's commands keep their English captions in both languages.
 constexpr CommandRecord kCommands[] = {
-    {cmd::ID_FILE_NEW, "&New", "new", "Ctrl+N", Application, false},
-    {cmd::ID_FILE_OPEN, "&Open...", "open", "Ctrl+O", Application, false},
-    {cmd::ID_FILE_SAVE, "&Save", "save", "Ctrl+S", Application, false},
-    {cmd::ID_FILE_SAVE_AS, "Save &As...", nullptr, "Ctrl+Shift+S", Application, false},
-    {cmd::ID_FILE_IMPORT_EPANET, "&Import EPANET network ...", nullptr, nullptr, Application,
+    {cmd::ID_FILE_NEW, "&New", nullptr, "new", "Ctrl+N", Application, false},
+    {cmd::ID_FILE_OPEN, "&Open...", nullptr, "open", "Ctrl+O", Application, false},
+    {cmd::ID_FILE_SAVE, "&Save", nullptr, "save", "Ctrl+S", Application, false},
+    {cmd::ID_FILE_SAVE_AS, "Save &As...", nullptr, nullptr, "Ctrl+Shift+S", Application, false},
+    {cmd::ID_FILE_IMPORT_EPANET, "&Import EPANET network ...", nullptr, nullptr, nullptr,
+     Application, false},
+    {cmd::ID_FILE_EXPORT_EPANET, "&Export to EPANET ...", nullptr, nullptr, nullptr, Application,
      false},
-    {cmd::ID_FILE_EXPORT_EPANET, "&Export to EPANET ...", nullptr, nullptr, Application, false},
-    {cmd::ID_FILE_EXPORT_DXF, "Export drawing to &DXF ...", nullptr, nullptr, ActiveView, false},
-    {cmd::ID_FILE_PRINT, "&Print...", "print", "Ctrl+P", ActiveView, false},
-    {cmd::ID_FILE_PRINT_PREVIEW, "Print Pre&view", nullptr, nullptr, ActiveView, false},
-    {cmd::ID_FILE_PRINT_SETUP, "P&rint Setup...", nullptr, nullptr, Frame, false},
-    {cmd::ID_FILE_MRU_FIRST, nullptr, nullptr, nullptr, Application, false},
-    {cmd::ID_APP_EXIT, "E&xit", nullptr, "Ctrl+Q", Application, false},
-    {cmd::ID_EDIT_UNDO, "&Undo", nullptr, "Ctrl+Z; Alt+Backspace", ActiveView, false},
-    {cmd::ID_EDIT_CUT, nullptr, nullptr, "Ctrl+X; Shift+Del", ActiveView, false},
-    {cmd::ID_EDIT_COPY, "&Copy", "copy", "Ctrl+C; Ctrl+Ins", ActiveView, false},
-    {cmd::ID_EDIT_PASTE, nullptr, nullptr, "Ctrl+V; Shift+Ins", ActiveView, false},
-    {cmd::ID_EDIT_SELECT_ALL, nullptr, nullptr, nullptr, ActiveView, false},
-    {cmd::ID_VIEW_TOOLBAR, "&Toolbar", nullptr, nullptr, Frame, true},
-    {cmd::ID_VIEW_STATUS_BAR, "&Status Bar", nullptr, nullptr, Frame, true},
-    {cmd::ID_PICTURE_CHARACTERISTIC, nullptr, "graph", "Ctrl+1", Picture, true},
-    {cmd::ID_PICTURE_PLAN, nullptr, "plan", "Ctrl+2", Picture, true},
-    {cmd::ID_PICTURE_PROFILE, nullptr, "profile", "Ctrl+3", Picture, true},
-    {cmd::ID_PICTURE_OPERATION, nullptr, "scatter", "Ctrl+4", Picture, true},
-    {cmd::ID_PICTURES_MAXIMIZE, nullptr, "maximize", "F11", Frame, true},
-    {cmd::ID_NEXT_PANE, nullptr, nullptr, "F6", Frame, false},
-    {cmd::ID_PREV_PANE, nullptr, nullptr, "Shift+F6", Frame, false},
-    {cmd::ID_DESCRIPTION, "Περιγραφή ...", "description", nullptr, Document, false},
-    {cmd::ID_GENERAL_DATA, "Γενικά ...", "general", nullptr, Document, false},
-    {cmd::ID_ECONOMIC_DATA, "Οικονομικά ...", "economic", nullptr, Document, true},
-    {cmd::ID_DIAMETERS, "Διάμετροι ...", "diameters", nullptr, Document, true},
-    {cmd::ID_CLASSES, "Κλάσεις πίεσης ...", nullptr, nullptr, Document, true},
-    {cmd::ID_PIPES, "Σωλήνες ...", "pipes", nullptr, Document, true},
-    {cmd::ID_NODES, "Κόμβοι ...", "nodes", nullptr, Document, true},
-    {cmd::ID_CHECK_NETWORK, "Ελεγχος ...", "check", nullptr, Document, true},
-    {cmd::ID_CHARACTERISTIC, "Χαρακτηριστική", "characteristic", nullptr, Document, false},
-    {cmd::ID_SIZING, "Διαμέτρηση", "sizing", nullptr, Document, false},
-    {cmd::ID_OPERATION, "Λειτουργία κατά τη ζήτηση...", "operation", nullptr, Document, false},
-    {cmd::ID_HELP_CONTENTS, "Περιεχόμενα", nullptr, "F1", Application, false},
-    {cmd::ID_APP_ABOUT, "&About Qx...", "about", nullptr, Application, false},
+    {cmd::ID_FILE_EXPORT_DXF, "Export drawing to &DXF ...", nullptr, nullptr, nullptr, ActiveView,
+     false},
+    {cmd::ID_FILE_PRINT, "&Print...", nullptr, "print", "Ctrl+P", ActiveView, false},
+    {cmd::ID_FILE_PRINT_PREVIEW, "Print Pre&view", nullptr, nullptr, nullptr, ActiveView, false},
+    {cmd::ID_FILE_PRINT_SETUP, "P&rint Setup...", nullptr, nullptr, nullptr, Frame, false},
+    {cmd::ID_FILE_MRU_FIRST, nullptr, nullptr, nullptr, nullptr, Application, false},
+    {cmd::ID_APP_EXIT, "E&xit", nullptr, nullptr, "Ctrl+Q", Application, false},
+    {cmd::ID_EDIT_UNDO, "&Undo", nullptr, nullptr, "Ctrl+Z; Alt+Backspace", ActiveView, false},
+    {cmd::ID_EDIT_CUT, nullptr, nullptr, nullptr, "Ctrl+X; Shift+Del", ActiveView, false},
+    {cmd::ID_EDIT_COPY, "&Copy", nullptr, "copy", "Ctrl+C; Ctrl+Ins", ActiveView, false},
+    {cmd::ID_EDIT_PASTE, nullptr, nullptr, nullptr, "Ctrl+V; Shift+Ins", ActiveView, false},
+    {cmd::ID_EDIT_SELECT_ALL, nullptr, nullptr, nullptr, nullptr, ActiveView, false},
+    {cmd::ID_VIEW_TOOLBAR, "&Toolbar", nullptr, nullptr, nullptr, Frame, true},
+    {cmd::ID_VIEW_STATUS_BAR, "&Status Bar", nullptr, nullptr, nullptr, Frame, true},
+    {cmd::ID_PICTURE_CHARACTERISTIC, nullptr, nullptr, "graph", "Ctrl+1", Picture, true},
+    {cmd::ID_PICTURE_PLAN, nullptr, nullptr, "plan", "Ctrl+2", Picture, true},
+    {cmd::ID_PICTURE_PROFILE, nullptr, nullptr, "profile", "Ctrl+3", Picture, true},
+    {cmd::ID_PICTURE_OPERATION, nullptr, nullptr, "scatter", "Ctrl+4", Picture, true},
+    {cmd::ID_PICTURES_MAXIMIZE, nullptr, nullptr, "maximize", "F11", Frame, true},
+    {cmd::ID_NEXT_PANE, nullptr, nullptr, nullptr, "F6", Frame, false},
+    {cmd::ID_PREV_PANE, nullptr, nullptr, nullptr, "Shift+F6", Frame, false},
+    {cmd::ID_DESCRIPTION, "Περιγραφή ...", "Description ...", "description", nullptr, Document,
+     false},
+    {cmd::ID_GENERAL_DATA, "Γενικά ...", "General ...", "general", nullptr, Document, false},
+    {cmd::ID_ECONOMIC_DATA, "Οικονομικά ...", "Economics ...", "economic", nullptr, Document, true},
+    {cmd::ID_DIAMETERS, "Διάμετροι ...", "Diameters ...", "diameters", nullptr, Document, true},
+    {cmd::ID_CLASSES, "Κλάσεις πίεσης ...", "Pressure classes ...", nullptr, nullptr, Document,
+     true},
+    {cmd::ID_PIPES, "Σωλήνες ...", "Pipes ...", "pipes", nullptr, Document, true},
+    {cmd::ID_NODES, "Κόμβοι ...", "Nodes ...", "nodes", nullptr, Document, true},
+    {cmd::ID_CHECK_NETWORK, "Ελεγχος ...", "Check ...", "check", nullptr, Document, true},
+    {cmd::ID_CHARACTERISTIC, "Χαρακτηριστική", "Characteristic", "characteristic", nullptr,
+     Document, false},
+    {cmd::ID_SIZING, "Διαμέτρηση", "Sizing", "sizing", nullptr, Document, false},
+    {cmd::ID_OPERATION, "Λειτουργία κατά τη ζήτηση...", "Operation on demand...", "operation",
+     nullptr, Document, false},
+    {cmd::ID_LANGUAGE_SYSTEM, "Γλώσσα του συστήματος", "System language", nullptr, nullptr,
+     Application, true},
+    {cmd::ID_LANGUAGE_GREEK, "Ελληνικά", "Greek", nullptr, nullptr, Application, true},
+    {cmd::ID_LANGUAGE_ENGLISH, "Αγγλικά", "English", nullptr, nullptr, Application, true},
+    {cmd::ID_HELP_CONTENTS, "Περιεχόμενα", "Contents", nullptr, "F1", Application, false},
+    {cmd::ID_APP_ABOUT, "&About Qx...", nullptr, "about", nullptr, Application, false},
 };
 
 // The exchange commands of other programs' network files go after "exchangeSection".
@@ -77,7 +89,11 @@ constexpr MenuEntry kView[] = {{cmd::ID_VIEW_TOOLBAR},
                                {cmd::ID_PICTURE_PROFILE},
                                {cmd::ID_PICTURE_OPERATION},
                                {0},
-                               {cmd::ID_PICTURES_MAXIMIZE}};
+                               {cmd::ID_PICTURES_MAXIMIZE},
+                               {0},
+                               {cmd::ID_LANGUAGE_SYSTEM},
+                               {cmd::ID_LANGUAGE_GREEK},
+                               {cmd::ID_LANGUAGE_ENGLISH}};
 constexpr MenuEntry kInput[] = {{cmd::ID_DESCRIPTION},
                                 {cmd::ID_GENERAL_DATA},
                                 {0},
@@ -93,12 +109,12 @@ constexpr MenuEntry kCalculations[] = {
 constexpr MenuEntry kHelp[] = {{cmd::ID_HELP_CONTENTS}, {cmd::ID_APP_ABOUT}};
 
 constexpr MenuRecord kMenus[] = {
-    {"&File", kFile},
-    {"&Edit", kEdit},
-    {"&View", kView},
-    {"ΕΙΣΑΓΩΓΗ", kInput},
-    {"ΥΠΟΛΟΓΙΣΜΟΙ", kCalculations},
-    {"&Help", kHelp},
+    {"&File", nullptr, kFile},
+    {"&Edit", nullptr, kEdit},
+    {"&View", nullptr, kView},
+    {"ΕΙΣΑΓΩΓΗ", "INPUT", kInput},
+    {"ΥΠΟΛΟΓΙΣΜΟΙ", "CALCULATIONS", kCalculations},
+    {"&Help", nullptr, kHelp},
 };
 
 // Tool bar 128, with the pictures' buttons after the calculations'.
@@ -145,6 +161,23 @@ const CommandRecord* FindCommand(int id) {
         if (c.id == id)
             return &c;
     return nullptr;
+}
+
+namespace {
+
+// The English where one is written and the language is English, else the caption as it is.
+const char* InLanguage(const char* caption, const char* english) {
+    return english && CurrentLanguage() == Language::English ? english : caption;
+}
+
+} // namespace
+
+const char* Caption(const CommandRecord& command) {
+    return InLanguage(command.caption, command.english);
+}
+
+const char* Caption(const MenuRecord& menu) {
+    return InLanguage(menu.caption, menu.english);
 }
 
 std::span<const MenuRecord> Menus() {

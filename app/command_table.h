@@ -26,6 +26,7 @@ enum class CommandOwner {
 struct CommandRecord {
     int id;
     const char* caption; // the menu's, UTF-8; nullptr: its tool tip, for one in no menu none
+    const char* english; // the caption in English where the caption is not, else nullptr
     const char* icon;    // ":/icons/NAME.svg" on menu and tool bar, or nullptr
     const char* keys;    // in QKeySequence's portable text, several separated by "; "
     CommandOwner owner;
@@ -41,6 +42,7 @@ struct MenuEntry {
 
 struct MenuRecord {
     const char* caption; // UTF-8
+    const char* english; // the caption in English where the caption is not, else nullptr
     std::span<const MenuEntry> entries;
 };
 
@@ -49,6 +51,9 @@ std::span<const CommandRecord> Commands();
 // The record of id (every recent-study entry shares cmd::ID_FILE_MRU_FIRST's); none for a
 // command the window does not carry.
 const CommandRecord* FindCommand(int id);
+// The caption of a command (nullptr where it has none) and of a menu in the current language.
+const char* Caption(const CommandRecord& command);
+const char* Caption(const MenuRecord& menu);
 // The menu bar, left to right.
 std::span<const MenuRecord> Menus();
 // The tool bar's buttons in order, 0 for a separator.

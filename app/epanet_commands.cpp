@@ -15,6 +15,7 @@
 #include <QPushButton>
 
 #include "app/epanet_design.h"
+#include "app/exchange_strings.h"
 #include "app/qx_app.h"
 #include "exchange/epanet.h"
 #include "text/codepage.h"
@@ -38,7 +39,7 @@ QLineEdit* FileField(QDialog* dialog, QFormLayout* form, const QString& label, c
                      const QString& filter) {
     auto* row = new QHBoxLayout;
     auto* edit = new QLineEdit(dialog);
-    auto* browse = new QPushButton(QStringLiteral("Browse..."), dialog);
+    auto* browse = new QPushButton(ExchangeDialogText(IDS_EX_BROWSE), dialog);
     row->addWidget(edit);
     row->addWidget(browse);
     form->addRow(label, row);
@@ -98,66 +99,61 @@ struct ImportFields {
 
 ImportFields BuildImportDialog(QDialog& dialog, QFormLayout* form) {
     ImportFields f{};
-    f.network =
-        FileField(&dialog, form, QStringLiteral("EPANET network:"),
-                  QStringLiteral("EPANET network"), QStringLiteral("EPANET networks (*.inp)"));
+    f.network = FileField(&dialog, form, ExchangeDialogText(IDS_EX_NETWORK),
+                          ExchangeDialogText(IDS_EX_NETWORK_TITLE),
+                          ExchangeDialogText(IDS_EX_NETWORK_FILTER));
     f.network->setObjectName(QStringLiteral("network"));
-    f.catalogue =
-        FileField(&dialog, form, QStringLiteral("Diameter catalogue (CSV):"),
-                  QStringLiteral("Diameter catalogue"), QStringLiteral("CSV files (*.csv)"));
-    f.catalogue->setPlaceholderText(QStringLiteral("none: enter the diameters later"));
+    f.catalogue = FileField(&dialog, form, ExchangeDialogText(IDS_EX_CATALOGUE),
+                            ExchangeDialogText(IDS_EX_CATALOGUE_TITLE),
+                            ExchangeDialogText(IDS_EX_CSV_FILTER));
+    f.catalogue->setPlaceholderText(ExchangeDialogText(IDS_EX_CATALOGUE_NONE));
     f.catalogue->setObjectName(QStringLiteral("catalogue"));
-    f.pressure = NumberField(&dialog, form, QStringLiteral("Minimum pressure above ground:"), 0,
-                             1000, 2, 25, QStringLiteral(" m"));
-    f.pressure->setToolTip(QStringLiteral(
-        "Added to each node's ground elevation when the network gives no required pressure"));
-    f.demands = FileField(&dialog, form, QStringLiteral("Demands (CSV node_id,demand_l_s):"),
-                          QStringLiteral("Demands"), QStringLiteral("CSV files (*.csv)"));
-    f.demands->setPlaceholderText(QStringLiteral("none: the network's own demands"));
+    f.pressure = NumberField(&dialog, form, ExchangeDialogText(IDS_EX_PRESSURE), 0, 1000, 2, 25,
+                             QStringLiteral(" m"));
+    f.pressure->setToolTip(ExchangeDialogText(IDS_EX_PRESSURE_TIP));
+    f.demands =
+        FileField(&dialog, form, ExchangeDialogText(IDS_EX_DEMANDS),
+                  ExchangeDialogText(IDS_EX_DEMANDS_TITLE), ExchangeDialogText(IDS_EX_CSV_FILTER));
+    f.demands->setPlaceholderText(ExchangeDialogText(IDS_EX_DEMANDS_NONE));
     f.demands->setObjectName(QStringLiteral("demands"));
-    f.defaultDemand = NumberField(&dialog, form, QStringLiteral("Demand where none is given:"), 0,
-                                  10000, 3, 0, QStringLiteral(" l/s"), QStringLiteral("none"));
+    f.defaultDemand =
+        NumberField(&dialog, form, ExchangeDialogText(IDS_EX_DEFAULT_DEMAND), 0, 10000, 3, 0,
+                    QStringLiteral(" l/s"), ExchangeDialogText(IDS_EX_NONE));
     f.defaultDemand->setObjectName(QStringLiteral("defaultDemand"));
     // In the order of exchange::DefaultDemandAt.
     f.defaultDemandAt = new QComboBox(&dialog);
     f.defaultDemandAt->setObjectName(QStringLiteral("defaultDemandAt"));
-    f.defaultDemandAt->addItem(QStringLiteral("At the branch ends (junctions of one pipe)"));
-    f.defaultDemandAt->addItem(QStringLiteral("At every junction"));
-    f.defaultDemandAt->setToolTip(
-        QStringLiteral("The junctions without a demand of their own that take the demand above"));
-    form->addRow(QStringLiteral("That demand goes:"), f.defaultDemandAt);
+    f.defaultDemandAt->addItem(ExchangeDialogText(IDS_EX_AT_BRANCH_ENDS));
+    f.defaultDemandAt->addItem(ExchangeDialogText(IDS_EX_AT_EVERY_JUNCTION));
+    f.defaultDemandAt->setToolTip(ExchangeDialogText(IDS_EX_DEFAULT_DEMAND_AT_TIP));
+    form->addRow(ExchangeDialogText(IDS_EX_DEFAULT_DEMAND_AT), f.defaultDemandAt);
     // In the order of exchange::ConstrainedJunctions.
     f.constrain = new QComboBox(&dialog);
     f.constrain->setObjectName(QStringLiteral("constrain"));
-    f.constrain->addItem(QStringLiteral("Every junction that draws water"));
-    f.constrain->addItem(QStringLiteral("Every junction"));
-    f.constrain->addItem(QStringLiteral("The network's ends alone"));
-    f.constrain->setToolTip(QStringLiteral(
-        "The junctions whose minimum pressure the design must serve, besides the network's "
-        "ends; a junction keeps the constraint flag that an export wrote in its comment"));
-    form->addRow(QStringLiteral("Minimum pressure served at:"), f.constrain);
+    f.constrain->addItem(ExchangeDialogText(IDS_EX_CONSTRAIN_DRAWING));
+    f.constrain->addItem(ExchangeDialogText(IDS_EX_CONSTRAIN_EVERY));
+    f.constrain->addItem(ExchangeDialogText(IDS_EX_CONSTRAIN_ENDS));
+    f.constrain->setToolTip(ExchangeDialogText(IDS_EX_CONSTRAIN_TIP));
+    form->addRow(ExchangeDialogText(IDS_EX_CONSTRAIN), f.constrain);
     f.mode = new QComboBox(&dialog);
-    f.mode->addItem(QStringLiteral("Cumulative: node demands"));
-    f.mode->addItem(QStringLiteral("Probabilistic: pipe flows from the demands downstream"));
-    form->addRow(QStringLiteral("Flow mode:"), f.mode);
-    f.probability =
-        NumberField(&dialog, form, QStringLiteral("Hydrants' operating probability:"), 0, 1, 3, 0,
-                    QString(), QStringLiteral("none: the sums of the demands"));
+    f.mode->addItem(ExchangeDialogText(IDS_EX_MODE_CUMULATIVE));
+    f.mode->addItem(ExchangeDialogText(IDS_EX_MODE_PROBABILISTIC));
+    form->addRow(ExchangeDialogText(IDS_EX_MODE), f.mode);
+    f.probability = NumberField(&dialog, form, ExchangeDialogText(IDS_EX_PROBABILITY), 0, 1, 3, 0,
+                                QString(), ExchangeDialogText(IDS_EX_PROBABILITY_NONE));
     f.probability->setSingleStep(0.05);
-    f.probability->setToolTip(QStringLiteral(
-        "Each junction with a demand is a hydrant open with this probability; each pipe's "
-        "design flow is Clement's first formula over the hydrants below it"));
-    f.quality = NumberField(&dialog, form, QStringLiteral("Quality of operation U:"), 0, 10, 3,
+    f.probability->setToolTip(ExchangeDialogText(IDS_EX_PROBABILITY_TIP));
+    f.quality = NumberField(&dialog, form, ExchangeDialogText(IDS_EX_QUALITY), 0, 10, 3,
                             exchange::kDefaultQuality, QString());
-    f.quality->setToolTip(QStringLiteral("1.645 for 95 % of the time"));
+    f.quality->setToolTip(ExchangeDialogText(IDS_EX_QUALITY_TIP));
     f.encoding = new QComboBox(&dialog);
-    f.encoding->addItem(QStringLiteral("UTF-8, else Greek Windows (windows-1253)"));
-    f.encoding->addItem(QStringLiteral("UTF-8"));
-    f.encoding->addItem(QStringLiteral("Greek Windows (windows-1253)"));
-    form->addRow(QStringLiteral("Encoding of the files:"), f.encoding);
-    f.losses = NumberField(&dialog, form, QStringLiteral("Local losses:"), 0, 30, 2, 10,
+    f.encoding->addItem(ExchangeDialogText(IDS_EX_ENCODING_EITHER));
+    f.encoding->addItem(ExchangeDialogText(IDS_EX_ENCODING_UTF8));
+    f.encoding->addItem(ExchangeDialogText(IDS_EX_ENCODING_GREEK));
+    form->addRow(ExchangeDialogText(IDS_EX_ENCODING), f.encoding);
+    f.losses = NumberField(&dialog, form, ExchangeDialogText(IDS_EX_LOSSES), 0, 30, 2, 10,
                            QStringLiteral(" %"));
-    f.minLength = NumberField(&dialog, form, QStringLiteral("Shortest pipe segment:"), 0, 10, 2, 2,
+    f.minLength = NumberField(&dialog, form, ExchangeDialogText(IDS_EX_MIN_LENGTH), 0, 10, 2, 2,
                               QStringLiteral(" m"));
     // Clement's flows belong to the probabilistic mode, its quality to a probability.
     auto enable = [f] {
@@ -177,7 +173,7 @@ ImportRun ImportAsStudy(CQxApp& app, const ImportFields& fields) {
     if (!app.SaveModified())
         return ImportRun::Done;
     const QFileInfo network(fields.network->text());
-    const QString study = AskSavePath(parent, QStringLiteral("New study"),
+    const QString study = AskSavePath(parent, ExchangeDialogText(IDS_EX_NEW_STUDY),
                                       network.absolutePath() + QLatin1Char('/') +
                                           network.completeBaseName() + QStringLiteral(".qx"),
                                       QStringLiteral("Qx Files (*.qx)"), QStringLiteral("qx"));
@@ -188,7 +184,7 @@ ImportRun ImportAsStudy(CQxApp& app, const ImportFields& fields) {
     std::string error;
     if (!exchange::ImportStudy(LocalPath(fields.network->text()), fields.Options(),
                                LocalPath(study), report, error)) {
-        QMessageBox::warning(parent, QStringLiteral("Import EPANET network"), ForDialog(error));
+        QMessageBox::warning(parent, ExchangeDialogText(IDS_EX_IMPORT_TITLE), ForDialog(error));
         return ImportRun::Again;
     }
     app.OpenDocumentFile(study);
@@ -198,13 +194,11 @@ ImportRun ImportAsStudy(CQxApp& app, const ImportFields& fields) {
     // The names file's content, as the console prints it, behind the message's details.
     const std::string names = exchange::NamesKeptText(report, LocalPath(study));
     if (!names.empty())
-        said += QStringLiteral("The IDs, the title and the demands are kept beside the study in "
-                               "%1: the plan, the profile and the export to EPANET give them "
-                               "back.\n")
+        said += ExchangeDialogText(IDS_EX_NAMES_KEPT)
                     .arg(QString::fromLocal8Bit(NamesPath(LocalPath(study)).c_str()));
     if (said.isEmpty())
         return ImportRun::Done;
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Import EPANET network"), said,
+    QMessageBox box(QMessageBox::Information, ExchangeDialogText(IDS_EX_IMPORT_TITLE), said,
                     QMessageBox::Ok, parent);
     box.setDetailedText(FromUtf8(names));
     box.exec();
@@ -224,24 +218,24 @@ QString AskSavePath(QWidget* parent, const QString& title, const QString& start,
 }
 
 QString ForDialog(const std::string& message) {
-    // The console's options by the names of the import dialog's fields.
-    static const std::pair<const char*, const char*> kFields[] = {
-        {"--min-pressure M", "the minimum pressure above ground"},
-        {"--demands FILE", "a demand file"},
-        {"--default-demand Q", "a demand where none is given"},
-        {"--operating-probability", "the operating probability"},
-        {"--quality", "the quality of operation"},
-        {"--probabilistic", "the probabilistic flow mode"},
-        {"--catalogue FILE", "a diameter catalogue"},
-        {"--local-losses", "the local losses"},
-        {"--min-length", "the shortest pipe segment"},
-        {"--constrain ends", "\"Minimum pressure served at: the network's ends alone\""},
-        {"qxbatch design sizes a network of any size straight from its file",
-         "Design without a study sizes a network of any size straight from its file"},
+    // The console's options by the names of the import dialog's fields, in the run's language.
+    static const std::pair<const char*, ExchangeDialogTextId> kFields[] = {
+        {"--min-pressure M", IDS_EX_FIELD_PRESSURE},
+        {"--demands FILE", IDS_EX_FIELD_DEMANDS},
+        {"--default-demand Q", IDS_EX_FIELD_DEFAULT_DEMAND},
+        {"--operating-probability", IDS_EX_FIELD_PROBABILITY},
+        {"--quality", IDS_EX_FIELD_QUALITY},
+        {"--probabilistic", IDS_EX_FIELD_PROBABILISTIC},
+        {"--catalogue FILE", IDS_EX_FIELD_CATALOGUE},
+        {"--local-losses", IDS_EX_FIELD_LOSSES},
+        {"--min-length", IDS_EX_FIELD_MIN_LENGTH},
+        {"--constrain ends", IDS_EX_FIELD_CONSTRAIN_ENDS},
     };
     QString text = FromUtf8(message);
     for (const auto& [option, field] : kFields)
-        text.replace(QString::fromUtf8(option), QString::fromUtf8(field));
+        text.replace(QString::fromUtf8(option), ExchangeDialogText(field));
+    text.replace(ExchangeDialogText(IDS_EX_CONSOLE_DESIGN),
+                 ExchangeDialogText(IDS_EX_FIELD_DESIGN));
     return text;
 }
 
@@ -249,16 +243,15 @@ void ImportEpanetNetwork(CQxApp& app) {
     QWidget* parent = app.MainFrame();
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("importEpanetDialog"));
-    dialog.setWindowTitle(QStringLiteral("Import EPANET network"));
+    dialog.setWindowTitle(ExchangeDialogText(IDS_EX_IMPORT_TITLE));
     auto* form = new QFormLayout(&dialog);
     const ImportFields fields = BuildImportDialog(dialog, form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Import as a study..."));
-    QPushButton* design = buttons->addButton(QStringLiteral("Design without a study..."),
+    buttons->button(QDialogButtonBox::Ok)->setText(ExchangeDialogText(IDS_EX_IMPORT_AS_STUDY));
+    QPushButton* design = buttons->addButton(ExchangeDialogText(IDS_EX_DESIGN_WITHOUT_STUDY),
                                              QDialogButtonBox::ActionRole);
     design->setObjectName(QStringLiteral("designWithoutStudy"));
-    design->setToolTip(QStringLiteral("Size a network of any size straight from the file: the "
-                                      "report and the design as an EPANET network"));
+    design->setToolTip(ExchangeDialogText(IDS_EX_DESIGN_TIP));
     form->addRow(buttons);
     enum Choice { Import = QDialog::Accepted, Design = 2 };
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
@@ -282,19 +275,18 @@ void ExportToEpanet(CQxApp& app) {
     CQxDoc& doc = app.Document();
     // A reopened study's design is made again at the elevation its result text gives.
     if (!doc.SizedDesign()) {
-        QMessageBox::information(parent, QStringLiteral("Export to EPANET"),
-                                 QStringLiteral("The study has no sized design: run the network "
-                                                "check and the sizing first."));
+        QMessageBox::information(parent, ExchangeDialogText(IDS_EX_EXPORT_TITLE),
+                                 ExchangeDialogText(IDS_EX_NOTHING_TO_EXPORT));
         return;
     }
     const QString path =
-        AskSavePath(parent, QStringLiteral("Export to EPANET"), StartFolder(doc),
-                    QStringLiteral("EPANET networks (*.inp)"), QStringLiteral("inp"));
+        AskSavePath(parent, ExchangeDialogText(IDS_EX_EXPORT_TITLE), StartFolder(doc),
+                    ExchangeDialogText(IDS_EX_NETWORK_FILTER), QStringLiteral("inp"));
     if (path.isEmpty())
         return;
     std::string error;
     if (!exchange::ExportDesign(doc, LocalPath(path), error))
-        QMessageBox::warning(parent, QStringLiteral("Export to EPANET"), FromUtf8(error));
+        QMessageBox::warning(parent, ExchangeDialogText(IDS_EX_EXPORT_TITLE), FromUtf8(error));
 }
 
 } // namespace qx

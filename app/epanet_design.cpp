@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/epanet_commands.h"
+#include "app/exchange_strings.h"
 #include "app/qx_app.h"
 #include "drawing/design.h"
 #include "drawing/plan.h"
@@ -20,7 +21,10 @@ namespace qx {
 
 namespace {
 
-const QString kTitle = QStringLiteral("Design without a study");
+// The title of its message boxes.
+QString Title() {
+    return ExchangeDialogText(IDS_EX_DESIGN_TITLE);
+}
 
 // The error lines of the design's check and sizing, shown when they fail.
 class ErrorLines : public CErrorViewLink {
@@ -73,16 +77,15 @@ ImportRun DesignWithoutStudy(CQxApp& app, const QString& network,
                              const exchange::ImportOptions& options) {
     QWidget* parent = app.MainFrame();
     if (options.cataloguePath.empty()) {
-        QMessageBox::warning(parent, kTitle,
-                             QStringLiteral("A design needs the diameter catalogue."));
+        QMessageBox::warning(parent, Title(), ExchangeDialogText(IDS_EX_NEEDS_CATALOGUE));
         return ImportRun::Again;
     }
     const QFileInfo source(network);
     const QString designPath =
-        AskSavePath(parent, QStringLiteral("The design as an EPANET network"),
+        AskSavePath(parent, ExchangeDialogText(IDS_EX_DESIGN_FILE_TITLE),
                     source.absolutePath() + QLatin1Char('/') + source.completeBaseName() +
                         QStringLiteral("-design.inp"),
-                    QStringLiteral("EPANET networks (*.inp)"), QStringLiteral("inp"));
+                    ExchangeDialogText(IDS_EX_NETWORK_FILTER), QStringLiteral("inp"));
     if (designPath.isEmpty())
         return ImportRun::Again;
     const QString reportPath = ReportPath(designPath);
@@ -95,14 +98,14 @@ ImportRun DesignWithoutStudy(CQxApp& app, const QString& network,
     exchange::ImportReport read;
     std::string error;
     if (!exchange::LoadDesignNetwork(LocalPath(network), options, doc, read, error)) {
-        QMessageBox::warning(parent, kTitle, ForDialog(error));
+        QMessageBox::warning(parent, Title(), ForDialog(error));
         return ImportRun::Again;
     }
     doc.NewResultsFile();
     doc.CheckNetwork(false);
     if (!doc.m_bDataOK) {
-        QMessageBox::warning(parent, kTitle,
-                             QStringLiteral("The network check did not pass.\n\n") + errors.Text());
+        QMessageBox::warning(parent, Title(),
+                             ExchangeDialogText(IDS_EX_CHECK_FAILED) + errors.Text());
         return ImportRun::Again;
     }
     double z = doc.MinimumTankElevation();
@@ -110,8 +113,8 @@ ImportRun DesignWithoutStudy(CQxApp& app, const QString& network,
     if (!app.StudyUi().AskTankHeight(&z, lowest))
         return ImportRun::Again;
     if (!doc.SizeNetwork(z)) {
-        QMessageBox::warning(parent, kTitle,
-                             QStringLiteral("The sizing did not complete.\n\n") + errors.Text());
+        QMessageBox::warning(parent, Title(),
+                             ExchangeDialogText(IDS_EX_SIZING_FAILED) + errors.Text());
         return ImportRun::Again;
     }
     // Every outlet served, unless the network's ends alone were asked for.
@@ -119,12 +122,10 @@ ImportRun DesignWithoutStudy(CQxApp& app, const QString& network,
         const std::vector<exchange::ShortOutlet> shortOutlets = exchange::ShortOutlets(doc);
         if (!shortOutlets.empty()) {
             QMessageBox::warning(
-                parent, kTitle,
-                QStringLiteral("The design does not serve the network: nothing was written.\n\n") +
+                parent, Title(),
+                ExchangeDialogText(IDS_EX_NOT_SERVED) +
                     QString::fromStdString(exchange::ShortOutletsText(shortOutlets, doc.m_names)) +
-                    QStringLiteral("\nA junction keeps the constraint flag that an export wrote "
-                                   "in its comment; \"Minimum pressure served at: the network's "
-                                   "ends alone\" takes the design as it is."));
+                    ExchangeDialogText(IDS_EX_NOT_SERVED_HINT));
             return ImportRun::Again;
         }
     }
@@ -134,18 +135,17 @@ ImportRun DesignWithoutStudy(CQxApp& app, const QString& network,
                                 error) ||
         !exchange::ReadWholeFile(doc.m_strResultsFile, report, error) ||
         !exchange::ReplaceFile(LocalPath(reportPath), report, error)) {
-        QMessageBox::warning(parent, kTitle, QString::fromUtf8(error.c_str()));
+        QMessageBox::warning(parent, Title(), QString::fromUtf8(error.c_str()));
         return ImportRun::Again;
     }
     ShowDesign(app, doc, read, reportPath);
     QMessageBox::information(
-        parent, kTitle,
-        QStringLiteral("%1 pipes sized for a tank elevation of %2 m%3: %4 Euro.\n\nThe report "
-                       "went to %5\nThe design to %6")
+        parent, Title(),
+        ExchangeDialogText(IDS_EX_DESIGNED)
             .arg(read.pipes)
             .arg(z, 0, 'f', 3)
             // The tank-elevation dialog gives the elevation to the millimetre.
-            .arg(std::fabs(z - lowest) < 0.0005 ? QStringLiteral(" (the lowest feasible)")
+            .arg(std::fabs(z - lowest) < 0.0005 ? ExchangeDialogText(IDS_EX_LOWEST_FEASIBLE)
                                                 : QString())
             .arg(QString::fromStdString(Cp1253ToUtf8(Commas(doc.CurrentDesign()->cost))))
             .arg(reportPath, designPath));

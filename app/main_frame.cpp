@@ -246,9 +246,9 @@ void CMainFrame::CreateMenu() {
     // studies' come with the list.
     for (const CommandRecord& c : Commands())
         if (c.id != cmd::ID_FILE_MRU_FIRST)
-            MakeAction(c.id, c.caption ? Utf(c.caption) : CommandTip(c.id));
+            MakeAction(c.id, Caption(c) ? Utf(Caption(c)) : CommandTip(c.id));
     for (const MenuRecord& record : Menus()) {
-        QMenu* menu = menuBar()->addMenu(Utf(record.caption));
+        QMenu* menu = menuBar()->addMenu(Utf(Caption(record)));
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
         bool afterRecent = false;
         for (const MenuEntry& entry : record.entries) {
@@ -557,7 +557,8 @@ void CMainFrame::UpdateCommand(int id, QAction* action) {
         doc.OnUpdateCommand(ui);
         break;
     case CommandOwner::Application:
-        break; // always enabled
+        m_owner.OnUpdateAppCommand(ui); // enabled; the language checked as the setting says
+        break;
     }
     action->setEnabled(ui.m_bEnabled);
     if (action->isCheckable())

@@ -14,6 +14,8 @@
 #include <map>
 #include <vector>
 
+#include "study/commands.h"
+
 class QLabel;
 class QResizeEvent;
 class QMenu;
@@ -129,6 +131,8 @@ public:
     // The application's commands (New, Open, Save, recent files, About, help); false when
     // id is none of them.
     virtual bool OnAppCommand(int id) = 0;
+    // The state of one of them (the language entries are checked as the setting says).
+    virtual void OnUpdateAppCommand(CCmdUI& ui) = 0;
     // Offers to save a modified study; false when the user cancelled.
     virtual bool SaveModified() = 0;
     virtual QStringList RecentFiles() const = 0;

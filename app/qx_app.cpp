@@ -17,6 +17,7 @@
 
 #include "app/epanet_commands.h"
 #include "app/example_copy.h"
+#include "app/language_setting.h"
 #include "app/strings.h"
 #include "framework/study_events.h"
 #include "study/commands.h"
@@ -59,6 +60,14 @@ CCommandLineInfo CCommandLineInfo::Parse(const QStringList& arguments) {
             print = true;
         } else if (a == QLatin1String("--pdf") && i + 1 < arguments.size()) {
             info.m_strPdfFile = arguments[++i];
+        } else if ((a == QLatin1String("--language") && i + 1 < arguments.size()) ||
+                   a.startsWith(QLatin1String("--language="))) {
+            const QString word = a.contains(u'=') ? a.section(u'=', 1) : arguments[++i];
+            info.m_language = LanguageNamed(word.toStdString());
+            if (!info.m_language) {
+                info.m_strBadLanguage = word;
+                info.m_bError = true;
+            }
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             info.m_nShellCommand = Usage;
             return info;
@@ -411,6 +420,12 @@ bool CQxApp::OnAppCommand(int id) {
         }
         return true;
     }
+    if (IsLanguageCommand(id)) {
+        SetLanguageSetting(*m_pSettings, LanguageOfCommand(id));
+        QMessageBox::information(m_pMainWnd.get(), ShellText(IDS_APP_TITLE),
+                                 ShellText(IDS_LANGUAGE_NEXT_START));
+        return true;
+    }
     switch (id) {
     case cmd::ID_FILE_NEW:
         OnFileNew();
@@ -444,6 +459,11 @@ bool CQxApp::OnAppCommand(int id) {
     default:
         return false;
     }
+}
+
+void CQxApp::OnUpdateAppCommand(CCmdUI& ui) {
+    if (IsLanguageCommand(ui.m_nID) && m_pSettings)
+        ui.SetCheck(ui.m_nID == LanguageCommand(LanguageSetting(*m_pSettings)));
 }
 
 // Printing from the desktop's print action -----------------------------------------------

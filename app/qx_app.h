@@ -8,11 +8,13 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 #include "app/main_frame.h"
 #include "app/window_ui.h"
 #include "study/qxdoc.h"
 #include "study/study_message_handler.h"
+#include "text/language.h"
 
 namespace qx {
 
@@ -23,10 +25,13 @@ struct CCommandLineInfo {
     enum Shell { FileNew, FileOpen, FilePrint, Usage, Version };
     Shell m_nShellCommand = FileNew;
     QString m_strFileName;
-    QString m_strPdfFile; // --print into this PDF file instead of the printer
+    QString m_strPdfFile;               // --print into this PDF file instead of the printer
+    std::optional<Language> m_language; // --language el|en
+    QString m_strBadLanguage;           // --language with another word (an error too)
     bool m_bError = false;
 
-    // qx [STUDY] | qx --print STUDY [--pdf FILE] | qx --help | qx --version
+    // qx [--language el|en] [STUDY] | qx [--language el|en] --print STUDY [--pdf FILE] |
+    // qx --help | qx --version
     static CCommandLineInfo Parse(const QStringList& arguments);
 };
 
@@ -97,6 +102,7 @@ public:
     // CFrameOwner
     CQxDoc& Document() override { return m_doc; }
     bool OnAppCommand(int id) override;
+    void OnUpdateAppCommand(CCmdUI& ui) override;
     bool SaveModified() override;
     QStringList RecentFiles() const override { return m_recentFiles; }
     void OpenDropped(const QString& path) override;

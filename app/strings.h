@@ -28,13 +28,15 @@ namespace qx {
     X(IDS_PRINT_NOTHING, 2510) /* %1 the study */                                                  \
     X(IDS_PRINT_FAILED, 2511)  /* %1 the study */                                                  \
     X(IDS_USAGE, 2512)                                                                             \
-    X(IDS_CHARACTERISTIC_TAB, 2534) /* the tab of the characteristic's graph */                    \
-    X(IDS_PLAN_TAB, 2535)           /* the tab of the network plan */                              \
-    X(IDS_PROFILE_TAB, 2536)        /* the tab of the longitudinal profile */                      \
-    X(IDS_EXAMPLE_COPIED, 2537)     /* %1 the copy opened */                                       \
-    X(IDS_EXAMPLE_NOT_COPIED, 2538) /* %1 the example, %2 the reason */                            \
-    X(IDS_OPERATION_TAB, 2540)      /* the tab of the operation on demand */                       \
-    X(IDS_OPERATION_DIALOG, 2541)   /* the dialog of the operation on demand */                    \
+    X(IDS_UNKNOWN_LANGUAGE, 2550)    /* --language with a word it does not know, %1 the word */    \
+    X(IDS_LANGUAGE_NEXT_START, 2551) /* a language chosen in the View menu */                      \
+    X(IDS_CHARACTERISTIC_TAB, 2534)  /* the tab of the characteristic's graph */                   \
+    X(IDS_PLAN_TAB, 2535)            /* the tab of the network plan */                             \
+    X(IDS_PROFILE_TAB, 2536)         /* the tab of the longitudinal profile */                     \
+    X(IDS_EXAMPLE_COPIED, 2537)      /* %1 the copy opened */                                      \
+    X(IDS_EXAMPLE_NOT_COPIED, 2538)  /* %1 the example, %2 the reason */                           \
+    X(IDS_OPERATION_TAB, 2540)       /* the tab of the operation on demand */                      \
+    X(IDS_OPERATION_DIALOG, 2541)    /* the dialog of the operation on demand */                   \
     X(IDS_OPERATION_PROBABILITY, 2542)                                                             \
     X(IDS_OPERATION_COUNT, 2543)                                                                   \
     X(IDS_OPERATION_FILE, 2544)                                                                    \
@@ -75,7 +77,10 @@ namespace qx {
     X(IDS_PROMPT_APP_EXIT, cmd::ID_APP_EXIT)                                                       \
     X(IDS_PROMPT_VIEW_TOOLBAR, cmd::ID_VIEW_TOOLBAR)                                               \
     X(IDS_PROMPT_VIEW_STATUS_BAR, cmd::ID_VIEW_STATUS_BAR)                                         \
-    X(IDS_PROMPT_CLASSES, cmd::ID_CLASSES)
+    X(IDS_PROMPT_CLASSES, cmd::ID_CLASSES)                                                         \
+    X(IDS_PROMPT_LANGUAGE_SYSTEM, cmd::ID_LANGUAGE_SYSTEM)                                         \
+    X(IDS_PROMPT_LANGUAGE_GREEK, cmd::ID_LANGUAGE_GREEK)                                           \
+    X(IDS_PROMPT_LANGUAGE_ENGLISH, cmd::ID_LANGUAGE_ENGLISH)
 QX_TEXT_IDS(ShellStringId, QX_SHELL_TEXT_IDS);
 
 const StringTable& ShellStrings();

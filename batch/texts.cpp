@@ -3,6 +3,8 @@
 
 #include <span>
 
+#include "study/language.h"
+
 namespace qx::batch {
 
 namespace {
@@ -307,9 +309,9 @@ const StringTable& BatchStrings() {
 }
 
 void TellLanguage(Language language) {
-    SetLanguage(language);
-    // libsupport.so and libtabread.so keep a language of their own (their texts reach the
-    // console through the study's error lines): each is told here by its own exported call.
+    // qxbatch's own tables, and each library's (libsupport.so, libtabread.so and libexcept.so
+    // keep a language of their own; their texts reach the console through the error lines).
+    qx::TellLanguage(language);
 }
 
 } // namespace qx::batch

@@ -7,7 +7,8 @@
 #include <mutex>
 #include <ucontext.h>
 
-#include "text/codepage.h"
+#include "text/language.h"
+#include "text/string_table.h"
 
 namespace {
 
@@ -105,22 +106,43 @@ void InstallHandler() {
     });
 }
 
+// The fault texts in both languages (the library's own table, told its language at start).
+enum FaultTextId { IDS_FAULT = 1, IDS_FAULT_DIVIDE, IDS_FAULT_OVERFLOW, IDS_FAULT_INVALID };
+
+const qx::StringTable& FaultTexts() {
+    static const qx::StringTable table{
+        {IDS_FAULT, "Σφάλμα κινητής υποδιαστολής", "Floating-point fault"},
+        {IDS_FAULT_DIVIDE, "Σφάλμα κινητής υποδιαστολής: διαίρεση με το μηδέν",
+         "Floating-point fault: division by zero"},
+        {IDS_FAULT_OVERFLOW, "Σφάλμα κινητής υποδιαστολής: υπερχείλιση",
+         "Floating-point fault: overflow"},
+        {IDS_FAULT_INVALID, "Σφάλμα κινητής υποδιαστολής: μη επιτρεπτή πράξη",
+         "Floating-point fault: invalid operation"},
+    };
+    return table;
+}
+
+// The text of a fault, in the code page.
 const char* FaultText(unsigned int code) {
     switch (code) {
     case FPE_FLTDIV:
     case FPE_INTDIV:
-        return "Σφάλμα κινητής υποδιαστολής: διαίρεση με το μηδέν";
+        return FaultTexts().Get(IDS_FAULT_DIVIDE);
     case FPE_FLTOVF:
     case FPE_INTOVF:
-        return "Σφάλμα κινητής υποδιαστολής: υπερχείλιση";
+        return FaultTexts().Get(IDS_FAULT_OVERFLOW);
     case FPE_FLTINV:
-        return "Σφάλμα κινητής υποδιαστολής: μη επιτρεπτή πράξη";
+        return FaultTexts().Get(IDS_FAULT_INVALID);
     default:
-        return "Σφάλμα κινητής υποδιαστολής";
+        return FaultTexts().Get(IDS_FAULT);
     }
 }
 
 } // namespace
+
+extern "C" void ExceptSetLanguage(int language) {
+    qx::SetLanguage(qx::LanguageNumbered(language));
+}
 
 extern "C" void QxFaultTranslator(unsigned int code, void*) {
     throw new CExcept(code);
@@ -130,6 +152,7 @@ PreviousTranslator SetFaultTranslator(FaultTranslator translator) {
     ThrowPendingFault();
     const PreviousTranslator previous{t_translator, fegetexcept()};
     InstallHandler();
+    FaultTexts(); // made here, so that a fault never makes it in the signal handler
     t_translator = translator;
     if (translator)
         SetTraps(kGuardedTraps);
@@ -157,9 +180,9 @@ C87::~C87() {
 }
 
 CExcept::CExcept(unsigned int code) : m_code(code) {
-    const std::string text = qx::Utf8ToCp1253(FaultText(code));
-    const size_t n = std::min(text.size(), sizeof m_text - 1);
-    std::memcpy(m_text, text.data(), n);
+    const char* text = FaultText(code);
+    const size_t n = std::min(std::strlen(text), sizeof m_text - 1);
+    std::memcpy(m_text, text, n);
     m_text[n] = '\0';
 }
 

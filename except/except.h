@@ -53,6 +53,10 @@
 // The form of a thread's fault translator: the fault's code and its record.
 using FaultTranslator = void (*)(unsigned int code, void* record);
 
+// The language of the fault texts, as qx::Language numbers it (0 none told, 1 Greek, 2 English;
+// any other number counts as none told). Each program tells it once at start.
+extern "C" QX_EXCEPT_API void ExceptSetLanguage(int language);
+
 // The library's translator: throws a new CExcept for the fault.
 extern "C" QX_EXCEPT_API void QxFaultTranslator(unsigned int code, void* record);
 

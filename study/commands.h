@@ -35,6 +35,10 @@ enum CommandId : int {
     ID_PICTURE_PROFILE = 2532,
     ID_PICTURES_MAXIMIZE = 2533,
     ID_PICTURE_OPERATION = 2539,
+    // The language of the texts from the next start: the system's (the locale's), or one.
+    ID_LANGUAGE_SYSTEM = 2553,
+    ID_LANGUAGE_GREEK = 2554,
+    ID_LANGUAGE_ENGLISH = 2555,
     ID_VIEW_FIT = 2860,            // the plan: fit to window
     ID_PROFILE_OF_NODE = 2861,     // the plan: the profile to the node under the pointer
     ID_PROFILE_CHOOSE_NODE = 2862, // the profile: its node by number

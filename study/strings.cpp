@@ -5,45 +5,63 @@ namespace qx {
 namespace {
 
 constexpr StringEntry kEntries[] = {
-    {IDS_INCOMPATIBLE_FILE, "Ασύμβατο αρχείο δεδομένων"},
+    {IDS_INCOMPATIBLE_FILE, "Ασύμβατο αρχείο δεδομένων", "Incompatible data file"},
     {IDS_FILE_CONVERTED,
-     "Το αρχείο μετατράπηκε στην νέα version\nΤο αρχικό αρχείο φυλάχτηκε σαν\n%s"},
-    {IDS_BAD_NODE_NUMBER, "Σωλήνας %d. Απαράδεκτος αριθμός κόμβου %d"},
-    {IDS_BAD_CONSTRAINT, "Η δέσμευση γιά τον κόμβο %d πρέπει να είναι 0 ή 1"},
+     "Το αρχείο μετατράπηκε στην νέα version\nΤο αρχικό αρχείο φυλάχτηκε σαν\n%s",
+     "The file was converted to the new version\nThe original file was kept as\n%s"},
+    {IDS_BAD_NODE_NUMBER, "Σωλήνας %d. Απαράδεκτος αριθμός κόμβου %d",
+     "Pipe %d. Invalid node number %d"},
+    {IDS_BAD_CONSTRAINT, "Η δέσμευση γιά τον κόμβο %d πρέπει να είναι 0 ή 1",
+     "The constraint of node %d must be 0 or 1"},
     {IDS_ROUGHNESS_RANGE,
      "Γραμμή %d Η τραχύτητα %g mm πρέπει να είναι ίση ή μεγαλύτερη από %g mm και "
-     "μικρότερη ή ίση από %g mm"},
+     "μικρότερη ή ίση από %g mm",
+     "Row %d The roughness %g mm must be at least %g mm and at most %g mm"},
     {IDS_DIAMETER_RANGE,
      "Γραμμή %d Η εσωτερική διάμετρος %g mm πρέπει να είναι ίση ή μεγαλύτερη από %g "
-     "mm και μικρότερη ή ίση από %g mm"},
-    {IDS_COST_RANGE, "Γραμμή %d Το κόστος %g Euro πρέπει να είναι ίσο ή μεγαλύτερο από %g Euro και "
-                     "μικρότερο ή ίσο από %g Euro"},
+     "mm και μικρότερη ή ίση από %g mm",
+     "Row %d The inner diameter %g mm must be at least %g mm and at most %g mm"},
+    {IDS_COST_RANGE,
+     "Γραμμή %d Το κόστος %g Euro πρέπει να είναι ίσο ή μεγαλύτερο από %g Euro και "
+     "μικρότερο ή ίσο από %g Euro",
+     "Row %d The cost %g Euro must be at least %g Euro and at most %g Euro"},
     {IDS_VELOCITY_RANGE,
      "Γραμμή %d Η ταχύτητα %g m/sec πρέπει να είναι ίση ή μεγαλύτερη από %g m/sec και "
-     "μικρότερη ή ίση από %g m/sec"},
+     "μικρότερη ή ίση από %g m/sec",
+     "Row %d The velocity %g m/sec must be at least %g m/sec and at most %g m/sec"},
     {IDS_LENGTH_RANGE,
      "Γραμμή %d Το μήκος σωλήνα %g m πρέπει να είναι ίσο ή μεγαλύτερο από %g m και "
-     "μικρότερο ή ίσο από %g m"},
+     "μικρότερο ή ίσο από %g m",
+     "Row %d The pipe length %g m must be at least %g m and at most %g m"},
     {IDS_PIPE_FLOW_RANGE,
      "Γραμμή %d Η διαρρέουσα παροχή %g l/s πρέπει να είναι μεγαλύτερη από %g l/s και "
-     "μικρότερη ή ίση από %g l/s"},
+     "μικρότερη ή ίση από %g l/s",
+     "Row %d The pipe flow %g l/s must be greater than %g l/s and at most %g l/s"},
     {IDS_DEMAND_RANGE,
      "Κόμβος %d Η επικόμβια παροχή %g l/s πρέπει να είναι μεγαλύτερη ή ίση από %g l/s "
-     "και μικρότερη ή ίση από %g l/s"},
+     "και μικρότερη ή ίση από %g l/s",
+     "Node %d The node demand %g l/s must be at least %g l/s and at most %g l/s"},
     {IDS_PRESSURE_RANGE,
      "Κόμβος %d Η ελάχιστη απαιτουμένη πίεση %g m πρέπει να είναι μεγαλύτερη ή ίση "
-     "από %g m και μικρότερη ή ίση από %g m"},
+     "από %g m και μικρότερη ή ίση από %g m",
+     "Node %d The minimum required pressure %g m must be at least %g m and at most %g m"},
     {IDS_GROUND_RANGE,
      "Κόμβος %d Υψόμετρο εδάφους %g m πρέπει να είναι μεγαλύτερο ή ίσο από %g m και "
-     "μικρότερο ή ίσο από %g m"},
-    {IDS_HW_C_RANGE, "Γραμμή %d Ο συντελεστής C %g της Hazen-Williams πρέπει να είναι ίσος ή "
-                     "μεγαλύτερος από %g και μικρότερος ή ίσος από %g"},
-    {IDS_DAMAGED_FILE, "Κατεστραμμένο αρχείο δεδομένων\n%s"},
-    {IDS_FILE_ENDS_EARLY, "Το αρχείο τελειώνει πριν από το τμήμα END"},
-    {IDS_UNKNOWN_BLOCK, "Άγνωστο τμήμα \"%s\" (αρχείο νεότερης έκδοσης;)"},
-    {IDS_BAD_BLOCK, "Το τμήμα \"%s\" έχει λάθος μήκος"},
-    {IDS_BAD_FRICTION_LAW, "Άγνωστος τύπος γραμμικών απωλειών %d"},
-    {IDS_BAD_CLASSES, "Το τμήμα \"%s\" έχει λάθος κλάσεις πίεσης"},
+     "μικρότερο ή ίσο από %g m",
+     "Node %d The ground elevation %g m must be at least %g m and at most %g m"},
+    {IDS_HW_C_RANGE,
+     "Γραμμή %d Ο συντελεστής C %g της Hazen-Williams πρέπει να είναι ίσος ή "
+     "μεγαλύτερος από %g και μικρότερος ή ίσος από %g",
+     "Row %d The Hazen-Williams coefficient C %g must be at least %g and at most %g"},
+    {IDS_DAMAGED_FILE, "Κατεστραμμένο αρχείο δεδομένων\n%s", "Damaged data file\n%s"},
+    {IDS_FILE_ENDS_EARLY, "Το αρχείο τελειώνει πριν από το τμήμα END",
+     "The file ends before the END block"},
+    {IDS_UNKNOWN_BLOCK, "Άγνωστο τμήμα \"%s\" (αρχείο νεότερης έκδοσης;)",
+     "Unknown block \"%s\" (a file of a newer version?)"},
+    {IDS_BAD_BLOCK, "Το τμήμα \"%s\" έχει λάθος μήκος", "The block \"%s\" has a wrong length"},
+    {IDS_BAD_FRICTION_LAW, "Άγνωστος τύπος γραμμικών απωλειών %d", "Unknown friction law %d"},
+    {IDS_BAD_CLASSES, "Το τμήμα \"%s\" έχει λάθος κλάσεις πίεσης",
+     "The block \"%s\" has wrong pressure classes"},
     {IDS_CLASS_BORE,
      "Κλάση %d Η εσωτερική διάμετρος %g mm πρέπει να είναι ίση ή μεγαλύτερη από %g mm και "
      "μικρότερη ή ίση από %g mm",

@@ -18,7 +18,8 @@ using namespace qx::support;
 CStartMeleti::CStartMeleti(QWidget* parent)
     : CSupportDialog(IDD, parent), m_pDescription(new QLineEdit(this)),
       m_pCumulative(new QRadioButton(Text(IDT_CUMULATIVE_FLOW))),
-      m_pProbabilistic(new QRadioButton(Text(IDT_PROBABILISTIC_FLOW))) {
+      m_pProbabilistic(new QRadioButton(Text(IDT_PROBABILISTIC_FLOW))),
+      m_pCodePageWarning(new QLabel(this)) {
     setWindowTitle(Text(IDT_BASIC_PARAMS_CAPTION));
     RegisterControl(IDC_DESCRIPTION, m_pDescription);
     RegisterControl(IDC_CUMULATIVE, m_pCumulative);
@@ -32,6 +33,17 @@ CStartMeleti::CStartMeleti(QWidget* parent)
     auto* main = new QVBoxLayout(this);
     main->addWidget(new QLabel(Text(IDT_DESCRIPTION_LABEL), this));
     main->addWidget(m_pDescription);
+    // Said as it is typed: a character the study file cannot hold.
+    m_pCodePageWarning->setObjectName(QStringLiteral("codePageWarning"));
+    m_pCodePageWarning->setWordWrap(true);
+    m_pCodePageWarning->setStyleSheet(QStringLiteral("color: #b00000"));
+    m_pCodePageWarning->hide();
+    main->addWidget(m_pCodePageWarning);
+    connect(m_pDescription, &QLineEdit::textChanged, this, [this](const QString& text) {
+        const QString warning = CodePageWarning(text);
+        m_pCodePageWarning->setText(warning);
+        m_pCodePageWarning->setVisible(!warning.isEmpty());
+    });
     main->addWidget(mode);
     main->addStretch(1);
     main->addLayout(MakeButtonRow());
@@ -45,13 +57,14 @@ void CStartMeleti::OnInitDialog() {
 }
 
 void CStartMeleti::DoDataExchange(CDataExchange* pDX) {
+    ExchangeStudyText(pDX, IDC_DESCRIPTION, &m_strDescription);
     if (!pDX->m_bSaveAndValidate) {
-        m_pDescription->setText(m_strDescription);
         m_pCumulative->setChecked(m_nFlowMode == 0);
         m_pProbabilistic->setChecked(m_nFlowMode == 1);
         return;
     }
-    m_strDescription = m_pDescription->text();
+    if (pDX->Failed())
+        return;
     m_nFlowMode = m_pCumulative->isChecked() ? 0 : m_pProbabilistic->isChecked() ? 1 : -1;
 }
 
@@ -70,7 +83,7 @@ void StoreDescription(const QString& text, char* description) {
 
 int32_t qx::support::dialogs::GetBasicParams(QWidget* parent, char* description,
                                              int32_t* probabilistic) {
-    qx::FormatCInto(description, kDescriptionBuffer, Strings().Get(IDS_DESCRIPTION_PROMPT),
+    qx::FormatCInto(description, kDescriptionBuffer, TextOf(IDS_DESCRIPTION_PROMPT),
                     CStartMeleti::kMaxDescription);
     *probabilistic = 0;
     if (!QApplication::instance())

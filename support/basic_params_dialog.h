@@ -5,6 +5,7 @@
 
 #include "support/support_dialog.h"
 
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -29,4 +30,5 @@ private:
     QLineEdit* m_pDescription;
     QRadioButton* m_pCumulative;
     QRadioButton* m_pProbabilistic;
+    QLabel* m_pCodePageWarning; // shown while the description holds what the file cannot
 };

@@ -29,7 +29,7 @@ CCheckNodes::CCheckNodes(QWidget* parent)
 
 void CCheckNodes::OnInitDialog() {
     CSupportDialog::OnInitDialog();
-    const char* format = Strings().Get(IDS_CHECK_NODE_LINE);
+    const char* format = TextOf(IDS_CHECK_NODE_LINE);
     for (int j = 0; j < m_nCount; ++j) {
         const tagCheckNode& node = m_pNodes[j];
         const std::string line = qx::Cp1253ToUtf8(

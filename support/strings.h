@@ -30,6 +30,7 @@ constexpr int kLayoutTexts = 0x7000;
     X(IDS_NUMBER_BETWEEN, 1521)        /* own exchange: out of range, %1 and %2 the bounds */      \
     X(IDS_MIN_TANK_LEVEL, 1522)        /* the lowest tank elevation, %.3f */                       \
     X(IDS_CHECK_NODE_LINE, 1524)       /* one intermediate node: number, heads, ground */          \
+    X(IDS_NOT_IN_CODE_PAGE, 1540) /* a study's text field: %1 the characters it cannot keep */     \
     X(IDS_PLATFORM_PARSE_REAL, 0xF113) /* standard exchange: not a number */                       \
     X(IDS_PLATFORM_REAL_RANGE, 0xF114) /* standard exchange: out of range */                       \
     X(IDT_TUBES_CAPTION, kLayoutTexts) /* captions */                                              \
@@ -100,5 +101,9 @@ QX_TEXT_IDS(StringId, QX_SUPPORT_TEXT_IDS);
 
 // The library's one table; exported for the dialogs library (dialog_entries.h).
 QX_SUPPORT_API const StringTable& Strings();
+
+// The text of id in the language told to this library (SupportSetLanguage). The dialogs
+// library asks here: the language its own copy of the text module holds is never told.
+QX_SUPPORT_API const char* TextOf(int id);
 
 } // namespace qx::support

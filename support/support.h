@@ -67,6 +67,11 @@ QX_SUPPORT_API const char* Commas(double value);
 // conversion in every case.
 QX_SUPPORT_API int32_t SimpleFloatParse(const char* text, double* value);
 
+// The language of the library's texts, as qx::Language numbers it (0 none told, 1 Greek,
+// 2 English; any other number counts as none told). Each program tells it once at start,
+// before any text is shown; the dialogs library shows its texts in the same language.
+QX_SUPPORT_API void SupportSetLanguage(int32_t language);
+
 #ifdef __cplusplus
 }
 #endif

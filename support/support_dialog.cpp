@@ -15,7 +15,9 @@
 #include "support/alerts.h"
 #include "support/bitmap_button.h"
 #include "support/help.h"
+#include "support/strings.h"
 #include "support/widget_text.h"
+#include "text/codepage.h"
 
 using qx::ExchangeFailure;
 using qx::ExchangeKind;
@@ -31,8 +33,12 @@ QWidget* CDataExchange::PrepareControl(int id) {
 }
 
 void CDataExchange::Fail(const ExchangeFailure& failure) {
+    Fail(qx::support::FromCodePage(failure.text), failure.icon);
+}
+
+void CDataExchange::Fail(const QString& message, qx::MessageIcon icon) {
     m_bFailed = true;
-    qx::support::ShowMessage(m_pDialog, qx::support::FromCodePage(failure.text), failure.icon);
+    qx::support::ShowMessage(m_pDialog, message, icon);
     if (!m_pLastControl)
         return;
     m_pLastControl->setFocus(Qt::OtherFocusReason);
@@ -82,6 +88,31 @@ void CheckRange(ExchangeKind kind, CDataExchange* pDX, const double* value, doub
 }
 
 } // namespace
+
+QString CodePageWarning(const QString& text) {
+    const std::string outside = qx::OutsideCp1253(text.toStdString());
+    if (outside.empty())
+        return {};
+    return qx::support::Text(qx::support::IDS_NOT_IN_CODE_PAGE)
+        .arg(QString::fromStdString(outside));
+}
+
+void ExchangeStudyText(CDataExchange* pDX, int id, QString* text) {
+    if (pDX->Failed())
+        return;
+    QWidget* control = pDX->PrepareControl(id);
+    if (!pDX->m_bSaveAndValidate) {
+        SetControlText(control, *text);
+        return;
+    }
+    const QString entered = ControlText(control);
+    const QString warning = CodePageWarning(entered);
+    if (!warning.isEmpty()) {
+        pDX->Fail(warning, qx::MessageIcon::Exclamation);
+        return;
+    }
+    *text = entered;
+}
 
 void ExchangeNumberText(CDataExchange* pDX, int id, double* value) {
     ExchangeNumber(ExchangeKind::Own, pDX, id, value);

@@ -36,12 +36,21 @@ public:
     bool Failed() const { return m_bFailed; }
     // Shows the failure's message and puts the focus back on the last control.
     void Fail(const qx::ExchangeFailure& failure);
+    // The same with a message as a widget shows it.
+    void Fail(const QString& message, qx::MessageIcon icon);
 
 private:
     CSupportDialog* m_pDialog;
     QWidget* m_pLastControl = nullptr;
     bool m_bFailed = false;
 };
+
+// The exchange of a field whose text the study keeps in its code page (the description): the
+// save direction fails, saying which characters, where the code page cannot hold them all.
+QX_SUPPORT_API void ExchangeStudyText(CDataExchange* pDX, int id, QString* text);
+// What such a field says while its text holds characters the code page cannot hold; empty
+// when it holds none.
+QX_SUPPORT_API QString CodePageWarning(const QString& text);
 
 // The library's own exchange of a number with a control's text (strict parse, messages of
 // the library) and its range check.

@@ -39,8 +39,7 @@ CGetTankHeight::CGetTankHeight(QWidget* parent)
 void CGetTankHeight::OnInitDialog() {
     m_dHeight = RoundToMillimetres(m_dHeight);
     m_dMinimum = RoundToMillimetres(m_dMinimum);
-    m_pMinimumText->setText(
-        FromCodePage(qx::FormatC(Strings().Get(IDS_MIN_TANK_LEVEL), m_dMinimum)));
+    m_pMinimumText->setText(FromCodePage(qx::FormatC(TextOf(IDS_MIN_TANK_LEVEL), m_dMinimum)));
     CSupportDialog::OnInitDialog();
 }
 

@@ -5,7 +5,7 @@
 namespace qx::support {
 
 QString Text(int id) {
-    return FromCodePage(Strings().Get(id));
+    return FromCodePage(TextOf(id));
 }
 
 } // namespace qx::support

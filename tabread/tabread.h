@@ -113,6 +113,10 @@ QX_TABREAD_API int CopyFiles(const char* destination, const char* source, QxFile
 // The operating-system family test; this system always answers 1.
 QX_TABREAD_API int IsNT(void);
 
+// The language of the library's texts, as qx::Language numbers it (0 none told, 1 Greek,
+// 2 English; any other number counts as none told). Each program tells it once at start.
+QX_TABREAD_API void TabreadSetLanguage(int32_t language);
+
 #ifdef __cplusplus
 }
 #endif

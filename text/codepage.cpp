@@ -125,4 +125,19 @@ std::string Utf8ToCp1253(std::string_view utf8) {
     return out;
 }
 
+std::string OutsideCp1253(std::string_view utf8) {
+    std::string outside;
+    std::u32string seen;
+    for (size_t i = 0; i < utf8.size();) {
+        const char32_t cp = NextCodePoint(utf8, i);
+        if (cp == 0xFFFFFFFF || cp == 0 || CodePointToCp1253(cp) != 0)
+            continue;
+        if (seen.find(cp) != std::u32string::npos)
+            continue;
+        seen += cp;
+        AppendUtf8(outside, cp);
+    }
+    return outside;
+}
+
 } // namespace qx

@@ -24,6 +24,11 @@ unsigned char CodePointToCp1253(char32_t cp);
 std::string Cp1253ToUtf8(std::string_view cp1253);
 std::string Utf8ToCp1253(std::string_view utf8);
 
+// The characters of utf8 that the code page has no byte for (each once, in the order they
+// first come), as UTF-8; empty when the code page can hold the whole text. A field whose text
+// is kept in the code page tells its user these before they would turn into '?'.
+std::string OutsideCp1253(std::string_view utf8);
+
 // Where the first byte that is not part of well-formed UTF-8 lies, or npos when text is all
 // well-formed UTF-8.
 size_t FirstInvalidUtf8(std::string_view text);

@@ -27,6 +27,17 @@ void SetLanguage(Language language) {
     g_language.store(language, std::memory_order_relaxed);
 }
 
+Language LanguageNumbered(int number) {
+    switch (number) {
+    case static_cast<int>(Language::Greek):
+        return Language::Greek;
+    case static_cast<int>(Language::English):
+        return Language::English;
+    default:
+        return Language::Untold;
+    }
+}
+
 std::optional<Language> LanguageNamed(std::string_view name) {
     if (name == "el")
         return Language::Greek;

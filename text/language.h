@@ -15,6 +15,10 @@ enum class Language { Untold, Greek, English };
 Language CurrentLanguage();
 void SetLanguage(Language language);
 
+// The language of its number in the enum (as a library's C call takes it); Untold for a
+// number that names none.
+Language LanguageNumbered(int number);
+
 // "el" or "en" (as --language takes them); nothing for any other word.
 std::optional<Language> LanguageNamed(std::string_view name);
 

@@ -48,6 +48,11 @@ const char* StringTable::Find(int id) const {
     return it == m_texts.end() ? nullptr : it->second.c_str();
 }
 
+const char* StringTable::FindEnglish(int id) const {
+    const auto it = m_english.find(id);
+    return it == m_english.end() ? nullptr : it->second.c_str();
+}
+
 bool StringTable::Has(int id) const {
     return m_texts.count(id) != 0;
 }

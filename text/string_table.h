@@ -57,6 +57,10 @@ public:
     // nothing (the prompt of a command that has none).
     const char* Find(int id) const;
 
+    // The English of id, written beside its Greek, whatever the current language; nullptr
+    // where none is written (a test holds the program's tables to have each).
+    const char* FindEnglish(int id) const;
+
     // Whether the table has an entry for id.
     bool Has(int id) const;
 

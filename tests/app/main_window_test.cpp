@@ -757,7 +757,7 @@ void MainWindowTest::menusAndToolBarCarryTheCommands() {
     QCOMPARE(menus.size(), qsizetype(Menus().size()));
     for (size_t m = 0; m < Menus().size(); ++m) {
         const MenuRecord& record = Menus()[m];
-        QCOMPARE(menus[qsizetype(m)]->text(), Utf(record.caption));
+        QCOMPARE(menus[qsizetype(m)]->text(), Utf(Caption(record)));
         QStringList entries, shown;
         for (const MenuEntry& e : record.entries)
             entries << QString::number(e.id);

@@ -8,9 +8,11 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStatusBar>
 
 #include "app/example_copy.h"
+#include "app/language_setting.h"
 #include "app/process_dialogs.h"
 #include "app/qx_app.h"
 #include "support/bitmap_button.h"
@@ -24,12 +26,22 @@ namespace {
 
 // Runs the program with arguments and $TMPDIR set to tmp; its exit status (-1 when it did
 // not finish). Without a display, it has neither the offscreen platform nor an X display.
+// locale: the locale's variables the program sees (the others of them unset), or all as
+// they are when empty.
 int RunProgram(const QStringList& arguments, const QString& tmp, QString* errors = nullptr,
                QString* output = nullptr, bool display = true,
-               const QString& program = QStringLiteral(QX_PROGRAM)) {
+               const QString& program = QStringLiteral(QX_PROGRAM),
+               const QStringList& locale = {}) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TMPDIR"), tmp);
+    if (!locale.isEmpty()) {
+        for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+            env.remove(QString::fromLatin1(name));
+        for (const QString& variable : locale)
+            if (variable.contains(u'='))
+                env.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+    }
     if (display) {
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     } else {
@@ -73,6 +85,8 @@ private slots:
     void printActionPrintsTheResultTextBesideTheStudy();
     void wrongArgumentsAreRefused();
     void versionAndHelpNeedNoDisplay();
+    void theLanguageIsTheCommandLinesThenTheSettingsThenTheLocales();
+    void anUnknownLanguageIsRefused();
     void theManualPageHasEveryOptionOfTheUsage();
     void anExampleOpensAsACopyInTheDocuments();
     void anExampleCopyIsNeverOverwritten();
@@ -224,8 +238,97 @@ void StartTest::versionAndHelpNeedNoDisplay() {
 
     QString usage;
     QCOMPARE(RunProgram({QStringLiteral("--help")}, m_root, &errors, &usage, false), 0);
-    QVERIFY(usage.startsWith(QStringLiteral("usage: qx [STUDY.qx]\n")));
+    QVERIFY(usage.startsWith(QStringLiteral("usage: qx [--language el|en] [STUDY.qx]\n")));
     QVERIFY(usage.contains(QStringLiteral("qx --help | --version")));
+}
+
+void StartTest::theLanguageIsTheCommandLinesThenTheSettingsThenTheLocales() {
+    // What the program says about a study without results tells its language.
+    const QString greek = Utf("δεν έχει αποτελέσματα για εκτύπωση");
+    const QString english = QStringLiteral("has no results to print");
+    const QString none = QStringLiteral("-");        // no setting
+    const QString unset = QStringLiteral("UNSET=1"); // none of the locale's variables
+    const struct {
+        QString setting;
+        QStringList command;
+        QStringList locale;
+        QString says;
+    } cases[] = {
+        {none, {}, {unset}, greek}, // none told: as always
+        {none, {}, {QStringLiteral("LANG=C.UTF-8")}, greek},
+        {none, {}, {QStringLiteral("LANG=POSIX")}, greek},
+        {none, {}, {QStringLiteral("LANG=en_US.UTF-8")}, english},
+        {none, {}, {QStringLiteral("LANG=de_DE.UTF-8")}, english},
+        {none, {}, {QStringLiteral("LANG=el_GR.UTF-8")}, greek},
+        {none,
+         {},
+         {QStringLiteral("LC_ALL=el_GR.UTF-8"), QStringLiteral("LANG=en_US.UTF-8")},
+         greek},
+        {none,
+         {},
+         {QStringLiteral("LC_MESSAGES=en_GB.UTF-8"), QStringLiteral("LANG=el_GR.UTF-8")},
+         english},
+        {QStringLiteral("en"), {}, {QStringLiteral("LANG=el_GR.UTF-8")}, english},
+        {QStringLiteral("el"), {}, {QStringLiteral("LANG=en_US.UTF-8")}, greek},
+        {QStringLiteral("el"),
+         {QStringLiteral("--language"), QStringLiteral("en")},
+         {QStringLiteral("LANG=el_GR.UTF-8")},
+         english},
+        {none,
+         {QStringLiteral("--language"), QStringLiteral("el")},
+         {QStringLiteral("LANG=en_US.UTF-8")},
+         greek},
+        {QStringLiteral("en"),
+         {QStringLiteral("--language"), QStringLiteral("el")},
+         {unset},
+         greek},
+        {none, {QStringLiteral("--language=en")}, {QStringLiteral("LANG=el_GR.UTF-8")}, english},
+    };
+    const QString study = m_root + QStringLiteral("/nothing-here.qx");
+    for (const auto& c : cases) {
+        {
+            QSettings settings(QStringLiteral("Dravon"), QStringLiteral("Qx"));
+            SetLanguageSetting(settings, c.setting == none
+                                             ? std::nullopt
+                                             : LanguageNamed(c.setting.toStdString()));
+        }
+        QString errors;
+        QCOMPARE(RunProgram(c.command + QStringList{QStringLiteral("--print"), study}, m_root,
+                            &errors, nullptr, true, QStringLiteral(QX_PROGRAM), c.locale),
+                 1);
+        QVERIFY2(errors.contains(c.says), qPrintable(c.setting + u' ' + c.command.join(u' ') +
+                                                     u' ' + c.locale.join(u' ') + u' ' + errors));
+    }
+    QSettings settings(QStringLiteral("Dravon"), QStringLiteral("Qx"));
+    SetLanguageSetting(settings, std::nullopt);
+}
+
+void StartTest::anUnknownLanguageIsRefused() {
+    const struct {
+        QStringList arguments;
+        QString word; // the word the message names; none when no word was given
+    } cases[] = {
+        {{QStringLiteral("--language"), QStringLiteral("fr")}, QStringLiteral("fr")},
+        {{QStringLiteral("--language"), QStringLiteral("EN"), QStringLiteral("--help")},
+         QStringLiteral("EN")},
+        {{QStringLiteral("--language=gr")}, QStringLiteral("gr")},
+        {{QStringLiteral("--language")}, QString()},
+    };
+    for (const auto& c : cases) {
+        QString errors;
+        // A word it does not know is refused before the application starts, so without a
+        // display; a missing one as every other usage error.
+        QCOMPARE(RunProgram(c.arguments, m_root, &errors, nullptr, c.word.isEmpty()), 2);
+        QVERIFY2(errors.contains(QStringLiteral("usage: qx")), qPrintable(errors));
+        if (!c.word.isEmpty())
+            QVERIFY2(errors.contains(u'"' + c.word + u'"'), qPrintable(errors));
+    }
+    const CCommandLineInfo info =
+        CCommandLineInfo::Parse({QStringLiteral("qx"), QStringLiteral("--language"),
+                                 QStringLiteral("en"), QStringLiteral("a.qx")});
+    QVERIFY(!info.m_bError);
+    QCOMPARE(info.m_language, std::optional<Language>(Language::English));
+    QCOMPARE(info.m_nShellCommand, CCommandLineInfo::FileOpen);
 }
 
 void StartTest::theManualPageHasEveryOptionOfTheUsage() {

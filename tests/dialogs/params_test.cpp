@@ -66,6 +66,8 @@ private slots:
     void basicParamsReturnsDescriptionAndMode_data();
     void basicParamsReturnsDescriptionAndMode();
     void descriptionShowsTheModeDisabled();
+    void aDescriptionTheStudyFileCannotHoldIsRefusedWhenEntered_data();
+    void aDescriptionTheStudyFileCannotHoldIsRefusedWhenEntered();
     void generalDataExchange_data();
     void generalDataExchange();
     void generalDataReachesTheCallerOnlyOnOk();
@@ -153,6 +155,57 @@ void ParamsTest::descriptionShowsTheModeDisabled() {
     });
     QCOMPARE(GetDescription(nullptr, description, 1), 1);
     QCOMPARE(std::string(description), Cp("Μελέτη Β"));
+}
+
+void ParamsTest::aDescriptionTheStudyFileCannotHoldIsRefusedWhenEntered_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("outside"); // what the field says it cannot hold, once each
+    QTest::newRow("Greek and Latin") << Utf("Δίκτυο Άρδευσης ΐΰ net-1 € ° ²") << QString();
+    QTest::newRow("Czech") << Utf("Síť Ředitelství ř") << Utf("íťŘř");
+    QTest::newRow("Cyrillic twice") << Utf("Сеть 1 Сеть 2") << Utf("Сеть");
+    QTest::newRow("beyond the basic plane") << Utf("Δίκτυο 😀") << Utf("😀");
+}
+
+void ParamsTest::aDescriptionTheStudyFileCannotHoldIsRefusedWhenEntered() {
+    QFETCH(QString, typed);
+    QFETCH(QString, outside);
+    RecordingAlerts alerts;
+    CStartMeleti dlg;
+    dlg.m_strDescription = Utf("Μελέτη");
+    dlg.m_nFlowMode = 0;
+    dlg.InitDialog();
+    QVERIFY(qx::test::ShowActive(&dlg));
+    auto* warning = dlg.findChild<QLabel*>(QStringLiteral("codePageWarning"));
+    QVERIFY(warning);
+    QVERIFY(!warning->isVisible());
+    auto* field = ControlOf<QLineEdit>(&dlg, CStartMeleti::IDC_DESCRIPTION);
+    field->selectAll();
+    field->insert(typed); // as typing or pasting puts it in
+    QCOMPARE(field->text(), typed);
+    // Said as it is typed, and again (and refused) on OK.
+    QCOMPARE(warning->isVisible(), !outside.isEmpty());
+    dlg.OnOK();
+    if (outside.isEmpty()) {
+        QVERIFY(alerts.messages.empty());
+        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        QCOMPARE(dlg.m_strDescription, typed);
+        return;
+    }
+    const QString said = Utf("Το αρχείο της μελέτης δεν μπορεί να κρατήσει αυτούς τους "
+                             "χαρακτήρες: ") +
+                         outside;
+    QCOMPARE(warning->text(), said);
+    QCOMPARE(alerts.messages.size(), size_t(1));
+    QCOMPARE(alerts.messages[0].text, said);
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(dlg.m_strDescription, Utf("Μελέτη"));
+    QVERIFY(field->hasFocus());
+    // Once the user takes the characters out, the warning goes and OK holds.
+    field->setText(Utf("Μελέτη Β"));
+    QVERIFY(!warning->isVisible());
+    dlg.OnOK();
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
+    QCOMPARE(dlg.m_strDescription, Utf("Μελέτη Β"));
 }
 
 void ParamsTest::generalDataExchange_data() {

@@ -1,5 +1,5 @@
 // Every dialog drawn offscreen into the build tree (QX_SCREENSHOT_DIR) for a look at its
-// layout and its Greek text.
+// layout, with its Greek text (NAME.png) and its English (NAME-en.png).
 #include <QDir>
 #include <QFontDatabase>
 #include <QRawFont>
@@ -19,6 +19,7 @@ class ScreenshotsTest : public QObject {
     Q_OBJECT
 private slots:
     void theDesktopFontHasGreekLetters();
+    void everyDialog_data();
     void everyDialog();
 };
 
@@ -30,7 +31,17 @@ void ScreenshotsTest::theDesktopFontHasGreekLetters() {
         QVERIFY2(raw.supportsCharacter(ch), qPrintable(raw.familyName()));
 }
 
+void ScreenshotsTest::everyDialog_data() {
+    QTest::addColumn<int>("language"); // as SupportSetLanguage takes it
+    QTest::addColumn<QString>("suffix");
+    QTest::newRow("Greek") << 0 << QString();
+    QTest::newRow("English") << 2 << QStringLiteral("-en");
+}
+
 void ScreenshotsTest::everyDialog() {
+    QFETCH(int, language);
+    QFETCH(QString, suffix);
+    SupportSetLanguage(language);
     QVERIFY(QDir().mkpath(QStringLiteral(QX_SCREENSHOT_DIR)));
     ResetBufferElems();
     std::memcpy(InqDataElems(nullptr), "1   2   120.5", 13);
@@ -102,12 +113,13 @@ void ScreenshotsTest::everyDialog() {
         const QPixmap shot = dlg->grab();
         QVERIFY(!shot.isNull());
         const QString path = QStringLiteral(QX_SCREENSHOT_DIR "/") + QString::fromLatin1(name) +
-                             QStringLiteral(".png");
+                             suffix + QStringLiteral(".png");
         QVERIFY2(shot.save(path), qPrintable(path));
         dlg->OnCancel();
     }
     std::memset(index, 0, sizeof(int32_t) * 1500);
     ResetBufferClasses();
+    SupportSetLanguage(0);
 }
 
 QX_DIALOG_TEST_MAIN(ScreenshotsTest)

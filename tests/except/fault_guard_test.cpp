@@ -93,6 +93,23 @@ TEST(FaultGuard, EachFaultIsCaughtWithItsCodeAndText) {
     EXPECT_EQ(fine.value, 2.0);
 }
 
+// Told English, the library says its faults in English; told a number of no language, as always.
+TEST(FaultGuard, TheFaultTextIsInTheLanguageTheLibraryWasTold) {
+    const struct {
+        int language;
+        const char* text;
+    } cases[] = {
+        {2, "Floating-point fault: division by zero"},
+        {1, "Σφάλμα κινητής υποδιαστολής: διαίρεση με το μηδέν"},
+        {7, "Σφάλμα κινητής υποδιαστολής: διαίρεση με το μηδέν"},
+        {0, "Σφάλμα κινητής υποδιαστολής: διαίρεση με το μηδέν"},
+    };
+    for (const auto& c : cases) {
+        ExceptSetLanguage(c.language);
+        EXPECT_EQ(Guarded(Divide).text, c.text) << c.language;
+    }
+}
+
 TEST(FaultGuard, ThePreviousTrapStateComesBackExactly) {
     // A program that traps underflow of its own keeps exactly that after a guard.
     feclearexcept(FE_ALL_EXCEPT);

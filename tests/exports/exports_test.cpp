@@ -20,11 +20,12 @@ void ExpectExports(const char* library, const std::vector<std::string>& names) {
 
 TEST(Exports, Support) {
     std::vector<std::string> names = {
-        "ReadDataElems",  "ReadDataElems1", "ReadDataNodes", "ReadDataNodes1", "ReadDataTubes",
-        "InqIndexNodes",  "InqIndexNodes1", "PutConstraint", "Commas",         "SimpleFloatParse",
-        "GetTubes",       "GetElems",       "GetElems1",     "GetNodes",       "GetNodes1",
-        "GetBasicParams", "GetDescription", "GetGenData",    "GetOData",       "GetTankHeight",
-        "UserCheckNodes", "GetGenDataLaw",  "GetTubesLaw"};
+        "ReadDataElems",  "ReadDataElems1",   "ReadDataNodes",  "ReadDataNodes1",
+        "ReadDataTubes",  "InqIndexNodes",    "InqIndexNodes1", "PutConstraint",
+        "Commas",         "SimpleFloatParse", "GetTubes",       "GetElems",
+        "GetElems1",      "GetNodes",         "GetNodes1",      "GetBasicParams",
+        "GetDescription", "GetGenData",       "GetOData",       "GetTankHeight",
+        "UserCheckNodes", "GetGenDataLaw",    "GetTubesLaw",    "SupportSetLanguage"};
     for (const char* stem : {"Tubes", "Elems", "Elems1", "Nodes", "Nodes1"})
         for (const char* family :
              {"InqData", "InqBytes", "InqColumns", "InqMaxRows", "ResetBuffer", "WriteData"})
@@ -49,16 +50,17 @@ TEST(Exports, SupportDialogs) {
 }
 
 TEST(Exports, Tabread) {
-    ExpectExports(QX_TABREAD_SO,
-                  {"rtable", "raaa1", "raaaa1", "rbbb1", "rbbbb1", "PutNodeIndex", "GetTmpFileName",
-                   "CheckTmpPossibility", "UnlinkTmpFiles", "CopyFiles", "IsNT"});
+    ExpectExports(QX_TABREAD_SO, {"rtable", "raaa1", "raaaa1", "rbbb1", "rbbbb1", "PutNodeIndex",
+                                  "GetTmpFileName", "CheckTmpPossibility", "UnlinkTmpFiles",
+                                  "CopyFiles", "IsNT", "TabreadSetLanguage"});
 }
 
 TEST(Exports, Except) {
     ExpectExports(QX_EXCEPT_SO,
-                  {"QxFaultTranslator", "_ZN3C87C1E18PreviousTranslator", "_ZN3C87D1Ev",
-                   "_Z18SetFaultTranslatorPFvjPvE", "_ZNK7CExcept15GetErrorMessageEPcj",
-                   "_ZN7CExcept6DeleteEv", "_Z17ThrowPendingFaultv"});
+                  {"QxFaultTranslator", "ExceptSetLanguage", "_ZN3C87C1E18PreviousTranslator",
+                   "_ZN3C87D1Ev", "_Z18SetFaultTranslatorPFvjPvE",
+                   "_ZNK7CExcept15GetErrorMessageEPcj", "_ZN7CExcept6DeleteEv",
+                   "_Z17ThrowPendingFaultv"});
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 namespace {
 
 using qx::Cp1253ToUtf8;
+using qx::OutsideCp1253;
 using qx::Utf8ToCp1253;
 
 constexpr unsigned char kUndefined[] = {0x81, 0x88, 0x8A, 0x8C, 0x8D, 0x8E, 0x8F, 0x90, 0x98,
@@ -53,6 +54,25 @@ TEST(Codepage, WhatTheCodePageCannotSayBecomesAQuestionMark) {
     EXPECT_EQ(Utf8ToCp1253("\xC0\xAF"), "?");         // overlong '/'
     EXPECT_EQ(Utf8ToCp1253("\xED\xA0\x80"), "?");     // a surrogate
     EXPECT_EQ(Utf8ToCp1253(std::string("a\0b", 3)), std::string("a\0b", 3));
+}
+
+// What a field tells its user before it would become '?': each character the code page has no
+// byte for, once, in the order it first comes; nothing for text the code page holds whole.
+TEST(Codepage, TheCharactersOutsideTheCodePageAreToldEachOnce) {
+    const struct {
+        const char* text;
+        const char* outside;
+    } cases[] = {
+        {"", ""},           {"net-1 Δίκτυο ΐΰ € ° ² «»", ""},
+        {"Síť Řř", "íťŘř"}, {"Сеть Сеть", "Сеть"},
+        {"Δ 😀 Δ 😀", "😀"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OutsideCp1253(c.text), c.outside) << c.text;
+        // Whatever is left out, the rest is what the code page keeps.
+        const bool whole = std::string(c.outside).empty();
+        EXPECT_EQ(Utf8ToCp1253(c.text).find('?') == std::string::npos, whole) << c.text;
+    }
 }
 
 } // namespace

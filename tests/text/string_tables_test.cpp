@@ -1,13 +1,18 @@
 // Every id of each of our string tables has its text, and each table holds the texts of its
 // ids only, each once: a missing text would be handed out as an empty one without a word.
+// Each text of a table that is in both languages has its English too, with no Greek letter in
+// it and the same placeholders in the same order as its Greek.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <regex>
 #include <span>
 #include <string>
 #include <vector>
 
+#include "app/command_table.h"
+#include "app/exchange_strings.h"
 #include "app/strings.h"
 #include "batch/texts.h"
 #include "drawing/texts.h"
@@ -31,6 +36,8 @@ struct Table {
     std::vector<int> ids;                 // as the table gives them
     std::vector<int> enumIds;             // as its id enum declares them
     std::function<const char*(int)> find; // the table's text of an id, nullptr for none
+    // The table's English of an id, nullptr for none; empty for a table not yet in English.
+    std::function<const char*(int)> english = {};
 };
 
 template <typename Enum, size_t N> std::vector<int> EnumIds(const Enum (&every)[N]) {
@@ -50,34 +57,52 @@ std::vector<int> EntryIds(std::span<const qx::StringEntry> entries) {
     return ids;
 }
 
-std::function<const char*(int)> TextOf(const qx::StringTable& table) {
-    return [&table](int id) { return table.Find(id); };
+// The Greek as the table keeps it (the text under Greek), and the English written beside it.
+std::function<const char*(int)> GreekOf(const qx::StringTable& table) {
+    return [&table](int id) {
+        const qx::Language was = qx::CurrentLanguage();
+        qx::SetLanguage(qx::Language::Greek);
+        const char* text = table.Find(id);
+        qx::SetLanguage(was);
+        return text;
+    };
+}
+
+std::function<const char*(int)> EnglishOf(const qx::StringTable& table) {
+    return [&table](int id) { return table.FindEnglish(id); };
 }
 
 std::vector<Table> Tables() {
     using namespace qx;
     return {
         {"support", support::Strings().Ids(), EnumIds(support::kEveryStringId),
-         TextOf(support::Strings())},
+         GreekOf(support::Strings()), EnglishOf(support::Strings())},
         {"tabread", tabread::Strings().Ids(), EnumIds(tabread::kEveryStringId),
-         TextOf(tabread::Strings())},
+         GreekOf(tabread::Strings()), EnglishOf(tabread::Strings())},
         {"framework", framework::Strings().Ids(), EnumIds(framework::kEveryStringId),
-         TextOf(framework::Strings())},
-        {"shell", ShellStrings().Ids(), EnumIds(kEveryShellStringId), TextOf(ShellStrings())},
-        {"views", ViewStrings().Ids(), EnumIds(kEveryViewStringId), TextOf(ViewStrings())},
+         GreekOf(framework::Strings()), EnglishOf(framework::Strings())},
+        {"shell", ShellStrings().Ids(), EnumIds(kEveryShellStringId), GreekOf(ShellStrings()),
+         EnglishOf(ShellStrings())},
+        {"views", ViewStrings().Ids(), EnumIds(kEveryViewStringId), GreekOf(ViewStrings()),
+         EnglishOf(ViewStrings())},
+        {"exchange dialogs", ExchangeDialogStrings().Ids(), EnumIds(kEveryExchangeDialogTextId),
+         GreekOf(ExchangeDialogStrings()), EnglishOf(ExchangeDialogStrings())},
         {"document", EntryIds(kDocumentTexts), EnumIds(kEveryDocumentTextId),
-         TextOf(ProgramStrings())},
-        {"report", EntryIds(kReportTexts), EnumIds(kEveryReportTextId), TextOf(ProgramStrings())},
+         GreekOf(ProgramStrings()), EnglishOf(ProgramStrings())},
+        {"report", EntryIds(kReportTexts), EnumIds(kEveryReportTextId), GreekOf(ProgramStrings()),
+         EnglishOf(ProgramStrings())},
         {"check", EntryIds(kCheckTexts),
-         Both(EnumIds(kEveryCheckTextId), EnumIds(kEveryCommonTextId)), TextOf(ProgramStrings())},
-        {"sizing", EntryIds(kSizingTexts), EnumIds(kEverySizingTextId), TextOf(ProgramStrings())},
+         Both(EnumIds(kEveryCheckTextId), EnumIds(kEveryCommonTextId)), GreekOf(ProgramStrings()),
+         EnglishOf(ProgramStrings())},
+        {"sizing", EntryIds(kSizingTexts), EnumIds(kEverySizingTextId), GreekOf(ProgramStrings()),
+         EnglishOf(ProgramStrings())},
         {"drawing", EntryIds(kDrawingTexts), EnumIds(drawing::kEveryDrawingTextId),
-         TextOf(ProgramStrings())},
+         GreekOf(ProgramStrings()), EnglishOf(ProgramStrings())},
         {"qxbatch", batch::BatchStrings().Ids(),
          Both(EnumIds(batch::kEveryBatchTextId), EnumIds(batch::kEveryHelpTextId)),
-         TextOf(batch::BatchStrings())},
+         GreekOf(batch::BatchStrings()), EnglishOf(batch::BatchStrings())},
         {"exchange", exchange::ExchangeStrings().Ids(), EnumIds(exchange::kEveryExchangeTextId),
-         TextOf(exchange::ExchangeStrings())},
+         GreekOf(exchange::ExchangeStrings()), EnglishOf(exchange::ExchangeStrings())},
     };
 }
 
@@ -147,6 +172,98 @@ TEST(StringTables, EveryIdOfTheEnumHasItsTextAndNoTextIsWithoutAnId) {
         const std::vector<int> ids = Sorted(t.ids);
         EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "an id given twice";
     }
+}
+
+// The Greek letters (with their tonos and dialytika) in a code-page text.
+bool HasGreekLetter(const char* cp1253) {
+    for (const char* c = cp1253; *c; ++c) {
+        const char32_t cp = qx::Cp1253ToCodePoint(static_cast<unsigned char>(*c));
+        if (cp >= 0x0370 && cp <= 0x03FF)
+            return true;
+    }
+    return false;
+}
+
+// The placeholders of a text in order: printf's conversions ("%d", "%.2f", "%-20s") and
+// QString::arg's ("%1"); "%%" and a lone '%' (as in "(%)" or "95 % of") are none.
+std::vector<std::string> Placeholders(const char* text) {
+    static const std::regex placeholder(
+        R"(%(?:[-+#0]*[0-9]*(?:\.[0-9]+)?(?:l|ll|h|z)?[diouxXeEfgGcsp]|[0-9]+))");
+    std::vector<std::string> found;
+    const std::string s(text);
+    for (auto it = std::sregex_iterator(s.begin(), s.end(), placeholder);
+         it != std::sregex_iterator(); ++it)
+        found.push_back(it->str());
+    return found;
+}
+
+TEST(StringTables, PlaceholdersAreToldApart) {
+    const struct {
+        const char* text;
+        std::vector<std::string> placeholders;
+    } cases[] = {
+        {"Node %d Computed %.2f Required %.2f", {"%d", "%.2f", "%.2f"}},
+        {"between %1 and %2.", {"%1", "%2"}},
+        {"Increase of losses (%)", {}},
+        {"1.645 for 95 % of the time", {}},
+        {"%-20s|%5.1f|%u|%%", {"%-20s", "%5.1f", "%u"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Placeholders(c.text), c.placeholders) << c.text;
+    EXPECT_TRUE(HasGreekLetter(qx::Utf8ToCp1253("Κόμβος").c_str()));
+    EXPECT_TRUE(HasGreekLetter(qx::Utf8ToCp1253("Node ΐ").c_str()));
+    EXPECT_FALSE(HasGreekLetter(qx::Utf8ToCp1253("Cost (€/m) 2° ²").c_str()));
+}
+
+TEST(StringTables, EveryTextHasItsEnglishWithTheSamePlaceholdersAndNoGreekLetter) {
+    for (const Table& t : Tables()) {
+        if (!t.english)
+            continue;
+        SCOPED_TRACE(t.name);
+        for (int id : t.enumIds) {
+            const char* greek = t.find(id);
+            const char* english = t.english(id);
+            ASSERT_TRUE(greek) << "id " << id;
+            EXPECT_TRUE(english && *english) << "id " << id << " has no English";
+            if (!english)
+                continue;
+            EXPECT_FALSE(HasGreekLetter(english)) << "id " << id << ": " << english;
+            EXPECT_EQ(Placeholders(english), Placeholders(greek)) << "id " << id;
+        }
+    }
+}
+
+// The captions of the menus and of their commands: each Greek one has its English, and the
+// English shows under English only.
+TEST(StringTables, EveryGreekCaptionOfTheMenusHasItsEnglish) {
+    using namespace qx;
+    std::vector<std::pair<const char*, const char*>> captions;
+    for (const CommandRecord& c : Commands())
+        captions.emplace_back(c.caption, c.english);
+    for (const MenuRecord& m : Menus())
+        captions.emplace_back(m.caption, m.english);
+    int greek = 0;
+    for (const auto& [caption, english] : captions) {
+        if (!caption)
+            continue;
+        const std::string cp = Utf8ToCp1253(caption);
+        if (!HasGreekLetter(cp.c_str())) {
+            EXPECT_EQ(english, nullptr) << caption << " is English already";
+            continue;
+        }
+        ++greek;
+        ASSERT_TRUE(english && *english) << caption;
+        EXPECT_FALSE(HasGreekLetter(Utf8ToCp1253(english).c_str())) << english;
+    }
+    EXPECT_GE(greek, 2);
+    const MenuRecord& input = Menus()[3];
+    for (const auto& [language, expected] :
+         {std::pair{Language::Untold, input.caption}, std::pair{Language::Greek, input.caption},
+          std::pair{Language::English, input.english}}) {
+        SetLanguage(language);
+        EXPECT_STREQ(Caption(input), expected);
+    }
+    SetLanguage(Language::Untold);
 }
 
 // The program's table gathers the texts of several subsystems: no number is taken twice.
