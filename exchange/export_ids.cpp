@@ -63,7 +63,7 @@ std::string WithQuotedIdsPadded(const std::string& text) {
 }
 
 std::string ExportIds::Unique(const std::string& base, const std::string& suffix,
-                              std::set<std::string>& taken) {
+                              std::unordered_set<std::string>& taken) {
     for (int n = 1;; ++n) {
         // "ID~", then "ID~2"; "IDa", then "IDa~2".
         const std::string tail =
@@ -83,6 +83,7 @@ ExportIds::ExportIds(const CQxDoc& doc, const std::vector<size_t>& segments) {
     m_splits.resize(pipes);
     std::vector<int32_t> nodes = doc.NodesByNumber();
     nodes.insert(nodes.begin(), 1);
+    m_nodes.reserve(nodes.size());
     if (!m_named) {
         for (const int32_t n : nodes)
             m_nodes[n] = std::to_string(n);
@@ -103,7 +104,9 @@ ExportIds::ExportIds(const CQxDoc& doc, const std::vector<size_t>& segments) {
     }
     // Own IDs first, as they are; then the numbers of the nodes without one, and the IDs
     // made for the splits, none of them another's.
-    std::set<std::string> nodeIds, linkIds;
+    std::unordered_set<std::string> nodeIds, linkIds;
+    nodeIds.reserve(nodes.size());
+    linkIds.reserve(pipes);
     for (const int32_t n : nodes)
         if (const std::string* id = names.NodeId(n); id && nodeIds.insert(*id).second)
             m_nodes[n] = *id;

@@ -8,10 +8,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
+
+#include "study/node_store.h"
 
 namespace qx {
 class CQxDoc;
@@ -36,10 +37,10 @@ private:
     // base and suffix within 31 bytes, with "~2", "~3" ... until no ID in taken has it (the
     // suffix "~" is followed by the number alone).
     static std::string Unique(const std::string& base, const std::string& suffix,
-                              std::set<std::string>& taken);
+                              std::unordered_set<std::string>& taken);
 
     bool m_named = false;
-    std::map<int32_t, std::string> m_nodes;
+    NodeStore<std::string> m_nodes; // by node number
     std::vector<std::string> m_pipes;
     std::vector<std::vector<std::string>> m_segments, m_splits;
 };
