@@ -98,11 +98,18 @@ private:
         return true;
     }
     bool NewId(const std::string& id, std::unordered_set<std::string>& ids, const char* kind) {
-        if (Characters(id) > 31)
-            return Fail(FormatC("the ID \"%s\" is longer than 31 characters", id.c_str()));
-        if (!ids.insert(id).second)
-            return Fail(FormatC("the %s ID \"%s\" is used twice", kind, id.c_str()));
-        return true;
+        return IdFits(id) && (ids.insert(id).second || Twice(id, kind));
+    }
+    // A node's ID, with its place (InpNetwork::nodePlaces).
+    bool NewNode(const std::string& id, int place) {
+        return IdFits(id) && (m_net.nodePlaces.try_emplace(id, place).second || Twice(id, "node"));
+    }
+    bool IdFits(const std::string& id) {
+        return Characters(id) <= 31 ||
+               Fail(FormatC("the ID \"%s\" is longer than 31 characters", id.c_str()));
+    }
+    bool Twice(const std::string& id, const char* kind) {
+        return Fail(FormatC("the %s ID \"%s\" is used twice", kind, id.c_str()));
     }
 
     bool Junction(const Line& line);
@@ -115,7 +122,7 @@ private:
     std::string& m_error;
     std::string m_section;
     int m_line = 0;
-    std::unordered_set<std::string> m_nodeIds, m_linkIds;
+    std::unordered_set<std::string> m_linkIds;
     struct Pending {
         std::string id;
         std::string value;
@@ -226,7 +233,7 @@ bool Reader::Read(const std::string& text) {
 
 bool Reader::Junction(const Line& line) {
     if (!NeedFields(line, 2, "ID, elevation [, demand [, pattern]]") ||
-        !NewId(line.fields[0], m_nodeIds, "node"))
+        !NewNode(line.fields[0], static_cast<int>(m_net.junctions.size())))
         return false;
     InpJunction j;
     j.id = line.fields[0];
@@ -236,14 +243,14 @@ bool Reader::Junction(const Line& line) {
         return false;
     if (line.fields.size() > 2 && !Number(line.fields[2], "the demand", j.demand))
         return false;
-    m_net.junctions.push_back(j);
+    m_net.junctions.push_back(std::move(j));
     return true;
 }
 
 bool Reader::Source(const Line& line, bool tank) {
     if (!NeedFields(line, 2,
                     tank ? "ID, elevation, levels, diameter, volume" : "ID, head [, pattern]") ||
-        !NewId(line.fields[0], m_nodeIds, "node"))
+        !NewNode(line.fields[0], -1 - static_cast<int>(m_net.sources.size())))
         return false;
     // The study's tank stands at the elevation its sizing chooses: the file's own is only
     // checked for its form.
@@ -284,7 +291,7 @@ bool Reader::Pipe(const Line& line) {
             return Fail(FormatC("\"%s\" is not a pipe status (OPEN, CLOSED or CV)",
                                 line.fields[next].c_str()));
     }
-    m_net.pipes.push_back(p);
+    m_net.pipes.push_back(std::move(p));
     return true;
 }
 
@@ -334,26 +341,25 @@ bool Reader::Option(const Line& line) {
 
 // [DEMANDS] and [STATUS] may name objects defined further down the file.
 bool Reader::Resolve() {
-    std::unordered_map<std::string, size_t> junctions, pipes;
-    junctions.reserve(m_net.junctions.size());
-    pipes.reserve(m_net.pipes.size());
-    for (size_t j = 0; j < m_net.junctions.size(); ++j)
-        junctions.emplace(m_net.junctions[j].id, j);
-    for (size_t k = 0; k < m_net.pipes.size(); ++k)
-        pipes.emplace(m_net.pipes[k].id, k);
     for (const Pending& d : m_demands) {
         m_line = d.line;
         double value = 0;
         if (!Number(d.value, "the demand", value))
             return false;
-        const auto j = junctions.find(d.id);
-        if (j == junctions.end())
+        const auto j = m_net.nodePlaces.find(d.id);
+        if (j == m_net.nodePlaces.end() || j->second < 0)
             return Fail(FormatC("[DEMANDS] names \"%s\", which is not a junction", d.id.c_str()));
-        InpJunction& junction = m_net.junctions[j->second];
+        InpJunction& junction = m_net.junctions[static_cast<size_t>(j->second)];
         if (!junction.demands)
             junction.demand = 0;
         junction.demands = true;
         junction.demand += value;
+    }
+    std::unordered_map<std::string, size_t> pipes;
+    if (!m_statuses.empty()) {
+        pipes.reserve(m_net.pipes.size());
+        for (size_t k = 0; k < m_net.pipes.size(); ++k)
+            pipes.emplace(m_net.pipes[k].id, k);
     }
     for (const Pending& s : m_statuses) {
         m_line = s.line;
