@@ -30,8 +30,11 @@ std::string QuotedId(const std::string& id) {
     return id.find_first_of(" \t;") == std::string::npos ? id : "\"" + id + "\"";
 }
 
-std::string WithQuotedIdsPadded(const std::string& text) {
+std::string WithQuotedIdsPadded(std::string text) {
+    if (text.find('"') == std::string::npos)
+        return text;
     std::string out;
+    out.reserve(text.size());
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);

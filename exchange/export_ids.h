@@ -53,7 +53,7 @@ std::string QuotedId(const std::string& id);
 // counts a quoted ID short by the characters after its first blank and reads on past the
 // line's end by that much: into the blanks, not into the comment's words or the remains of
 // an earlier line. Comments are read trimmed, so nothing else changes.
-std::string WithQuotedIdsPadded(const std::string& text);
+std::string WithQuotedIdsPadded(std::string text);
 
 // The first bytes of UTF-8 text, at most count, no character cut.
 std::string FirstBytes(const std::string& text, size_t count);

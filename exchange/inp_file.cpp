@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -20,11 +21,11 @@ std::string Upper(std::string text) {
     return text;
 }
 
-std::string Trim(const std::string& text) {
+std::string Trim(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t\r\f\v");
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\f\v") - first + 1);
+    return std::string(text.substr(first, text.find_last_not_of(" \t\r\f\v") - first + 1));
 }
 
 // The characters of UTF-8 text.
@@ -41,8 +42,10 @@ struct Line {
     std::string comment;
 };
 
-Line SplitLine(const std::string& text) {
-    Line line;
+// Into line, whose storage the lines of a file share.
+void SplitLine(std::string_view text, Line& line) {
+    line.fields.clear();
+    line.comment.clear();
     std::string field;
     bool quoted = false, inField = false;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -69,7 +72,6 @@ Line SplitLine(const std::string& text) {
     }
     if (inField)
         line.fields.push_back(field);
-    return line;
 }
 
 class Reader {
@@ -151,16 +153,52 @@ const std::set<std::string> kRead = {"[TITLE]",       "[JUNCTIONS]", "[RESERVOIR
                                      "[PIPES]",       "[DEMANDS]",   "[STATUS]",     "[OPTIONS]",
                                      "[COORDINATES]", "[VERTICES]"};
 
+// At most how many node IDs and link IDs a file defines: the lines of the sections that do.
+struct IdCounts {
+    size_t nodes = 0, links = 0;
+};
+
+IdCounts CountIds(std::string_view text) {
+    IdCounts counts;
+    size_t* section = nullptr;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] != '[') {
+            if (section)
+                ++*section;
+            continue;
+        }
+        const std::string name = Upper(std::string(line.substr(first, 12)));
+        section = nullptr;
+        for (const char* nodes : {"[JUNCTIONS]", "[RESERVOIRS]", "[TANKS]"})
+            if (name.rfind(nodes, 0) == 0)
+                section = &counts.nodes;
+        for (const char* links : {"[PIPES]", "[PUMPS]", "[VALVES]"})
+            if (name.rfind(links, 0) == 0)
+                section = &counts.links;
+    }
+    return counts;
+}
+
 bool Reader::Read(const std::string& text) {
     size_t start = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         start = 3;
+    const IdCounts counts = CountIds(text);
+    m_net.nodePlaces.reserve(counts.nodes);
+    m_linkIds.reserve(counts.links);
     bool ended = false;
+    Line line;
     while (start <= text.size() && !ended) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos)
             end = text.size();
-        const std::string raw = text.substr(start, end - start);
+        const std::string_view raw = std::string_view(text).substr(start, end - start);
         start = end + 1;
         ++m_line;
         if (raw.find('\0') != std::string::npos)
@@ -170,7 +208,7 @@ bool Reader::Read(const std::string& text) {
                 m_net.title = Trim(raw);
             continue;
         }
-        const Line line = SplitLine(raw);
+        SplitLine(raw, line);
         if (line.fields.empty())
             continue;
         const std::string& first = line.fields[0];
