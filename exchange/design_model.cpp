@@ -67,7 +67,7 @@ bool LoadDesignNetwork(const std::string& inpPath, const ImportOptions& options,
         return false;
     FillDesignModel(net, catalogue, options.probabilistic, doc);
     SetStudyData(net, options, inpPath, &catalogue, doc, report.notes);
-    doc.m_names = report.names;
+    doc.m_names = std::move(report.names);
     doc.SetTitle(Utf8ToCp1253(inpPath));
     return true;
 }
