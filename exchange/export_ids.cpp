@@ -110,9 +110,14 @@ ExportIds::ExportIds(const CQxDoc& doc, const std::vector<size_t>& segments) {
     std::unordered_set<std::string> nodeIds, linkIds;
     nodeIds.reserve(nodes.size());
     linkIds.reserve(pipes);
-    for (const int32_t n : nodes)
-        if (const std::string* id = names.NodeId(n); id && nodeIds.insert(*id).second)
-            m_nodes[n] = *id;
+    // Both by number: the names walked beside the nodes.
+    auto named = names.nodes.begin();
+    for (const int32_t n : nodes) {
+        while (named != names.nodes.end() && named->first < n)
+            ++named;
+        if (named != names.nodes.end() && named->first == n && nodeIds.insert(named->second).second)
+            m_nodes[n] = named->second;
+    }
     for (const int32_t n : nodes)
         if (!m_nodes.count(n))
             m_nodes[n] = Unique(std::to_string(n), "", nodeIds);
