@@ -16,12 +16,17 @@
 
 namespace qx {
 
-QString HelpDirectory() {
+QString HelpDirectory(Language language) {
     const QByteArray forced = qgetenv("QX_HELP_DIR");
-    if (!forced.isEmpty())
-        return QString::fromLocal8Bit(forced);
-    return QDir::cleanPath(QCoreApplication::applicationDirPath() +
-                           QStringLiteral("/../share/qx/help"));
+    const QString greek = !forced.isEmpty()
+                              ? QString::fromLocal8Bit(forced)
+                              : QDir::cleanPath(QCoreApplication::applicationDirPath() +
+                                                QStringLiteral("/../share/qx/help"));
+    return language == Language::English ? greek + QStringLiteral("/en") : greek;
+}
+
+QString HelpDirectory() {
+    return HelpDirectory(CurrentLanguage());
 }
 
 QString HelpTopicFile(uint32_t context) {

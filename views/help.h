@@ -1,8 +1,9 @@
-// The help window: our own viewer of the Greek HTML topics installed with the program,
-// addressed by context number: 0 the contents, 0x20000 + dialog id the help of a dialog,
-// 0x30000 + error code the help of an error. The program installs one CHelpWindow as the
-// support library's help viewer (support::SetHelpViewer), so the dialogs' Help buttons and
-// the error view's double-click both end here.
+// The help window: our own viewer of the HTML topics installed with the program (a Greek set
+// and an English one, the run's language choosing), addressed by context number: 0 the
+// contents, 0x20000 + dialog id the help of a dialog, 0x30000 + error code the help of an
+// error. The program installs one CHelpWindow as the support library's help viewer
+// (support::SetHelpViewer), so the dialogs' Help buttons and the error view's double-click
+// both end here.
 #pragma once
 
 #include <QPointer>
@@ -12,6 +13,7 @@
 
 #include "support/help.h"
 #include "text/errors.h"
+#include "text/language.h"
 
 class QTextBrowser;
 
@@ -21,8 +23,12 @@ constexpr uint32_t kContentsHelpContext = 0;
 constexpr uint32_t kDialogHelpBase = 0x20000;
 // An error's topic: kErrorHelpBase + its code, for the codes of the error table (text/errors.h).
 
-// The folder of the topics: $QX_HELP_DIR when set, else share/qx/help beside the program's
-// folder (bin/../share/qx/help), which holds in the build tree as after installation.
+// The folder of the topics in language: the Greek set (for Greek and when no language was
+// chosen) in $QX_HELP_DIR when set, else in share/qx/help beside the program's folder
+// (bin/../share/qx/help), which holds in the build tree as after installation; the English set
+// in its sub-folder en.
+QString HelpDirectory(Language language);
+// The folder of the topics in the language of the run.
 QString HelpDirectory();
 // The topic file of a context number (in HelpDirectory()); empty when there is no such topic.
 QString HelpTopicFile(uint32_t context);

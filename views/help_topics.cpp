@@ -1,5 +1,6 @@
-// qx-help-topics TEMPLATES OUTPUT: writes the help topics from their templates, filling in
-// what the program's own tables declare, so that no topic keeps a copy of its own:
+// qx-help-topics TEMPLATES OUTPUT [el|en]: writes the help topics of one language (Greek unless
+// told) from their templates, filling in what the program's own tables declare, in that
+// language, so that no topic keeps a copy of its own:
 //
 //   {limit:NAME}      a limit of support/limits.h: diameters, pipes, network_nodes (the pipes
 //                     and the tank), highest_node, diameter_gap, cost_gap, or a cell's bound,
@@ -19,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -30,6 +32,7 @@
 #include "text/c_locale.h"
 #include "text/codepage.h"
 #include "text/errors.h"
+#include "text/language.h"
 
 namespace fs = std::filesystem;
 
@@ -72,21 +75,25 @@ std::string Limit(const std::string& name) {
     throw std::runtime_error("no limit named \"" + name + "\"");
 }
 
+// The title of each part of the study in both languages.
+struct AreaName {
+    ErrorArea area;
+    const char* greek;
+    const char* english;
+};
+constexpr AreaName kAreaNames[] = {
+    {ErrorArea::Diameters, "Διάμετροι εμπορίου", "Commercial diameters"},
+    {ErrorArea::Pipes, "Σωλήνες", "Pipes"},
+    {ErrorArea::Topology, "Τοπολογία", "Topology"},
+    {ErrorArea::Nodes, "Κόμβοι", "Nodes"},
+    {ErrorArea::Candidates, "Έλεγχος διαμέτρων εμπορίου", "Check of the commercial diameters"},
+    {ErrorArea::Sizing, "Διαμέτρηση και χαρακτηριστική", "Sizing and characteristic"},
+};
+
 const char* AreaTitle(ErrorArea area) {
-    switch (area) {
-    case ErrorArea::Diameters:
-        return "Διάμετροι εμπορίου";
-    case ErrorArea::Pipes:
-        return "Σωλήνες";
-    case ErrorArea::Topology:
-        return "Τοπολογία";
-    case ErrorArea::Nodes:
-        return "Κόμβοι";
-    case ErrorArea::Candidates:
-        return "Έλεγχος διαμέτρων εμπορίου";
-    case ErrorArea::Sizing:
-        return "Διαμέτρηση και χαρακτηριστική";
-    }
+    for (const AreaName& t : kAreaNames)
+        if (t.area == area)
+            return CurrentLanguage() == Language::English ? t.english : t.greek;
     return "";
 }
 
@@ -186,10 +193,14 @@ struct Topic {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: qx-help-topics TEMPLATES OUTPUT\n");
+    const std::optional<Language> language = argc == 3   ? Language::Greek
+                                             : argc == 4 ? LanguageNamed(argv[3])
+                                                         : std::nullopt;
+    if (!language) {
+        std::fprintf(stderr, "usage: qx-help-topics TEMPLATES OUTPUT [el|en]\n");
         return 2;
     }
+    SetLanguage(*language);
     const fs::path from = argv[1], to = argv[2];
     try {
         fs::create_directories(to);

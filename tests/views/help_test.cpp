@@ -1,11 +1,14 @@
-// The help window and its topics: every error code and every dialog has its Greek page,
-// every link between pages leads somewhere, and the window shows a topic by context number.
+// The help window and its topics: every error code and every dialog has its Greek page and its
+// English one, every link between pages leads somewhere, and the window shows a topic by
+// context number, in the language of the run.
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTextBrowser>
 #include <QWindow>
+#include <algorithm>
+#include <iterator>
 
 #include "support/dialogs.h"
 #include "support/support_dialog.h"
@@ -32,6 +35,9 @@ private slots:
     void everyContextHasItsTopic();
     void unknownContextsHaveNoTopic();
     void everyLinkLeadsToATopic();
+    void everyGreekTopicHasItsEnglish();
+    void theEnglishTopicsAreInEnglish();
+    void theWindowOpensTheSetOfTheLanguage();
     void theWindowShowsATopicByContext();
     void aMissingTopicSaysSo();
     void errorHelpGoesThroughTheInstalledViewer();
@@ -65,24 +71,89 @@ void HelpTest::unknownContextsHaveNoTopic() {
 }
 
 void HelpTest::everyLinkLeadsToATopic() {
-    const QDir dir(qx::HelpDirectory());
-    const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
-    QStringList reached;
-    for (const QString& name : dir.entryList({QStringLiteral("*.html")})) {
-        const QString html = Read(dir.filePath(name));
-        for (auto m = link.globalMatch(html); m.hasNext();) {
-            const QString target = m.next().captured(1);
-            if (target.startsWith(QStringLiteral("http")))
-                continue;
-            QVERIFY2(dir.exists(target), qPrintable(name + QStringLiteral(" -> ") + target));
-            reached << target;
+    for (const qx::Language language : {qx::Language::Greek, qx::Language::English}) {
+        const QDir dir(qx::HelpDirectory(language));
+        const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
+        QStringList reached;
+        for (const QString& name : dir.entryList({QStringLiteral("*.html")})) {
+            const QString html = Read(dir.filePath(name));
+            for (auto m = link.globalMatch(html); m.hasNext();) {
+                const QString target = m.next().captured(1);
+                if (target.startsWith(QStringLiteral("http")))
+                    continue;
+                QVERIFY2(dir.exists(target),
+                         qPrintable(dir.filePath(name) + QStringLiteral(" -> ") + target));
+                reached << target;
+            }
         }
+        // The contents page leads to every error and every dialog.
+        for (const qx::ErrorRecord& e : qx::kErrors)
+            QVERIFY(reached.contains(QStringLiteral("error-%1.html").arg(e.code)));
+        for (int id : kDialogIds)
+            QVERIFY(reached.contains(QStringLiteral("dialog-%1.html").arg(id)));
     }
-    // The contents page leads to every error and every dialog.
-    for (const qx::ErrorRecord& e : qx::kErrors)
-        QVERIFY(reached.contains(QStringLiteral("error-%1.html").arg(e.code)));
-    for (int id : kDialogIds)
-        QVERIFY(reached.contains(QStringLiteral("dialog-%1.html").arg(id)));
+}
+
+void HelpTest::everyGreekTopicHasItsEnglish() {
+    const QStringList greek =
+        QDir(qx::HelpDirectory(qx::Language::Greek)).entryList({QStringLiteral("*.html")});
+    const QStringList english =
+        QDir(qx::HelpDirectory(qx::Language::English)).entryList({QStringLiteral("*.html")});
+    QCOMPARE(greek.size(), static_cast<int>(std::size(qx::kErrors) + std::size(kDialogIds) + 1));
+    QCOMPARE(english, greek);
+    QCOMPARE(qx::HelpDirectory(qx::Language::English),
+             qx::HelpDirectory(qx::Language::Greek) + QStringLiteral("/en"));
+    QCOMPARE(qx::HelpDirectory(qx::Language::Untold), qx::HelpDirectory(qx::Language::Greek));
+}
+
+// The English pages hold no Greek letter of their own: their error lines are the error table's
+// texts (held to their English by the string tables' test), filled in the language of the page.
+void HelpTest::theEnglishTopicsAreInEnglish() {
+    const QDir dir(qx::HelpDirectory(qx::Language::English));
+    const QRegularExpression greekLetter(QStringLiteral("[\\x{0370}-\\x{03FF}]"));
+    const QRegularExpression errorLine(
+        QStringLiteral("<p class=\"line\">.*?</p>|<li><a href=\"error-.*?</li>"));
+    for (const QString& name : dir.entryList({QStringLiteral("*.html")})) {
+        QString html = Read(dir.filePath(name));
+        QVERIFY2(html.contains(QStringLiteral("<html lang=\"en\">")), qPrintable(name));
+        if (name.startsWith(QStringLiteral("error-"))) {
+            const QString code = name.mid(6).chopped(5);
+            QVERIFY2(html.contains(QStringLiteral("<p class=\"line\">%1: ").arg(code)),
+                     qPrintable(name));
+            QVERIFY2(html.contains(QStringLiteral("<h1>Error %1</h1>").arg(code)),
+                     qPrintable(name));
+        }
+        html.remove(errorLine);
+        const QRegularExpressionMatch greek = greekLetter.match(html);
+        QVERIFY2(!greek.hasMatch(),
+                 qPrintable(name + QStringLiteral(": ") +
+                            html.mid(std::max<qsizetype>(0, greek.capturedStart() - 40), 80)));
+    }
+}
+
+void HelpTest::theWindowOpensTheSetOfTheLanguage() {
+    struct Case {
+        qx::Language language;
+        const char* folder; // under the Greek set's folder
+        const char* heading;
+    };
+    const Case cases[] = {{qx::Language::English, "/en", "Error 205"},
+                          {qx::Language::Greek, "", "Λάθος 205"},
+                          {qx::Language::Untold, "", "Λάθος 205"}};
+    const QString greekSet = qx::HelpDirectory(qx::Language::Greek);
+    for (const Case& c : cases) {
+        qx::SetLanguage(c.language);
+        CHelpWindow window;
+        window.ShowTopic(0x30000 + 205);
+        QCOMPARE(window.Browser()->source().toLocalFile(),
+                 greekSet + QString::fromUtf8(c.folder) + QStringLiteral("/error-205.html"));
+        QVERIFY(window.Browser()->toPlainText().contains(QString::fromUtf8(c.heading)));
+        window.ShowTopic(qx::kContentsHelpContext);
+        QCOMPARE(window.Browser()->source().toLocalFile(),
+                 greekSet + QString::fromUtf8(c.folder) + QStringLiteral("/index.html"));
+        window.CloseWindow();
+    }
+    qx::SetLanguage(qx::Language::Untold);
 }
 
 void HelpTest::theWindowShowsATopicByContext() {

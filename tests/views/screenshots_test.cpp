@@ -9,9 +9,11 @@
 #include <QSplitter>
 #include <QSvgRenderer>
 #include <QTextBrowser>
+#include <string>
 
 #include "tests/dialogs/dialog_test.h"
 #include "tests/views/view_test.h"
+#include "text/language.h"
 #include "views/error_view.h"
 #include "views/graph_view.h"
 #include "views/help.h"
@@ -125,14 +127,20 @@ void ViewScreenshotsTest::graphs() {
     // The present-worth graph needs economic data: view_document_test draws it.
 }
 
+// The Greek topics as help-*.png, the English ones as help-en-*.png.
 void ViewScreenshotsTest::helpWindow() {
-    qx::CHelpWindow window;
-    window.ShowTopic(qx::kErrorHelpBase + 302);
-    QVERIFY(Save(window, "help-error-302.png"));
-    window.ShowTopic(qx::kDialogHelpBase + 1530);
-    QVERIFY(Save(window, "help-dialog-1530.png"));
-    window.ShowTopic(qx::kContentsHelpContext);
-    QVERIFY(Save(window, "help-contents.png"));
+    for (const qx::Language language : {qx::Language::Greek, qx::Language::English}) {
+        qx::SetLanguage(language);
+        const std::string prefix = language == qx::Language::English ? "help-en-" : "help-";
+        qx::CHelpWindow window;
+        window.ShowTopic(qx::kErrorHelpBase + 302);
+        QVERIFY(Save(window, (prefix + "error-302.png").c_str()));
+        window.ShowTopic(qx::kDialogHelpBase + 1530);
+        QVERIFY(Save(window, (prefix + "dialog-1530.png").c_str()));
+        window.ShowTopic(qx::kContentsHelpContext);
+        QVERIFY(Save(window, (prefix + "contents.png").c_str()));
+    }
+    qx::SetLanguage(qx::Language::Untold);
 }
 
 void ViewScreenshotsTest::threePanes() {
