@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -22,6 +23,13 @@ public:
     using const_iterator = typename std::vector<value_type>::const_iterator;
 
     NodeStore() = default;
+    // As a map takes them: a number given twice keeps its first record.
+    NodeStore(std::initializer_list<value_type> records) {
+        reserve(records.size());
+        for (const value_type& r : records)
+            if (Place(r.first) < 0)
+                Append(r.first, r.second);
+    }
     NodeStore(const NodeStore& other) = default;
     NodeStore(NodeStore&&) noexcept = default;
     NodeStore& operator=(NodeStore&&) noexcept = default;

@@ -91,6 +91,11 @@ TEST(NodeStore, FindsWhatAMapFinds) {
     ExpectSame(store, map, probes);
     const MNodes constructed(store);
     ExpectSame(constructed, map, probes);
+    // Records listed: a number given twice keeps its first, as a map's list does.
+    const MNodes listed = {{7, tagNode{0, 0, 1.5, 0, 0, 0}},
+                           {kMin, tagNode{0, 0, 2.5, 0, 0, 0}},
+                           {7, tagNode{0, 0, 3.5, 0, 0, 0}}};
+    ExpectSame(listed, {{7, 1.5}, {kMin, 2.5}}, probes);
 }
 
 } // namespace
