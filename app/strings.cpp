@@ -85,6 +85,8 @@ const StringTable& ShellStrings() {
          "Εμφάνιση ή απόκρυψη της γραμμής εργαλείων\nΕναλλαγή της γραμμής εργαλείων"},
         {IDS_PROMPT_VIEW_STATUS_BAR,
          "Εμφάνιση ή απόκρυψη της γραμμής κατάστασης\nΕναλλαγή της γραμμής κατάστασης"},
+        {IDS_PROMPT_CLASSES, "Εισαγωγή κλάσεων πίεσης των διαμέτρων εμπορίου\nΚλάσεις πίεσης",
+         "Enter the pressure classes of the commercial sizes\nPressure classes"},
     };
     return table;
 }

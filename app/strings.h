@@ -74,7 +74,8 @@ namespace qx {
     X(IDS_PROMPT_EDIT_UNDO, cmd::ID_EDIT_UNDO)                                                     \
     X(IDS_PROMPT_APP_EXIT, cmd::ID_APP_EXIT)                                                       \
     X(IDS_PROMPT_VIEW_TOOLBAR, cmd::ID_VIEW_TOOLBAR)                                               \
-    X(IDS_PROMPT_VIEW_STATUS_BAR, cmd::ID_VIEW_STATUS_BAR)
+    X(IDS_PROMPT_VIEW_STATUS_BAR, cmd::ID_VIEW_STATUS_BAR)                                         \
+    X(IDS_PROMPT_CLASSES, cmd::ID_CLASSES)
 QX_TEXT_IDS(ShellStringId, QX_SHELL_TEXT_IDS);
 
 const StringTable& ShellStrings();

@@ -108,6 +108,8 @@ int CWindowStudyUi::EditTable(TableDialog table, const StudyNames& names) {
         return RunGrid<CNodesDlg>(m_pMainWindow, NodeRowIds(names));
     case TableDialog::NodesProbabilistic:
         return RunGrid<CNodes1Dlg>(m_pMainWindow, NodeRowIds(names));
+    case TableDialog::Classes:
+        return RunGrid<CClassesDlg>(m_pMainWindow);
     }
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "batch/console_output.h"
 #include "batch/design_output.h"
 #include "batch/report_output.h"
+#include "batch/texts.h"
 #include "drawing/operation.h"
 #include "drawing/plan.h"
 #include "drawing/svg.h"
@@ -38,10 +39,9 @@ int Refuse(const std::string& message) {
 int ReadPlan(const Arguments& args, operation::ConfigurationPlan& plan) {
     const int given = args.Has("operating-probability") + args.Has("open-count") + args.Has("open");
     if (given != 1)
-        return Refuse("give one of --operating-probability P, --open-count K and --open FILE");
+        return Refuse(Say(IDS_QB_ONE_DRAW));
     if (args.Has("open") && (args.Has("configurations") || args.Has("seed")))
-        return Refuse("--configurations and --seed draw the configurations; --open FILE gives "
-                      "them: give one or the other");
+        return Refuse(Say(IDS_QB_DRAW_OR_OPEN));
     if (args.Has("operating-probability")) {
         plan.draw = operation::Draw::Probability;
         plan.probability = *args.Number("operating-probability");
@@ -69,15 +69,15 @@ int ReadInput(const Arguments& args, const char* option, std::string& bytes) {
 std::string DrawText(const operation::ConfigurationPlan& plan) {
     switch (plan.draw) {
     case operation::Draw::Probability:
-        return FormatC("each hydrant open with probability %g, seed %llu", plan.probability,
-                       static_cast<unsigned long long>(plan.seed));
+        return SayFormat(IDS_QB_DRAW_PROBABILITY, plan.probability,
+                         static_cast<unsigned long long>(plan.seed));
     case operation::Draw::OpenCount:
-        return FormatC("%d hydrants open in each, drawn uniformly, seed %llu", plan.openCount,
-                       static_cast<unsigned long long>(plan.seed));
+        return SayFormat(IDS_QB_DRAW_COUNT, plan.openCount,
+                         static_cast<unsigned long long>(plan.seed));
     case operation::Draw::Given:
         break;
     }
-    return "as the file gives them";
+    return Say(IDS_QB_DRAW_GIVEN);
 }
 
 // The summary: the share of configurations that satisfy every open hydrant, the hydrants
@@ -87,16 +87,20 @@ void PrintSummary(std::FILE* out, const operation::Network& net,
                   const operation::ConfigurationPlan& plan, const operation::Analysis& a,
                   operation::DischargeSource source, const std::string& dischargeFile) {
     const int64_t n = static_cast<int64_t>(a.configurations.size());
-    PrintTo(out, "%lld configurations (%s) of %zu hydrants, tank at %.3f m, design flow %.3f l/s\n",
-            static_cast<long long>(n), DrawText(plan).c_str(), net.hydrants.size(), net.elevation,
-            net.designFlow * 1000);
-    PrintTo(out, "the hydrants' discharges: %s\n",
-            source == operation::DischargeSource::DischargeFile ? dischargeFile.c_str()
-                                                                : "the study's node demands");
+    PrintTo(out, "%s",
+            SayFormat(IDS_QB_ANALYSIS_HEAD, static_cast<long long>(n), DrawText(plan).c_str(),
+                      net.hydrants.size(), net.elevation, net.designFlow * 1000)
+                .c_str());
+    const std::string discharges = source == operation::DischargeSource::DischargeFile
+                                       ? dischargeFile
+                                       : Say(IDS_QB_NODE_DEMANDS);
+    PrintTo(out, "%s", SayFormat(IDS_QB_DISCHARGES_FROM, discharges.c_str()).c_str());
     const int64_t satisfied = a.Satisfied();
-    PrintTo(out, "configurations with every open hydrant satisfied: %.1f %% (%lld of %lld)\n",
-            n ? 100.0 * static_cast<double>(satisfied) / static_cast<double>(n) : 100.0,
-            static_cast<long long>(satisfied), static_cast<long long>(n));
+    PrintTo(out, "%s",
+            SayFormat(IDS_QB_ALL_SATISFIED,
+                      n ? 100.0 * static_cast<double>(satisfied) / static_cast<double>(n) : 100.0,
+                      static_cast<long long>(satisfied), static_cast<long long>(n))
+                .c_str());
     std::vector<size_t> weak;
     for (size_t h = 0; h < a.hydrants.size(); ++h)
         if (a.hydrants[h].open > 0 && a.hydrants[h].Reliability() < operation::kReliableShare)
@@ -106,10 +110,9 @@ void PrintSummary(std::FILE* out, const operation::Network& net,
     });
     std::string worst;
     for (size_t i = 0; i < std::min<size_t>(3, weak.size()); ++i)
-        worst +=
-            FormatC("%snode %d %.1f %%", i ? ", " : "; the worst: ", net.hydrants[weak[i]].node,
-                    100 * a.hydrants[weak[i]].Reliability());
-    PrintTo(out, "hydrants under 95 %% reliability: %zu%s\n", weak.size(), worst.c_str());
+        worst += SayFormat(IDS_QB_WEAK_NODE, i ? ", " : Say(IDS_QB_THE_WORST).c_str(),
+                           net.hydrants[weak[i]].node, 100 * a.hydrants[weak[i]].Reliability());
+    PrintTo(out, "%s", SayFormat(IDS_QB_WEAK_HYDRANTS, weak.size(), worst.c_str()).c_str());
     double least = INFINITY, greatest = -INFINITY;
     for (const operation::ConfigurationFigures& c : a.configurations)
         if (std::isfinite(c.requiredElevation)) {
@@ -117,19 +120,18 @@ void PrintSummary(std::FILE* out, const operation::Network& net,
             greatest = std::max(greatest, c.requiredElevation);
         }
     if (std::isfinite(least))
-        PrintTo(out, "required tank elevation: least %.3f m, greatest %.3f m\n", least, greatest);
+        PrintTo(out, "%s", SayFormat(IDS_QB_REQUIRED_RANGE, least, greatest).c_str());
     else
-        PrintTo(out, "required tank elevation: none (no configuration opens a hydrant)\n");
+        PrintTo(out, "%s", Say(IDS_QB_REQUIRED_NONE).c_str());
     std::string pipes;
     size_t over = 0;
     for (size_t k = 0; k < a.pipes.size(); ++k)
         if (a.pipes[k].exceeded > 0 && ++over <= 3)
-            pipes +=
-                FormatC("%spipe %zu in %lld, up to %.2f m/s (%.0f %% of its limit)",
-                        over > 1 ? ", " : "; ", k + 1, static_cast<long long>(a.pipes[k].exceeded),
-                        a.pipes[k].topVelocity, 100 * a.pipes[k].topRatio);
-    PrintTo(out, "pipes above their velocity limit in some configuration: %zu%s%s\n", over,
-            pipes.c_str(), over > 3 ? ", ..." : "");
+            pipes += SayFormat(IDS_QB_FAST_PIPE, over > 1 ? ", " : "; ", k + 1,
+                               static_cast<long long>(a.pipes[k].exceeded), a.pipes[k].topVelocity,
+                               100 * a.pipes[k].topRatio);
+    PrintTo(out, "%s",
+            SayFormat(IDS_QB_FAST_PIPES, over, pipes.c_str(), over > 3 ? ", ..." : "").c_str());
 }
 
 // The outputs asked for, made before any is written.

@@ -5,6 +5,7 @@
 #include "batch/commands.h"
 #include "batch/console_output.h"
 #include "batch/study_session.h"
+#include "batch/texts.h"
 #include "text/c_locale.h"
 
 namespace qx::batch {
@@ -12,12 +13,11 @@ namespace qx::batch {
 namespace {
 
 void PrintCandidates(const CQxDoc& doc) {
-    PrintOut("Candidates (diameter mm, cost per metre, unit loss m/m):\n");
+    WriteOut(Say(IDS_QB_CANDIDATES));
     for (size_t i = 0; i + 1 < doc.m_candidateStart.size() && i < doc.m_tubes.size(); ++i) {
         const tagTube& t = doc.m_tubes[i];
-        PrintOut("%s", FormatC("Pipe %d (%d-%d) flow %.6f l/s\n", static_cast<int>(i + 1),
-                               t.firstNode, t.secondNode, t.flow * 1000)
-                           .c_str());
+        WriteOut(SayFormat(IDS_QB_CANDIDATE_PIPE, static_cast<int>(i + 1), t.firstNode,
+                           t.secondNode, t.flow * 1000));
         for (int32_t v = doc.m_candidateStart[i]; v < doc.m_candidateStart[i + 1]; ++v) {
             const tagDiaCFloss& c = doc.m_candidates[static_cast<size_t>(v)];
             PrintOut(
@@ -39,16 +39,16 @@ int RunCheck(const Arguments& args) {
     for (const std::string& line : session.ui.log)
         PrintOut("%s\n", Out(line).c_str());
     if (!session.errors.lines.empty()) {
-        PrintOut("Errors:\n");
+        WriteOut(Say(IDS_QB_ERRORS));
         for (const std::string& line : session.errors.lines)
             PrintOut("%s\n", Out(line).c_str());
     }
     if (!doc.HasAllTables()) {
-        PrintOut("The network check did not run: the study has no usable %s.\n",
-                 MissingTableName(doc));
+        WriteOut(SayFormat(IDS_QB_CHECK_DID_NOT_RUN, MissingTableName(doc).c_str()));
         return kExitFailed;
     }
-    PrintOut("Network check: %s\n", doc.m_bDataOK ? "passed" : "failed");
+    WriteOut(SayFormat(IDS_QB_NETWORK_CHECK,
+                       Say(doc.m_bDataOK ? IDS_QB_PASSED : IDS_QB_FAILED).c_str()));
     if (candidates && doc.m_bDataOK)
         PrintCandidates(doc);
     return doc.m_bDataOK ? kExitSuccess : kExitFailed;

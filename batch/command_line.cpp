@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <optional>
+#include <vector>
 
 #include "batch/console_output.h"
+#include "batch/texts.h"
 #include "exchange/epanet.h"
 #include "framework/file_output.h"
 #include "text/c_locale.h"
@@ -28,25 +32,39 @@ template <typename... Parts> std::string Cat(const Parts&... parts) {
     (text.append(std::string_view(parts)), ...);
     return text;
 }
-std::string Quoted(std::string_view text) {
-    return Cat("\"", text, "\"");
-}
-
-constexpr char kQuietHelp[] =
-    "no progress lines or notes on standard error; the outputs asked for, warnings and errors "
-    "still appear";
 
 std::string OptionUsage(const OptionSpec& o) {
     return Cat("--", o.name, o.valueName.empty() ? "" : " ", o.valueName);
 }
 
-std::string Usage(const Command& c) {
-    std::string usage = Cat("usage: qxbatch ", c.name);
+// qxbatch COMMAND with its arguments and options.
+std::string Synopsis(const Command& c) {
+    std::string synopsis = Cat("qxbatch ", c.name);
     for (const ArgumentSpec& a : c.arguments)
-        usage += a.required ? Cat(" ", a.name) : Cat(" [", a.name, "]");
+        synopsis += a.required ? Cat(" ", a.name) : Cat(" [", a.name, "]");
     for (const OptionSpec& o : c.options)
-        usage += o.required ? Cat(" ", OptionUsage(o)) : Cat(" [", OptionUsage(o), "]");
-    return usage + "\n";
+        synopsis += o.required ? Cat(" ", OptionUsage(o)) : Cat(" [", OptionUsage(o), "]");
+    return synopsis;
+}
+
+std::string Usage(const Command& c) {
+    return SayFormat(IDS_QB_USAGE, Synopsis(c).c_str());
+}
+
+// The columns UTF-8 text takes: one for each character.
+size_t Columns(std::string_view text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// The bytes of the first columns characters of UTF-8 text (all of it when shorter).
+size_t BytesOfColumns(std::string_view text, size_t columns) {
+    size_t bytes = 0;
+    for (size_t seen = 0; bytes < text.size(); ++bytes)
+        if ((static_cast<unsigned char>(text[bytes]) & 0xC0) != 0x80 && seen++ == columns)
+            break;
+    return bytes;
 }
 
 // A help line: the term in a column of its own, the text beside it (below a long term),
@@ -62,8 +80,9 @@ void HelpLine(std::FILE* out, const std::string& term, std::string_view text, si
     while (!text.empty()) {
         line.resize(indent, ' ');
         size_t take = text.size();
-        if (indent + take > kWidth) {
-            const size_t space = text.substr(0, kWidth - indent + 1).rfind(' ');
+        if (indent + Columns(text) > kWidth) {
+            const size_t space =
+                text.substr(0, BytesOfColumns(text, kWidth - indent + 1)).rfind(' ');
             take = space != std::string_view::npos && space != 0 ? space
                                                                  : std::min(text.find(' '), take);
         }
@@ -77,40 +96,31 @@ void HelpLine(std::FILE* out, const std::string& term, std::string_view text, si
 }
 
 void PrintCommandHelp(std::FILE* out, const Command& c) {
-    PrintTo(out, "%s\n%.*s.\n", Usage(c).c_str(), static_cast<int>(c.summary.size()),
-            c.summary.data());
+    PrintTo(out, "%s\n%s.\n", Usage(c).c_str(), Say(c.summary).c_str());
     if (!c.arguments.empty()) {
-        PrintTo(out, "\narguments:\n");
+        PrintTo(out, "%s", Say(IDS_QB_ARGUMENTS).c_str());
         for (const ArgumentSpec& a : c.arguments)
-            HelpLine(out, std::string(a.name), a.help);
+            HelpLine(out, std::string(a.name), Say(a.help));
     }
-    PrintTo(out, "\noptions (--option VALUE or --option=VALUE, anywhere after the command):\n");
+    PrintTo(out, "%s", Say(IDS_QB_OPTIONS).c_str());
     for (const OptionSpec& o : c.options)
-        HelpLine(out, OptionUsage(o), o.help);
-    HelpLine(out, "-q, --quiet", kQuietHelp);
-    HelpLine(out, "-h, --help", "this text");
-    PrintTo(out, "\nexit status:\n");
+        HelpLine(out, OptionUsage(o), Say(o.help));
+    HelpLine(out, "-q, --quiet", Say(IDS_QB_QUIET_HELP));
+    HelpLine(out, "-h, --help", Say(IDS_QB_THIS_TEXT));
+    PrintTo(out, "%s", Say(IDS_QB_EXIT_STATUS).c_str());
     for (const ExitSpec& e : c.exits)
-        HelpLine(out, std::to_string(static_cast<int>(e.status)), e.meaning, 5);
+        HelpLine(out, std::to_string(static_cast<int>(e.status)), Say(e.meaning), 5);
 }
 
 void PrintHelp(std::FILE* out, std::span<const Command> commands) {
-    PrintTo(out, "usage: qxbatch COMMAND [ARGUMENTS] [OPTIONS]\n"
-                 "       qxbatch --help | --version\n\ncommands:\n");
+    PrintTo(out, "%s", Say(IDS_QB_HELP_HEAD).c_str());
     // Each command with its arguments, then what it does on the line below.
-    for (const Command& c : commands) {
-        const std::string usage = Usage(c);
-        PrintTo(out, "  qxbatch%s      %.*s\n", usage.substr(usage.find(' ') + 8).c_str(),
-                static_cast<int>(c.summary.size()), c.summary.data());
-    }
-    PrintTo(out, "\nqxbatch COMMAND --help tells a command's arguments, options and exit "
-                 "statuses.\n"
-                 "An option takes its value as --option VALUE or --option=VALUE; a FILE "
-                 "written may be -,\nstandard output. --quiet: no progress lines or notes.\n\n"
-                 "Exit status, in every command:\n");
+    for (const Command& c : commands)
+        PrintTo(out, "  %s\n      %s\n", Synopsis(c).c_str(), Say(c.summary).c_str());
+    PrintTo(out, "%s%s%s", Say(IDS_QB_HELP_TAIL).c_str(), Say(IDS_QB_HELP_LANGUAGE).c_str(),
+            Say(IDS_QB_HELP_EXITS).c_str());
     for (const ExitSpec& e : kExitMeanings)
-        PrintTo(out, "  %d  %.*s\n", static_cast<int>(e.status), static_cast<int>(e.meaning.size()),
-                e.meaning.data());
+        PrintTo(out, "  %d  %s\n", static_cast<int>(e.status), Say(e.meaning).c_str());
 }
 
 // The number text of a Number or Integer value, checked.
@@ -119,10 +129,12 @@ double ReadNumber(const std::string& where, const std::string& text, const Optio
     const double value = decimal ? StrtodC(text.c_str(), nullptr) : 0;
     if (!decimal || !std::isfinite(value) ||
         (o.kind == ValueKind::Integer && value != std::floor(value)))
-        throw ArgumentError{Cat(where, ": ", Quoted(text), " is not ", o.expected)};
+        throw ArgumentError{
+            SayFormat(IDS_QB_NOT_A, where.c_str(), text.c_str(), Say(o.expected).c_str())};
     if (value < o.low || value > o.high)
-        throw ArgumentError{Cat(where, ": ", Quoted(text), " is not ", o.expected, " from ",
-                                FormatC("%.10g", o.low), " to ", FormatC("%.10g", o.high))};
+        throw ArgumentError{SayFormat(IDS_QB_NOT_A_FROM_TO, where.c_str(), text.c_str(),
+                                      Say(o.expected).c_str(), FormatC("%.10g", o.low).c_str(),
+                                      FormatC("%.10g", o.high).c_str())};
     return value;
 }
 
@@ -140,16 +152,16 @@ bool IsFile(ValueKind kind) {
 // After "--" on the command line a name starting with "-" is meant as one.
 void CheckFileName(const std::string& where, const std::string& text, ValueKind kind,
                    std::string_view valueName, bool optionsEnded = false) {
+    const std::string name(valueName);
     if (text.empty())
-        throw ArgumentError{Cat(where, ": a ", valueName, " name is expected, not \"\"")};
+        throw ArgumentError{SayFormat(IDS_QB_NAME_EXPECTED, where.c_str(), name.c_str())};
     if (text == "-" && kind == ValueKind::NewFile)
-        throw ArgumentError{Cat(where, ": a new ", valueName, " cannot be standard output")};
+        throw ArgumentError{SayFormat(IDS_QB_NEW_NOT_OUTPUT, where.c_str(), name.c_str())};
     if (text == "-" && IsInput(kind))
-        throw ArgumentError{
-            Cat(where, ": \"-\" (standard input) cannot be read here; give a ", valueName)};
+        throw ArgumentError{SayFormat(IDS_QB_NO_STANDARD_INPUT, where.c_str(), name.c_str())};
     if (!optionsEnded && text.size() > 1 && text[0] == '-')
-        throw ArgumentError{Cat(where, ": ", Quoted(text), " looks like an option, not a ",
-                                valueName, " (./", text, " names a file so called)")};
+        throw ArgumentError{SayFormat(IDS_QB_LOOKS_LIKE_OPTION, where.c_str(), text.c_str(),
+                                      name.c_str(), text.c_str())};
 }
 
 } // namespace
@@ -212,7 +224,7 @@ private:
                 words.help |= word.find('h') != std::string_view::npos;
                 words.quiet |= word.find('q') != std::string_view::npos;
             } else {
-                words.Fail(Cat("unknown option ", Quoted(word)));
+                words.Fail(SayFormat(IDS_QB_UNKNOWN_OPTION, std::string(word).c_str()));
             }
         }
         return words;
@@ -233,11 +245,12 @@ private:
         if (name == "help" || name == "quiet") {
             (name == "help" ? words.help : words.quiet) = true;
         } else if (!values) {
-            return words.Fail(Cat("unknown option ", Quoted(word.substr(0, equals))));
+            return words.Fail(
+                SayFormat(IDS_QB_UNKNOWN_OPTION, std::string(word.substr(0, equals)).c_str()));
         } else if (!option->valueName.empty()) {
             if (!valueJoined && i + 1 == argv.size())
-                return words.Fail(
-                    Cat("--", name, ": a ", option->valueName, " is expected after it"));
+                return words.Fail(SayFormat(IDS_QB_VALUE_EXPECTED, std::string(name).c_str(),
+                                            std::string(option->valueName).c_str()));
             values->emplace_back(valueJoined ? word.substr(equals + 1)
                                              : std::string_view(argv[++i]));
             return;
@@ -245,19 +258,20 @@ private:
             values->emplace_back(); // a flag
         }
         if (valueJoined)
-            words.Fail(Cat("--", name, " takes no value"));
+            words.Fail(SayFormat(IDS_QB_TAKES_NO_VALUE, std::string(name).c_str()));
     }
 
     void ReadPositional(const std::vector<std::string>& given, bool optionsEnded,
                         Arguments& args) const {
         const std::vector<ArgumentSpec>& specs = m_command.arguments;
         if (given.size() > specs.size())
-            throw ArgumentError{Cat("unexpected argument ", Quoted(given[specs.size()]))};
+            throw ArgumentError{SayFormat(IDS_QB_UNEXPECTED_ARGUMENT, given[specs.size()].c_str())};
         for (size_t i = 0; i < specs.size(); ++i) {
             const ArgumentSpec& a = specs[i];
             if (i >= given.size()) {
                 if (a.required)
-                    throw ArgumentError{Cat("missing ", a.name, ": ", a.help)};
+                    throw ArgumentError{SayFormat(IDS_QB_MISSING, std::string(a.name).c_str(),
+                                                  Say(a.help).c_str())};
                 continue;
             }
             const std::string& text = given[i];
@@ -274,7 +288,8 @@ private:
     static void ReadOption(const OptionSpec& o, const std::vector<std::string>& values,
                            Arguments& args) {
         if (values.empty() && o.required)
-            throw ArgumentError{Cat("missing ", OptionUsage(o), ": ", o.help)};
+            throw ArgumentError{
+                SayFormat(IDS_QB_MISSING, OptionUsage(o).c_str(), Say(o.help).c_str())};
         if (values.empty())
             return;
         const std::string where = Cat("--", o.name);
@@ -283,8 +298,7 @@ private:
             return;
         }
         if (values.size() > 1)
-            throw ArgumentError{
-                Cat(where, ": given ", std::to_string(values.size()), " times; give it once")};
+            throw ArgumentError{SayFormat(IDS_QB_GIVEN_TWICE, where.c_str(), values.size())};
         const std::string& text = values.front();
         double number = 0;
         switch (o.kind) {
@@ -311,7 +325,7 @@ private:
     void CheckFiles(const Arguments& args) const {
         std::vector<Arguments::Value> byDefault;
         for (const OptionSpec& o : m_command.options)
-            if (!o.standardOutputByDefault.empty() && !args.Has(o.name))
+            if (o.standardOutputByDefault != HelpTextId{} && !args.Has(o.name))
                 byDefault.push_back({o.name, files::kStandardOutput, 0, o.kind, OptionUsage(o)});
         std::vector<const Arguments::Value*> inputs, outputs;
         for (const Arguments::Value& v : byDefault)
@@ -322,28 +336,27 @@ private:
         std::erase_if(outputs, [](const Arguments::Value* v) { return !IsOutput(v->kind); });
         for (size_t i = 0; i < outputs.size(); ++i) {
             const Arguments::Value& out = *outputs[i];
-            const std::string named = Cat(out.label, ": ", Quoted(out.text), " is ");
+            // The output's file is one named already: id says which.
+            const auto taken = [&out](int id, const Arguments::Value& other) {
+                return ArgumentError{
+                    SayFormat(id, out.label.c_str(), out.text.c_str(), other.label.c_str()), false};
+            };
             for (size_t j = 0; j < i; ++j) {
                 if (out.text == files::kStandardOutput && outputs[j]->text == out.text)
                     throw ArgumentError{StandardOutputTwice(*outputs[j], out, byDefault), false};
                 if (out.text == outputs[j]->text || files::SameFile(out.text, outputs[j]->text))
-                    throw ArgumentError{Cat(named, "the file ", outputs[j]->label,
-                                            " names; give each output a file of its own"),
-                                        false};
+                    throw taken(IDS_QB_OUTPUT_IS_OUTPUT, *outputs[j]);
             }
             if (out.text == files::kStandardOutput)
                 continue;
             for (const Arguments::Value* in : inputs) {
                 if (files::SameFile(out.text, in->text))
-                    throw ArgumentError{Cat(named, "the file ", in->label, " names; ", kNever),
-                                        false};
+                    throw taken(IDS_QB_OUTPUT_IS_INPUT, *in);
                 if (in->kind == ValueKind::Study &&
                     files::SameFile(out.text, exchange::CoordinatesPath(in->text)))
-                    throw ArgumentError{
-                        Cat(named, "the coordinates file of ", in->label, "; ", kNever), false};
+                    throw taken(IDS_QB_OUTPUT_IS_COORDINATES, *in);
                 if (in->kind == ValueKind::Study && files::SameFile(out.text, NamesPath(in->text)))
-                    throw ArgumentError{Cat(named, "the names file of ", in->label, "; ", kNever),
-                                        false};
+                    throw taken(IDS_QB_OUTPUT_IS_NAMES, *in);
             }
             std::string error;
             const files::WriteMode mode = out.kind == ValueKind::NewFile
@@ -362,14 +375,11 @@ private:
                 continue;
             for (const OptionSpec& o : m_command.options)
                 if (o.name == v.name)
-                    return Cat(second.label, " -: standard output takes ",
-                               o.standardOutputByDefault, "; give ", v.label, " for it");
+                    return SayFormat(IDS_QB_STANDARD_OUTPUT_TAKES, second.label.c_str(),
+                                     Say(o.standardOutputByDefault).c_str(), v.label.c_str());
         }
-        return Cat(first.label, " and ", second.label,
-                   ": standard output takes one of them; give the other a file");
+        return SayFormat(IDS_QB_STANDARD_OUTPUT_TWICE, first.label.c_str(), second.label.c_str());
     }
-
-    static constexpr char kNever[] = "an output never takes the place of an input";
 
     const Command& m_command;
 };
@@ -415,7 +425,7 @@ int RunCommand(std::span<const Command> commands, std::string_view version, int 
     const std::string_view first = argv[1];
     if (first == "--version") {
         if (argc > 2) {
-            std::fprintf(stderr, "qxbatch: unexpected argument \"%s\" after --version\n", argv[2]);
+            std::fputs(SayFormat(IDS_QB_AFTER_VERSION, argv[2]).c_str(), stderr);
             return kExitUnusable;
         }
         PrintTo(stdout, "%.*s\n", static_cast<int>(version.size()), version.data());
@@ -432,7 +442,7 @@ int RunCommand(std::span<const Command> commands, std::string_view version, int 
         if (c.name == name)
             command = &c;
     if (!command) {
-        std::fprintf(stderr, "qxbatch: unknown command \"%s\" (qxbatch --help lists them)\n", name);
+        std::fputs(SayFormat(IDS_QB_UNKNOWN_COMMAND, name).c_str(), stderr);
         return kExitUnusable;
     }
     bool help = helpAsked, quiet = false;
@@ -445,8 +455,8 @@ int RunCommand(std::span<const Command> commands, std::string_view version, int 
             const std::string commandName(command->name);
             std::fprintf(stderr, "qxbatch %s: %s\n", commandName.c_str(), e.message.c_str());
             if (e.showUsage)
-                std::fprintf(stderr, "%s(qxbatch %s --help tells more)\n", Usage(*command).c_str(),
-                             commandName.c_str());
+                std::fprintf(stderr, "%s%s", Usage(*command).c_str(),
+                             SayFormat(IDS_QB_MORE_HELP, commandName.c_str()).c_str());
             return kExitUnusable;
         }
     }
@@ -458,12 +468,56 @@ int RunCommand(std::span<const Command> commands, std::string_view version, int 
     return command->run(args);
 }
 
+const char* Environment(const char* name) {
+    return std::getenv(name);
+}
+
+// --language el|en (or --language=el) before the command: taken out of words, with the
+// language it names; else the exit status, the value refused.
+int ReadLanguage(std::vector<char*>& words, std::optional<Language>& language) {
+    if (words.size() < 2)
+        return kExitSuccess;
+    const std::string_view word = words[1];
+    std::string_view name;
+    size_t taken = 0;
+    if (word == "--language") {
+        if (words.size() < 3) {
+            std::fputs(Say(IDS_QB_LANGUAGE_EXPECTED).c_str(), stderr);
+            return kExitUnusable;
+        }
+        name = words[2];
+        taken = 2;
+    } else if (word.starts_with("--language=")) {
+        name = word.substr(std::strlen("--language="));
+        taken = 1;
+    } else {
+        return kExitSuccess;
+    }
+    language = LanguageNamed(name);
+    if (!language) {
+        std::fputs(SayFormat(IDS_QB_BAD_LANGUAGE, std::string(name).c_str()).c_str(), stderr);
+        return kExitUnusable;
+    }
+    words.erase(words.begin() + 1, words.begin() + 1 + static_cast<std::ptrdiff_t>(taken));
+    return kExitSuccess;
+}
+
 } // namespace
 
 int RunCommandLine(std::span<const Command> commands, std::string_view version, int argc,
                    char** argv) {
+    // The locale's language until the command line says otherwise, for what is said about
+    // --language itself.
+    TellLanguage(ChooseLanguage(std::nullopt, std::nullopt, Environment));
+    std::vector<char*> words(argv, argv + argc);
+    std::optional<Language> chosen;
+    if (const int status = ReadLanguage(words, chosen))
+        return status;
+    if (chosen)
+        TellLanguage(*chosen);
     try {
-        return FinishStandardOutput(RunCommand(commands, version, argc, argv));
+        return FinishStandardOutput(
+            RunCommand(commands, version, static_cast<int>(words.size()), words.data()));
     } catch (const StandardOutputFailed& failed) {
         ReportStandardOutputFailure(failed.error);
         return kExitUnusable;

@@ -11,7 +11,9 @@
 namespace qx::batch {
 
 // Runs the command that argv names and returns the process's exit status; --version prints
-// the version line given.
+// the version line given. --language el|en before the command chooses the language of the run,
+// else the locale does (LC_ALL, LC_MESSAGES, LANG; none, C or POSIX: qxbatch's own messages
+// in English, the program's texts in Greek, as they have always been).
 int RunCommandLine(std::span<const Command> commands, std::string_view version, int argc,
                    char** argv);
 

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/texts.h"
+
 namespace qx::batch {
 
 // The process's exit status, one per kind of outcome, the same in every command.
@@ -33,13 +35,15 @@ enum class ValueKind {
     NewFile,    // a file made new: none may be there yet
 };
 
+// The texts of the table are numbers in qxbatch's string table (batch/texts.h), so that help
+// and messages come in the language of the run; names and value names are never translated.
 struct ArgumentSpec {
     std::string_view name; // as the usage shows it: STUDY, NETWORK.inp
     ValueKind kind;
-    std::string_view help;
+    HelpTextId help;
     bool required = true;
     // Number and Integer: what the value is, for messages, and its bounds.
-    std::string_view expected = {};
+    HelpTextId expected = {};
     double low = -HUGE_VAL;
     double high = HUGE_VAL;
 };
@@ -48,36 +52,35 @@ struct OptionSpec {
     std::string_view name;      // without the dashes
     std::string_view valueName; // as the usage shows it: Z, FILE; empty for a Flag
     ValueKind kind;
-    std::string_view help;
+    HelpTextId help;
     // Number and Integer: what the value is, for messages ("an elevation in metres"), and
     // its bounds.
-    std::string_view expected = {};
+    HelpTextId expected = {};
     double low = -HUGE_VAL;
     double high = HUGE_VAL;
     bool required = false; // the command cannot do without it
     // An output that goes to standard output when the option is not given: what it is ("the
-    // report"), for the refusal of a second output there; empty for any other option.
-    std::string_view standardOutputByDefault = {};
+    // report"), for the refusal of a second output there; none (0) for any other option.
+    HelpTextId standardOutputByDefault = {};
 };
 
 struct ExitSpec {
     ExitStatus status;
-    std::string_view meaning;
+    HelpTextId meaning;
 };
 
 // What each status means in every command.
 inline constexpr ExitSpec kExitMeanings[] = {
-    {kExitSuccess, "success"},
-    {kExitFailed, "the study has errors, or the run failed or was aborted"},
-    {kExitUnusable, "wrong arguments, or a file that cannot be used or written: an output "
-                    "then is missing or incomplete"},
+    {kExitSuccess, IDH_SUCCESS},
+    {kExitFailed, IDH_FAILED_ANY},
+    {kExitUnusable, IDH_UNUSABLE_ANY},
 };
 
 class Arguments;
 
 struct Command {
     std::string_view name;
-    std::string_view summary; // one line
+    HelpTextId summary; // one line
     std::vector<ArgumentSpec> arguments;
     std::vector<OptionSpec> options;
     std::vector<ExitSpec> exits; // what each status means for this command

@@ -1,4 +1,5 @@
 #include "batch/console_output.h"
+#include "batch/texts.h"
 
 #include <cerrno>
 #include <cstdarg>
@@ -80,8 +81,7 @@ int FinishStandardOutput(int status) {
 }
 
 void ReportStandardOutputFailure(int error) {
-    std::fprintf(stderr, "qxbatch: standard output: %s; the output is incomplete\n",
-                 std::strerror(error));
+    std::fputs(SayFormat(IDS_QB_STANDARD_OUTPUT_FAILED, std::strerror(error)).c_str(), stderr);
 }
 
 } // namespace qx::batch

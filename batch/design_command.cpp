@@ -12,6 +12,7 @@
 #include "batch/network_options.h"
 #include "batch/report_output.h"
 #include "batch/study_session.h"
+#include "batch/texts.h"
 #include "exchange/epanet.h"
 #include "exchange/outlets.h"
 #include "text/c_locale.h"
@@ -38,16 +39,14 @@ int RunDesign(const Arguments& args) {
     doc.CheckNetwork(false);
     if (!doc.m_bDataOK) {
         session.PrintLog();
-        std::fprintf(stderr, "qxbatch: %s: the network check did not pass\n", network.c_str());
+        std::fputs(SayFormat(IDS_QB_CHECK_FAILED, network.c_str()).c_str(), stderr);
         return kExitFailed;
     }
     double z = 0;
     if (const int status = session.SizingElevation(elevation, z))
         return status;
     if (!elevation)
-        Note("qxbatch: sized at the lowest feasible tank elevation, %.3f m (--elevation Z for "
-             "another)\n",
-             z);
+        Note("%s", SayFormat(IDS_QB_SIZED_AT_LOWEST, z).c_str());
     const int sized = doc.SizeNetwork(z);
     session.PrintLog();
     session.PrintOffendingNodes(false);
@@ -57,12 +56,10 @@ int RunDesign(const Arguments& args) {
     if (options.constrain != exchange::ConstrainedJunctions::Ends) {
         const std::vector<exchange::ShortOutlet> shortOutlets = exchange::ShortOutlets(doc);
         if (!shortOutlets.empty()) {
-            std::fprintf(stderr,
-                         "qxbatch: %s: %sqxbatch: a junction keeps the constraint flag that "
-                         "an export wrote in its comment; --constrain ends takes the design as "
-                         "it is\n",
-                         network.c_str(),
-                         exchange::ShortOutletsText(shortOutlets, doc.m_names).c_str());
+            std::fputs(SayFormat(IDS_QB_OUTLETS_SHORT, network.c_str(),
+                                 exchange::ShortOutletsText(shortOutlets, doc.m_names).c_str())
+                           .c_str(),
+                       stderr);
             return kExitFailed;
         }
     }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "batch/report_output.h"
+#include "batch/texts.h"
 #include "drawing/pdf.h"
 #include "exchange/design_csv.h"
 #include "framework/file_output.h"
@@ -24,7 +25,7 @@ int ReadStudyDesign(StudySession& session, const std::string& path,
         session.PrintLog();
         if (!ok)
             return kExitFailed;
-        session.NoteOffendingNodes("; they are marked in the picture");
+        session.NoteOffendingNodes(Say(IDS_QB_MARKED_IN_PICTURE));
     } else if (const int status = session.OpenChecked(path, false)) {
         return status;
     }
@@ -34,7 +35,7 @@ int ReadStudyDesign(StudySession& session, const std::string& path,
         return kExitFailed;
     }
     if (size && !design.sized) {
-        std::fprintf(stderr, "qxbatch: %s: the sizing left no design to draw\n", path.c_str());
+        std::fputs(SayFormat(IDS_QB_NOTHING_TO_DRAW_SIZED, path.c_str()).c_str(), stderr);
         return kExitFailed;
     }
     return kExitSuccess;
@@ -45,8 +46,8 @@ bool ReadSheetOptions(const char* command, const Arguments& args, const StudySes
     if (args.Has("paper")) {
         options.paper = drawing::PaperNamed(args.Text("paper"));
         if (!options.paper) {
-            std::fprintf(stderr, "qxbatch %s: --paper %s: give A4 or A3\n", command,
-                         args.Text("paper").c_str());
+            std::fputs(SayFormat(IDS_QB_PAPER, command, args.Text("paper").c_str()).c_str(),
+                       stderr);
             return false;
         }
     }
@@ -66,7 +67,7 @@ int AddSheetsPdf(const char* command, const Arguments& args, const drawing::Shee
     std::string bytes, error;
     if (sheets.pages.empty() || !drawing::WritePdf(sheets.pages, bytes, error)) {
         std::fprintf(stderr, "qxbatch %s: %s: %s\n", command, pdf.c_str(),
-                     sheets.pages.empty() ? "nothing to draw" : error.c_str());
+                     sheets.pages.empty() ? Say(IDS_QB_NOTHING_TO_DRAW).c_str() : error.c_str());
         return kExitUnusable;
     }
     outputs.emplace_back(pdf, std::move(bytes));
@@ -87,7 +88,7 @@ int SendDesignCsv(const Arguments& args, const CQxDoc& doc) {
         return kExitSuccess;
     const sizing::Design* design = doc.CurrentDesign();
     if (!design) {
-        std::fprintf(stderr, "qxbatch: the sizing left no design to write as CSV\n");
+        std::fputs(Say(IDS_QB_NO_DESIGN_FOR_CSV).c_str(), stderr);
         return kExitFailed;
     }
     const exchange::DesignIds ids = exchange::StudyIds(doc);

@@ -8,6 +8,7 @@
 #include "batch/console_output.h"
 #include "batch/design_output.h"
 #include "batch/study_session.h"
+#include "batch/texts.h"
 #include "engine/sizing/texts.h"
 #include "exchange/epanet.h"
 #include "study/strings.h"
@@ -41,9 +42,10 @@ int RunExport(const Arguments& args) {
         return status;
     // Standard output may be the network itself or a CSV file.
     if (!Quiet())
-        PrintTo(network == "-" || DesignCsvToStandardOutput(args) ? stderr : stdout,
-                "%s: the design for a tank elevation of %.3f m\n",
-                network == "-" ? "standard output" : network.c_str(), z);
+        PrintTo(network == "-" || DesignCsvToStandardOutput(args) ? stderr : stdout, "%s",
+                SayFormat(IDS_QB_EXPORTED,
+                          network == "-" ? Say(IDS_QB_STANDARD_OUTPUT).c_str() : network.c_str(), z)
+                    .c_str());
     return kExitSuccess;
 }
 

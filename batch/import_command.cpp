@@ -6,6 +6,7 @@
 #include "batch/commands.h"
 #include "batch/console_output.h"
 #include "batch/network_options.h"
+#include "batch/texts.h"
 #include "exchange/epanet.h"
 #include "text/c_locale.h"
 
@@ -16,24 +17,22 @@ namespace {
 // What was made, on standard output.
 void PrintSummary(const std::string& study, const exchange::ImportOptions& options,
                   const exchange::ImportReport& report) {
-    PrintOut("%s: %d pipes, %d nodes (the tank included), %s flow mode%s\n", study.c_str(),
-             report.pipes, report.nodes, options.probabilistic ? "probabilistic" : "cumulative",
-             options.cataloguePath.empty() ? "; the diameter catalogue is still to be entered"
-                                           : "");
-    PrintOut("%d junctions are design constraints (the network's ends always are)\n",
-             report.constrained);
+    WriteOut(SayFormat(
+        IDS_QB_IMPORTED, study.c_str(), report.pipes, report.nodes,
+        Say(options.probabilistic ? IDS_QB_IMPORTED_PROBABILISTIC : IDS_QB_IMPORTED_CUMULATIVE)
+            .c_str(),
+        options.cataloguePath.empty() ? Say(IDS_QB_CATALOGUE_TO_ENTER).c_str() : ""));
+    WriteOut(SayFormat(IDS_QB_CONSTRAINED_JUNCTIONS, report.constrained));
     // The names file as it was written: what every number of the study stands for.
     PrintOut("%s", exchange::NamesKeptText(report, study).c_str());
     if (!report.coordinates.empty() || !report.vertices.empty()) {
         size_t points = 0;
         for (const auto& [pipe, inner] : report.vertices)
             points += inner.size();
-        PrintOut("Coordinates of %zu nodes%s kept in %s\n", report.coordinates.size(),
-                 points
-                     ? FormatC(" and %zu inner points of %zu pipes", points, report.vertices.size())
-                           .c_str()
-                     : "",
-                 exchange::CoordinatesPath(study).c_str());
+        const std::string inner =
+            points ? SayFormat(IDS_QB_INNER_POINTS, points, report.vertices.size()) : "";
+        WriteOut(SayFormat(IDS_QB_COORDINATES_KEPT, report.coordinates.size(), inner.c_str(),
+                           exchange::CoordinatesPath(study).c_str()));
     }
 }
 
@@ -48,8 +47,7 @@ int RunImport(const Arguments& args) {
     // An import makes a new study; it never takes the place of one.
     struct stat st;
     if (stat(study.c_str(), &st) == 0) {
-        std::fprintf(stderr, "qxbatch: %s already exists; choose another name for the new study\n",
-                     study.c_str());
+        std::fputs(SayFormat(IDS_QB_STUDY_EXISTS, study.c_str()).c_str(), stderr);
         return kExitUnusable;
     }
 

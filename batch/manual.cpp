@@ -4,6 +4,8 @@
 #include <set>
 #include <string>
 
+#include "batch/texts.h"
+
 namespace qx::batch {
 
 namespace {
@@ -71,14 +73,16 @@ void Tagged(std::ostream& out, const std::string& term, std::string_view text) {
 }
 
 void WriteCommand(std::ostream& out, const Command& c) {
-    out << ".SS " << Roff(c.name) << "\n" << Synopsis(c) << "\n.PP\n" << Roff(c.summary) << ".\n";
+    out << ".SS " << Roff(c.name) << "\n"
+        << Synopsis(c) << "\n.PP\n"
+        << Roff(Say(c.summary)) << ".\n";
     for (const ArgumentSpec& a : c.arguments)
-        Tagged(out, Italic(a.name), a.help);
+        Tagged(out, Italic(a.name), Say(a.help));
     for (const OptionSpec& o : c.options)
-        Tagged(out, OptionTerm(o), o.help);
+        Tagged(out, OptionTerm(o), Say(o.help));
     out << ".PP\nExit status:\n.RS\n";
     for (const ExitSpec& e : c.exits)
-        Tagged(out, Bold(std::to_string(static_cast<int>(e.status))), e.meaning);
+        Tagged(out, Bold(std::to_string(static_cast<int>(e.status))), Say(e.meaning));
     out << ".RE\n";
 }
 
@@ -138,6 +142,20 @@ still appear.
 .TP
 .B \-\-version
 The version of Qx and the commit it was built from.
+.TP
+.BI \-\-language " el" \fR|\fPen
+Before the command: the messages, notes and help in Greek (el) or in English (en).
+Without it the locale chooses (the first of
+.BR LC_ALL ,
+.B LC_MESSAGES
+and
+.B LANG
+that is set): Greek for a Greek locale, English for any other; with none, or
+.B C
+or
+.BR POSIX ,
+the messages are in English and the program's own texts (the report, the check's lines) in
+Greek, as they have always been.
 .SH FILES
 .TP
 .I /usr/share/qx/examples
@@ -223,10 +241,24 @@ void WriteCompletionCase(std::ostream& out, const Command& c) {
     out << "\n        ;;\n";
 }
 
+// English while it lives, whatever language the run has.
+class EnglishScope {
+public:
+    EnglishScope() : m_previous(CurrentLanguage()) { SetLanguage(Language::English); }
+    ~EnglishScope() { SetLanguage(m_previous); }
+    EnglishScope(const EnglishScope&) = delete;
+    EnglishScope& operator=(const EnglishScope&) = delete;
+
+private:
+    Language m_previous;
+};
+
 } // namespace
 
 void WriteManualPage(std::ostream& out, std::span<const Command> commands,
                      std::string_view version) {
+    // The manual page is English, as the command table's texts are in English.
+    const EnglishScope english;
     out << ".\\\" Written from qxbatch's command table (batch/manual.cpp).\n"
         << ".TH QXBATCH 1 \"\" \"Qx " << Roff(version) << "\" \"User Commands\"\n"
         << ".\\\" Left-aligned, unhyphenated: the options' names stay whole.\n.ad l\n.nh\n"
@@ -235,7 +267,7 @@ void WriteManualPage(std::ostream& out, std::span<const Command> commands,
         WriteCommand(out, c);
     out << ".SH \"EXIT STATUS\"\nIn every command:\n";
     for (const ExitSpec& e : kExitMeanings)
-        Tagged(out, Bold(std::to_string(static_cast<int>(e.status))), e.meaning);
+        Tagged(out, Bold(std::to_string(static_cast<int>(e.status))), Say(e.meaning));
     out << kManualTail;
 }
 
@@ -251,7 +283,12 @@ void WriteBashCompletion(std::ostream& out, std::span<const Command> commands) {
         << names
         << "help'\n"
            "    if [[ $cword -eq 1 ]]; then\n"
-           "        COMPREPLY=($(compgen -W \"$commands --help --version\" -- \"$cur\"))\n"
+           "        COMPREPLY=($(compgen -W \"$commands --help --version --language\" -- "
+           "\"$cur\"))\n"
+           "        return\n"
+           "    fi\n"
+           "    if [[ $prev == --language ]]; then\n"
+           "        COMPREPLY=($(compgen -W 'el en' -- \"$cur\"))\n"
            "        return\n"
            "    fi\n"
            "    if [[ ${words[1]} == help ]]; then\n"

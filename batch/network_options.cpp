@@ -3,6 +3,7 @@
 #include <string>
 
 #include "batch/console_output.h"
+#include "batch/texts.h"
 
 namespace qx::batch {
 
@@ -57,25 +58,24 @@ bool ReadNetworkOptions(const Arguments& args, exchange::ImportOptions& options)
     options.lossIncrease = args.Number("local-losses");
     options.minPipeLength = args.Number("min-length");
     if (args.Has("default-demand-at") && !args.Has("default-demand")) {
-        std::fprintf(stderr, "qxbatch: --default-demand-at says where --default-demand Q goes: "
-                             "give both\n");
+        std::fputs(Say(IDS_QB_DEFAULT_DEMAND_AT_ALONE).c_str(), stderr);
         return false;
     }
     if (args.Has("default-demand-at") &&
         !ReadDefaultDemandAt(args.Text("default-demand-at"), options.defaultDemandAt)) {
-        std::fprintf(stderr, "qxbatch: --default-demand-at: \"%s\" is not ends or all\n",
-                     args.Text("default-demand-at").c_str());
+        std::fputs(
+            SayFormat(IDS_QB_NOT_ENDS_OR_ALL, args.Text("default-demand-at").c_str()).c_str(),
+            stderr);
         return false;
     }
     if (args.Has("constrain") && !ReadConstrain(args.Text("constrain"), options.constrain)) {
-        std::fprintf(stderr, "qxbatch: --constrain: \"%s\" is not outlets, all or ends\n",
-                     args.Text("constrain").c_str());
+        std::fputs(SayFormat(IDS_QB_NOT_OUTLETS_ALL_ENDS, args.Text("constrain").c_str()).c_str(),
+                   stderr);
         return false;
     }
     if (args.Has("encoding") && !ReadEncoding(args.Text("encoding"), options.encoding)) {
-        std::fprintf(stderr,
-                     "qxbatch: --encoding: \"%s\" is not an encoding: utf-8 or windows-1253\n",
-                     args.Text("encoding").c_str());
+        std::fputs(SayFormat(IDS_QB_NOT_AN_ENCODING, args.Text("encoding").c_str()).c_str(),
+                   stderr);
         return false;
     }
     return true;
@@ -83,14 +83,14 @@ bool ReadNetworkOptions(const Arguments& args, exchange::ImportOptions& options)
 
 void PrintImportNotes(const exchange::ImportReport& report) {
     for (const std::string& note : report.notes)
-        Note("qxbatch: note: %s\n", note.c_str());
+        Note("%s", SayFormat(IDS_QB_NOTE, note.c_str()).c_str());
 }
 
 void PrintImportReport(const exchange::ImportReport& report) {
     PrintImportNotes(report);
     if (report.renumbered.empty())
         return;
-    Note("Node numbers given to IDs:\n");
+    Note("%s", Say(IDS_QB_NUMBERS_GIVEN).c_str());
     for (const exchange::Renumbering& r : report.renumbered)
         Note("  %-31s %d\n", r.id.c_str(), r.node);
 }

@@ -7,6 +7,7 @@
 #include "batch/commands.h"
 #include "batch/console_output.h"
 #include "batch/design_output.h"
+#include "batch/texts.h"
 #include "drawing/dxf.h"
 #include "drawing/plan.h"
 #include "drawing/sheet.h"
@@ -35,12 +36,11 @@ int RunPlan(const Arguments& args) {
     const std::string& pdf = args.Text("pdf");
     const bool size = !args.Has("no-size");
     if (!size && args.Has("elevation")) {
-        std::fprintf(stderr, "qxbatch plan: --elevation sizes the network; --no-size draws it "
-                             "alone: give one of them\n");
+        std::fputs(Say(IDS_QB_PLAN_ELEVATION_OR_NO_SIZE).c_str(), stderr);
         return kExitUnusable;
     }
     if (svg.empty() && dxf.empty() && pdf.empty()) {
-        std::fprintf(stderr, "qxbatch plan: no output: name OUT.svg, --pdf FILE or --dxf FILE\n");
+        std::fputs(Say(IDS_QB_PLAN_NO_OUTPUT).c_str(), stderr);
         return kExitUnusable;
     }
 
@@ -74,10 +74,11 @@ int RunPlan(const Arguments& args) {
         return status;
     for (const auto& [output, bytes] : outputs)
         if (output != "-" && !Quiet())
-            PrintOut("%s: %s, %zu pipes%s\n", output.c_str(),
-                     design.sized ? "the plan of the design" : "the network", design.pipes.size(),
-                     geometry.fromCoordinates ? ", at the nodes' coordinates"
-                                              : ", drawn as a tree from the tank");
+            WriteOut(SayFormat(
+                IDS_QB_PLAN_WRITTEN, output.c_str(),
+                Say(design.sized ? IDS_QB_PLAN_OF_DESIGN : IDS_QB_PLAN_OF_NETWORK).c_str(),
+                design.pipes.size(),
+                Say(geometry.fromCoordinates ? IDS_QB_AT_COORDINATES : IDS_QB_AS_TREE).c_str()));
     return kExitSuccess;
 }
 

@@ -7,6 +7,7 @@
 #include "batch/commands.h"
 #include "batch/console_output.h"
 #include "batch/design_output.h"
+#include "batch/texts.h"
 #include "drawing/dxf.h"
 #include "drawing/plan.h"
 #include "drawing/profile.h"
@@ -75,8 +76,8 @@ int RunProfile(const Arguments& args) {
         std::string written;
         for (const auto& [output, bytes] : outputs)
             written += ", " + output;
-        PrintOut("the profile from the tank to node %d: %zu points, %.3f m%s\n", node,
-                 profile.points.size(), profile.points.back().distance, written.c_str());
+        WriteOut(SayFormat(IDS_QB_PROFILE_WRITTEN, node, profile.points.size(),
+                           profile.points.back().distance, written.c_str()));
     }
     return kExitSuccess;
 }

@@ -5,6 +5,7 @@
 #include "batch/commands.h"
 #include "batch/console_output.h"
 #include "batch/console_ui.h"
+#include "batch/texts.h"
 #include "framework/file_output.h"
 
 namespace qx::batch {
@@ -50,7 +51,7 @@ int SendBytes(const std::string& path, const std::string& bytes) {
 int SendReport(const std::string& resultsFile, const std::string& output) {
     std::string report;
     if (!ReadBytes(resultsFile, report)) {
-        std::fprintf(stderr, "qxbatch: the results file cannot be read\n");
+        std::fputs(Say(IDS_QB_RESULTS_UNREADABLE).c_str(), stderr);
         return kExitFailed;
     }
     if (!output.empty() && output != files::kStandardOutput)

@@ -12,6 +12,7 @@
 #include "batch/design_output.h"
 #include "batch/report_output.h"
 #include "batch/study_session.h"
+#include "batch/texts.h"
 
 namespace qx::batch {
 
@@ -36,15 +37,14 @@ int RunSize(const Arguments& args) {
         // The nodes the user ticked are constraints now: the study keeps them.
         if (!doc.OnSaveDocument(path)) {
             const int error = doc.LastFileError();
-            std::fprintf(stderr,
-                         "qxbatch: %s: the study cannot be saved%s%s, so the %zu nodes are not "
-                         "made constraints in it\n",
-                         path.c_str(), error ? ": " : "", error ? std::strerror(error) : "",
-                         offending.size());
+            std::fputs(SayFormat(IDS_QB_CANNOT_SAVE, path.c_str(), error ? ": " : "",
+                                 error ? std::strerror(error) : "", offending.size())
+                           .c_str(),
+                       stderr);
             return kExitUnusable;
         }
-        std::fprintf(stderr, "qxbatch: %s saved with %zu more constrained nodes; size it again\n",
-                     path.c_str(), offending.size());
+        std::fputs(SayFormat(IDS_QB_SAVED_CONSTRAINED, path.c_str(), offending.size()).c_str(),
+                   stderr);
         return kExitFailed;
     }
     if (!ok)

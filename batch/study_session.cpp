@@ -1,4 +1,5 @@
 #include "batch/study_session.h"
+#include "batch/texts.h"
 
 #include <cstdio>
 #include <string_view>
@@ -56,12 +57,14 @@ bool HasStudySignature(const std::string& path) {
 bool StudySession::Open(const std::string& path) {
     struct stat st;
     if (stat(path.c_str(), &st) != 0) {
-        std::fprintf(stderr, "qxbatch: %s: no such file\n", path.c_str());
+        std::fputs(SayFormat(IDS_QB_NO_SUCH_FILE, path.c_str()).c_str(), stderr);
         return false;
     }
     if (!S_ISREG(st.st_mode) || st.st_size == 0) {
-        std::fprintf(stderr, "qxbatch: %s: %s\n", path.c_str(),
-                     S_ISREG(st.st_mode) ? "the file is empty" : "not a file");
+        std::fputs(
+            SayFormat(S_ISREG(st.st_mode) ? IDS_QB_EMPTY_FILE : IDS_QB_NOT_A_FILE, path.c_str())
+                .c_str(),
+            stderr);
         return false;
     }
     // What the document tells the user is said once, after the file's name and the reason.
@@ -73,15 +76,10 @@ bool StudySession::Open(const std::string& path) {
         said += "\n  " + Out(message);
     if (!opened) {
         // A file still of the older layout was not converted.
-        const char* reason =
-            !HasStudySignature(path) ? "not a study file: it does not begin with the signature "
-                                       "\"$ZoltaQxDataFile$\" (nor the older \"#Qx Data File#\")"
-            : CQxDoc::IsOldStudyFile(path)
-                ? "a study file of the older layout that could not be converted in place (cut "
-                  "short, or its folder takes no new file: the converted study and a .BAK copy "
-                  "of the old one are written there)"
-                : "cannot be read as a study (cut short or damaged)";
-        std::fprintf(stderr, "qxbatch: %s: %s%s\n", path.c_str(), reason, said.c_str());
+        const std::string reason = Say(!HasStudySignature(path)       ? IDS_QB_NOT_A_STUDY
+                                       : CQxDoc::IsOldStudyFile(path) ? IDS_QB_OLD_NOT_CONVERTED
+                                                                      : IDS_QB_DAMAGED_STUDY);
+        std::fprintf(stderr, "qxbatch: %s: %s%s\n", path.c_str(), reason.c_str(), said.c_str());
         return false;
     }
     if (!said.empty()) // the conversion of an older study file
@@ -96,13 +94,14 @@ int StudySession::OpenChecked(const std::string& path, bool tablesNeeded) {
         return kExitUnusable;
     if (tablesNeeded && !doc.HasAllTables()) {
         PrintLog();
-        std::fprintf(stderr, "qxbatch: %s: the study has no usable %s\n", path.c_str(),
-                     MissingTableName(doc));
+        std::fputs(
+            SayFormat(IDS_QB_NO_USABLE_TABLE, path.c_str(), MissingTableName(doc).c_str()).c_str(),
+            stderr);
         return kExitUnusable;
     }
     if (!doc.m_bDataOK) {
         PrintLog();
-        std::fprintf(stderr, "qxbatch: %s: the network check did not pass\n", path.c_str());
+        std::fputs(SayFormat(IDS_QB_CHECK_FAILED, path.c_str()).c_str(), stderr);
         return kExitFailed;
     }
     return kExitSuccess;
@@ -120,22 +119,16 @@ constexpr double kPrintedRounding = 0.0005 + 1e-9; // m
 // Why a tank at z is refused, when lowest is the lowest accepted elevation: a margin above
 // the lowest level at which a tank serves every network end.
 std::string RefusedElevation(double z, double lowest) {
-    const std::string range =
-        FormatC("give one from %.3f m to %.3f m", lowest, lowest + kHighestRise);
+    const std::string range = SayFormat(IDS_QB_ELEVATION_RANGE, lowest, lowest + kHighestRise);
     if (z > lowest)
-        return FormatC("qxbatch: a tank at %.10g m is beyond any sensible elevation for this "
-                       "network: %s, the lowest accepted and %g m above it\n",
-                       z, range.c_str(), kHighestRise);
+        return SayFormat(IDS_QB_TANK_TOO_HIGH, z, range.c_str(), kHighestRise);
     const double serving = lowest - sizing::kElevationMargin;
-    const std::string accepted =
-        FormatC("the lowest accepted tank elevation for this network is %.3f m", lowest);
+    const std::string accepted = SayFormat(IDS_QB_LOWEST_ACCEPTED, lowest);
     if (z < serving)
-        return FormatC("qxbatch: a tank at %.10g m cannot serve every network end: %s, %g m above "
-                       "the lowest that serves them all (%.3f m); %s\n",
-                       z, accepted.c_str(), sizing::kElevationMargin, serving, range.c_str());
-    return FormatC("qxbatch: a tank at %.10g m is within %g m of the lowest that serves every "
-                   "network end (%.3f m): %s; %s\n",
-                   z, sizing::kElevationMargin, serving, accepted.c_str(), range.c_str());
+        return SayFormat(IDS_QB_TANK_TOO_LOW, z, accepted.c_str(), sizing::kElevationMargin,
+                         serving, range.c_str());
+    return SayFormat(IDS_QB_TANK_IN_MARGIN, z, sizing::kElevationMargin, serving, accepted.c_str(),
+                     range.c_str());
 }
 
 } // namespace
@@ -155,30 +148,24 @@ int StudySession::SizingElevation(const std::optional<double>& elevation, double
         const bool proposed = doc.ProposeTankElevation(z, proposal);
         PrintLog();
         if (!proposed) {
-            std::fprintf(stderr, "qxbatch: the network characteristic, which proposes the tank "
-                                 "elevation when economic data are in use, failed\n");
+            std::fputs(Say(IDS_QB_CHARACTERISTIC_FAILED).c_str(), stderr);
             return kExitFailed;
         }
-        why = proposal == CQxDoc::TankProposal::LeastPresentWorth
-                  ? "the least present-worth cost of the network characteristic (the study's "
-                    "economic data are in use)"
-                  : "the lowest that serves every network end (the study's economic data are not "
-                    "in use)";
+        why =
+            Say(proposal == CQxDoc::TankProposal::LeastPresentWorth ? IDS_QB_WHY_LEAST_PRESENT_WORTH
+                                                                    : IDS_QB_WHY_LOWEST_SERVING);
     } else if (*elevation < lowest && *elevation >= lowest - kPrintedRounding) {
         z = lowest;
-        why = FormatC("the lowest that serves every network end (%.10g m as given is less than "
-                      "half a millimetre below it)",
-                      *elevation);
+        why = SayFormat(IDS_QB_WHY_ROUNDED_UP, *elevation);
     } else if (*elevation < lowest || *elevation > lowest + kHighestRise) {
         PrintLog();
         std::fprintf(stderr, "%s", RefusedElevation(*elevation, lowest).c_str());
         return kExitUnusable;
     } else {
         z = *elevation;
-        why = "as given";
+        why = Say(IDS_QB_WHY_AS_GIVEN);
     }
-    Note("%s", FormatC("qxbatch: tank elevation %.*f m, %s\n", z == lowest ? 6 : 3, z, why.c_str())
-                   .c_str());
+    Note("%s", SayFormat(IDS_QB_TANK_ELEVATION, z == lowest ? 6 : 3, z, why.c_str()).c_str());
     return kExitSuccess;
 }
 
@@ -186,29 +173,29 @@ void StudySession::PrintOffendingNodes(bool constrained) const {
     const std::vector<tagCheckNode>& offending = ui.offendingNodes;
     if (offending.empty())
         return;
-    std::fprintf(stderr, "Intermediate nodes below their minimum pressure (%s):\n",
-                 constrained ? "all made constraints" : "left as they are");
+    std::fputs(
+        SayFormat(IDS_QB_OFFENDING_HEADING,
+                  Say(constrained ? IDS_QB_ALL_CONSTRAINED : IDS_QB_LEFT_AS_THEY_ARE).c_str())
+            .c_str(),
+        stderr);
     for (const tagCheckNode& n : offending)
-        std::fprintf(stderr, "%s",
-                     FormatC("  node %s: grade line %.2f m, minimum pressure %.2f m, ground "
-                             "%.2f m\n",
-                             doc.m_names.NodeLabel(n.node).c_str(), n.computedHead, n.requiredHead,
-                             n.groundLevel)
-                         .c_str());
+        std::fputs(SayFormat(IDS_QB_OFFENDING_NODE, doc.m_names.NodeLabel(n.node).c_str(),
+                             n.computedHead, n.requiredHead, n.groundLevel)
+                       .c_str(),
+                   stderr);
 }
 
-void StudySession::NoteOffendingNodes(const char* more) const {
+void StudySession::NoteOffendingNodes(const std::string& more) const {
     if (!ui.offendingNodes.empty())
-        std::fprintf(stderr,
-                     "qxbatch: %zu intermediate nodes fall short of their minimum pressure "
-                     "(qxbatch size lists them)%s\n",
-                     ui.offendingNodes.size(), more);
+        std::fputs(
+            SayFormat(IDS_QB_OFFENDING_COUNT, ui.offendingNodes.size(), more.c_str()).c_str(),
+            stderr);
 }
 
-const char* MissingTableName(const CQxDoc& doc) {
-    return doc.m_diameters.empty() ? "diameter table"
-           : doc.m_tubes.empty()   ? "pipe table"
-                                   : "node table";
+std::string MissingTableName(const CQxDoc& doc) {
+    return Say(doc.m_diameters.empty() ? IDS_QB_DIAMETER_TABLE
+               : doc.m_tubes.empty()   ? IDS_QB_PIPE_TABLE
+                                       : IDS_QB_NODE_TABLE);
 }
 
 } // namespace qx::batch

@@ -54,7 +54,7 @@ struct StudySession {
     void PrintOffendingNodes(bool constrained) const;
     // Their number in one line, for the commands whose output is not the report; more ends
     // the line.
-    void NoteOffendingNodes(const char* more = "") const;
+    void NoteOffendingNodes(const std::string& more = "") const;
 
     // Prints the processing logs written since the last call (unless --quiet), then every
     // error line, to standard error.
@@ -68,6 +68,6 @@ struct StudySession {
 
 // The first table of the three that the study lacks: "diameter table", "pipe table" or
 // "node table".
-const char* MissingTableName(const CQxDoc& doc);
+std::string MissingTableName(const CQxDoc& doc);
 
 } // namespace qx::batch

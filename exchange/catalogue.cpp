@@ -7,6 +7,7 @@
 
 #include "exchange/csv.h"
 #include "exchange/files.h"
+#include "exchange/texts.h"
 #include "support/limits.h"
 #include "text/c_locale.h"
 
@@ -31,30 +32,29 @@ enum class Column {
 struct ColumnSpec {
     Column column;
     const char* header;
-    const char* name; // in messages
-    double low, high; // both taken
+    ExchangeTextId name; // in messages
+    double low, high;    // both taken
     bool mayBeEmpty;
 };
 
 constexpr double kCostHigh = 1000000; // rupees and yen per metre fit
-constexpr double kRatingHigh = 10000; // m of water
 
-constexpr ColumnSpec Spec(Column column, const char* header, const char* name, Cell cell,
+constexpr ColumnSpec Spec(Column column, const char* header, ExchangeTextId name, Cell cell,
                           bool mayBeEmpty = false) {
     return {column,    header, name, limits::RangeOf(cell).low, limits::RangeOf(cell).high,
             mayBeEmpty};
 }
 
 constexpr std::array<ColumnSpec, 8> kSpecs = {{
-    Spec(Column::Diameter, "diameter_mm", "the diameter (mm)", Cell::Diameter),
-    {Column::Cost, "cost_eur_per_m", "the cost per metre", limits::RangeOf(Cell::Cost).low,
-     kCostHigh, false},
-    Spec(Column::MinVelocity, "min_velocity_m_s", "the minimum velocity (m/s)", Cell::Velocity),
-    Spec(Column::MaxVelocity, "max_velocity_m_s", "the maximum velocity (m/s)", Cell::Velocity),
-    Spec(Column::Roughness, "roughness_mm", "the roughness (mm)", Cell::Roughness),
-    Spec(Column::HazenWilliamsC, "hazen_williams_c", "Hazen-Williams' C", Cell::HazenWilliamsC),
-    Spec(Column::Nominal, "nominal_mm", "the nominal size (mm)", Cell::Diameter, true),
-    {Column::Rating, "pressure_rating_m", "the pressure rating (m)", 0, kRatingHigh, true},
+    Spec(Column::Diameter, "diameter_mm", IDX_COLUMN_DIAMETER, Cell::Diameter),
+    {Column::Cost, "cost_eur_per_m", IDX_COLUMN_COST, limits::RangeOf(Cell::Cost).low, kCostHigh,
+     false},
+    Spec(Column::MinVelocity, "min_velocity_m_s", IDX_COLUMN_MIN_VELOCITY, Cell::Velocity),
+    Spec(Column::MaxVelocity, "max_velocity_m_s", IDX_COLUMN_MAX_VELOCITY, Cell::Velocity),
+    Spec(Column::Roughness, "roughness_mm", IDX_COLUMN_ROUGHNESS, Cell::Roughness),
+    Spec(Column::HazenWilliamsC, "hazen_williams_c", IDX_COLUMN_HW_C, Cell::HazenWilliamsC),
+    Spec(Column::Nominal, "nominal_mm", IDX_COLUMN_NOMINAL, Cell::Diameter, true),
+    Spec(Column::Rating, "pressure_rating_m", IDX_COLUMN_RATING, Cell::Rating, true),
 }};
 
 const ColumnSpec* FindSpec(const std::string& header) {
@@ -90,8 +90,7 @@ bool ReadHeader(CsvLines& lines, std::vector<const ColumnSpec*>& columns, Catalo
                 std::string& error) {
     std::vector<std::string> names;
     if (!lines.Next(names)) {
-        error = lines.Fault(std::string("empty; the first line must name the columns, as ") +
-                            kCatalogueHeader);
+        error = lines.Fault(SayFormat(IDX_CATALOGUE_EMPTY, kCatalogueHeader));
         return false;
     }
     auto fail = [&](const std::string& message) {
@@ -102,22 +101,18 @@ bool ReadHeader(CsvLines& lines, std::vector<const ColumnSpec*>& columns, Catalo
     for (const std::string& name : names) {
         const ColumnSpec* spec = FindSpec(name);
         if (!spec)
-            return fail(FormatC("unknown column \"%s\"; the columns are %s, optionally "
-                                "hazen_williams_c in place of roughness_mm, nominal_mm and "
-                                "pressure_rating_m",
-                                name.c_str(), kCatalogueHeader));
+            return fail(SayFormat(IDX_UNKNOWN_COLUMN, name.c_str(), kCatalogueHeader));
         if (seen[spec->column]++)
-            return fail(FormatC("the column %s is named twice", spec->header));
+            return fail(SayFormat(IDX_COLUMN_TWICE, spec->header));
         columns.push_back(spec);
     }
     for (Column c : {Column::Diameter, Column::Cost, Column::MinVelocity, Column::MaxVelocity})
         if (!seen.count(c))
-            return fail(FormatC("the column %s is missing", kSpecs[static_cast<size_t>(c)].header));
+            return fail(SayFormat(IDX_COLUMN_MISSING, kSpecs[static_cast<size_t>(c)].header));
     if (seen.count(Column::Roughness) == seen.count(Column::HazenWilliamsC))
-        return fail("one of the columns roughness_mm (Colebrook) and hazen_williams_c "
-                    "(Hazen-Williams) is needed");
+        return fail(Say(IDX_LAW_COLUMN_NEEDED));
     if (seen.count(Column::Nominal) != seen.count(Column::Rating))
-        return fail("the columns nominal_mm and pressure_rating_m come together");
+        return fail(Say(IDX_CLASS_COLUMNS_TOGETHER));
     catalogue.law = seen.count(Column::HazenWilliamsC) ? sizing::FrictionLaw::HazenWilliams
                                                        : sizing::FrictionLaw::Colebrook;
     catalogue.classes = seen.count(Column::Nominal) != 0;
@@ -133,25 +128,24 @@ bool ReadRow(const std::vector<std::string>& fields, const std::vector<const Col
         if (fields[c].empty() && spec.mayBeEmpty)
             continue;
         if (!DecimalNumber(fields[c], value)) {
-            message = FormatC("%s \"%s\" is not a number", spec.name, fields[c].c_str());
+            message = SayFormat(IDX_COLUMN_NOT_NUMBER, Say(spec.name).c_str(), fields[c].c_str());
             return false;
         }
         const bool zeroIsNone = spec.column == Column::Rating;
         if ((zeroIsNone && value <= 0) || value < spec.low || value > spec.high) {
-            message = zeroIsNone ? FormatC("%s %.10g is outside above 0 to %.10g", spec.name, value,
-                                           spec.high)
-                                 : FormatC("%s %.10g is outside %.10g to %.10g", spec.name, value,
-                                           spec.low, spec.high);
+            const std::string name = Say(spec.name);
+            message = zeroIsNone ? SayFormat(IDX_ABOVE_ZERO_TO, name.c_str(), value, spec.high)
+                                 : SayFormat(IDX_OUTSIDE, name.c_str(), value, spec.low, spec.high);
             return false;
         }
         Field(row, spec.column) = value;
     }
     if (fields.size() != columns.size()) {
-        message = FormatC("%zu values are needed", columns.size());
+        message = SayFormat(IDX_VALUES_NEEDED, columns.size());
         return false;
     }
     if (row.maxVelocity <= row.minVelocity) {
-        message = "the maximum velocity must be above the minimum velocity";
+        message = Say(IDX_VELOCITIES);
         return false;
     }
     return true;
@@ -172,29 +166,23 @@ bool FitsBeside(const std::vector<CatalogueRow>& rows, const CatalogueRow& row,
         if (sameSize) {
             ++classes;
             if (other.rating == row.rating) {
-                message = FormatC("row %zu sells the nominal size %g mm with the same rating",
-                                  k + 1, row.nominal);
+                message = SayFormat(IDX_SAME_RATING, k + 1, row.nominal);
                 return false;
             }
         } else if (std::fabs(SizeOf(other) - SizeOf(row)) < limits::kDiameterGap) {
-            message = row.nominal > 0 || other.nominal > 0
-                          ? FormatC("the nominal size %g mm is less than %g mm from the size of "
-                                    "row %zu",
-                                    SizeOf(row), limits::kDiameterGap, k + 1)
-                          : FormatC("the diameter %g mm is less than %g mm from the diameter of "
-                                    "row %zu",
-                                    row.diameter, limits::kDiameterGap, k + 1);
+            message =
+                row.nominal > 0 || other.nominal > 0
+                    ? SayFormat(IDX_SIZES_CLOSE, SizeOf(row), limits::kDiameterGap, k + 1)
+                    : SayFormat(IDX_DIAMETERS_CLOSE, row.diameter, limits::kDiameterGap, k + 1);
             return false;
         }
         if (std::fabs(other.cost - row.cost) < limits::kCostGap) {
-            message = FormatC("the cost %g is less than %g from the cost of row %zu", row.cost,
-                              limits::kCostGap, k + 1);
+            message = SayFormat(IDX_COSTS_CLOSE, row.cost, limits::kCostGap, k + 1);
             return false;
         }
     }
     if (classes > kCatalogueClasses) {
-        message = FormatC("the nominal size %g mm has more than %d classes", row.nominal,
-                          kCatalogueClasses);
+        message = SayFormat(IDX_TOO_MANY_CLASSES, row.nominal, kCatalogueClasses);
         return false;
     }
     return true;
@@ -235,11 +223,12 @@ bool ParseCatalogue(const std::string& bytes, const std::string& name, Catalogue
             return fail(message);
         catalogue.rows.push_back(row);
         if (SizeCount(catalogue.rows) > static_cast<size_t>(limits::kDiameters))
-            return fail(FormatC("a catalogue holds at most %d %s", limits::kDiameters,
-                                catalogue.classes ? "nominal sizes" : "diameters"));
+            return fail(
+                SayFormat(IDX_TOO_MANY_SIZES, limits::kDiameters,
+                          Say(catalogue.classes ? IDX_NOMINAL_SIZES : IDX_DIAMETERS).c_str()));
     }
     if (catalogue.rows.empty()) {
-        error = name + ": no diameters after the header";
+        error = SayFormat(IDX_NO_DIAMETERS, name.c_str());
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "exchange/texts.h"
 #include "text/c_locale.h"
 
 namespace qx::exchange {
@@ -24,7 +25,7 @@ CsvLines::CsvLines(const std::string& text, std::string name)
 bool CsvLines::Header(const char* header, std::string& error) {
     std::vector<std::string> fields;
     if (!Next(fields)) {
-        error = m_name + ": empty; the first line must be " + header;
+        error = SayFormat(IDX_CSV_EMPTY, m_name.c_str(), std::string(header).c_str());
         return false;
     }
     std::string compact;
@@ -36,7 +37,7 @@ bool CsvLines::Header(const char* header, std::string& error) {
     }
     if (compact == header)
         return true;
-    error = Fault(std::string("the first line must be ") + header);
+    error = Fault(SayFormat(IDX_CSV_FIRST_LINE, std::string(header).c_str()));
     return false;
 }
 
@@ -60,7 +61,7 @@ bool CsvLines::Next(std::vector<std::string>& fields) {
 }
 
 std::string CsvLines::Fault(const std::string& message) const {
-    return FormatC("%s line %d: ", m_name.c_str(), m_line) + message;
+    return SayFormat(IDX_LINE, m_name.c_str(), m_line) + message;
 }
 
 bool DecimalNumber(const std::string& field, double& value) {

@@ -5,6 +5,7 @@
 
 #include "exchange/csv.h"
 #include "exchange/network.h"
+#include "exchange/texts.h"
 #include "text/c_locale.h"
 
 namespace qx::exchange {
@@ -38,19 +39,16 @@ bool ParseDemandFile(const std::string& bytes, const std::string& name, InpEncod
             return false;
         };
         if (fields.size() != 2 || fields[0].empty())
-            return fail("a line holds a node ID and its demand in l/s");
+            return fail(Say(IDX_DEMAND_LINE));
         double demand = 0;
         if (!DecimalNumber(fields[1], demand))
-            return fail(FormatC("the demand \"%s\" of \"%s\" is not a number", fields[1].c_str(),
-                                fields[0].c_str()));
+            return fail(SayFormat(IDX_DEMAND_NOT_NUMBER, fields[1].c_str(), fields[0].c_str()));
         if (!(demand >= 0 && demand <= kMaxDemand))
-            return fail(FormatC("the demand %g l/s of \"%s\" is not from 0 to %g l/s", demand,
-                                fields[0].c_str(), kMaxDemand));
+            return fail(SayFormat(IDX_DEMAND_RANGE, demand, fields[0].c_str(), kMaxDemand));
         const int number = lines.Line();
         const auto [first, added] = seen.emplace(fields[0], number);
         if (!added)
-            return fail(FormatC("\"%s\" has its demand on line %d already", fields[0].c_str(),
-                                first->second));
+            return fail(SayFormat(IDX_DEMAND_TWICE, fields[0].c_str(), first->second));
         file.entries.push_back({fields[0], demand, number});
     }
     return true;
@@ -68,9 +66,8 @@ bool ApplyDemands(Network& net, const DemandFile* file, const ImportOptions& opt
             const auto n = junction.find(e.id);
             if (n == junction.end() || n->second == 0) {
                 error =
-                    FormatC("%s line %d: \"%s\" is %s", file->name.c_str(), e.line, e.id.c_str(),
-                            n == junction.end() ? "no junction of the network"
-                                                : "the network's source: a tank has no demand");
+                    SayFormat(n == junction.end() ? IDX_DEMAND_NOT_JUNCTION : IDX_DEMAND_AT_SOURCE,
+                              file->name.c_str(), e.line, e.id.c_str());
                 return false;
             }
             net.nodes[n->second].demand = e.demand;
@@ -98,9 +95,7 @@ bool DrawsWater(const Network& net, std::string& error) {
         total += net.nodes[static_cast<size_t>(net.order[i])].demand;
     if (total > 0)
         return true;
-    error = "the junctions draw no water in all, so there is nothing to design: give the "
-            "demands in a CSV file \"node_id,demand_l_s\" (--demands FILE), or one demand in l/s "
-            "for every branch end without one (--default-demand Q)";
+    error = Say(IDX_NO_WATER);
     return false;
 }
 

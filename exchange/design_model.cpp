@@ -4,6 +4,7 @@
 #include "exchange/epanet.h"
 #include "exchange/network.h"
 #include "exchange/study_data.h"
+#include "exchange/texts.h"
 #include "study/qxdoc.h"
 #include "text/codepage.h"
 
@@ -57,7 +58,7 @@ void FillDesignModel(const Network& net, const Catalogue& catalogue, bool probab
 bool LoadDesignNetwork(const std::string& inpPath, const ImportOptions& options, CQxDoc& doc,
                        ImportReport& report, std::string& error) {
     if (options.cataloguePath.empty()) {
-        error = "a design needs the diameter catalogue (--catalogue FILE)";
+        error = Say(IDX_NO_CATALOGUE);
         return false;
     }
     Network net;

@@ -5,6 +5,7 @@
 #include "exchange/design.h"
 #include "exchange/epanet.h"
 #include "exchange/files.h"
+#include "exchange/texts.h"
 #include "study/qxdoc.h"
 
 namespace qx::exchange {
@@ -39,7 +40,7 @@ bool ReadSegments(const CQxDoc& doc, const sizing::Design& sized, InpDesign& des
             const size_t row = static_cast<size_t>(part.catalogueRow);
             if (part.catalogueRow < 0 || row >= doc.m_diameters.size() ||
                 doc.m_diameters[row].diameter != part.diameter) {
-                error = "the study's catalogue changed since its check: check and size it again";
+                error = Say(IDX_CATALOGUE_CHANGED);
                 return false;
             }
             s.push_back(
@@ -80,7 +81,7 @@ bool ReadDesign(const CQxDoc& doc, InpDesign& design, std::string& error) {
     const size_t pipes = doc.m_tubes.size();
     if (!sized || pipes == 0 || sized->pipes.size() != pipes ||
         (doc.IsProbabilistic() && doc.m_enteredFlows.size() != pipes)) {
-        error = "the study has no sized design: check and size it first";
+        error = Say(IDX_NOT_SIZED);
         return false;
     }
     // The design's nodes are the node table's, by number.
@@ -91,7 +92,7 @@ bool ReadDesign(const CQxDoc& doc, InpDesign& design, std::string& error) {
                                          return d.number == n && doc.m_nodes.count(n) != 0;
                                      });
     if (!complete) {
-        error = "the study's node table is incomplete: check it again";
+        error = Say(IDX_NODE_TABLE_INCOMPLETE);
         return false;
     }
     design.z = sized->elevation;

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "exchange/epanet.h"
+#include "exchange/texts.h"
 #include "study/file_paths.h"
 #include "support/limits.h"
 #include "text/c_locale.h"
@@ -20,7 +21,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     bytes.clear();
     struct stat st;
     if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) {
-        error = path + ": is a folder";
+        error = SayFormat(IDX_IS_FOLDER, path.c_str());
         return false;
     }
     std::FILE* file = std::fopen(path.c_str(), "rb");
@@ -35,7 +36,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& err
     const bool ok = !std::ferror(file);
     std::fclose(file);
     if (!ok)
-        error = path + ": read error";
+        error = SayFormat(IDX_READ_ERROR, path.c_str());
     return ok;
 }
 
@@ -140,9 +141,7 @@ bool ReadDrawing(const std::string& studyPath, Coordinates* coordinates, PipeVer
         if (end == start || !inRange || !NextNumber(at, x) || !NextNumber(at, y) ||
             !AtLineEnd(at) || (kind == LineKind::Ends && !(IsNode(x) && IsNode(y)))) {
             clear();
-            error = FormatC("%s line %d: not \"node X Y\", \"p pipe first second\" or "
-                            "\"v pipe X Y\"",
-                            path.c_str(), number);
+            error = SayFormat(IDX_COORDINATES_LINE, path.c_str(), number);
             return false;
         }
         const int key = static_cast<int>(id);

@@ -10,7 +10,7 @@
 #include "exchange/network.h"
 #include "exchange/study_data.h"
 #include "exchange/table_writer.h"
-#include "text/c_locale.h"
+#include "exchange/texts.h"
 #include "study/qxdoc.h"
 #include "support/limits.h"
 #include "support/support.h"
@@ -119,20 +119,18 @@ bool FitsStudyTable(const Catalogue& catalogue, const std::string& name, std::st
         for (const CatalogueRow& b : catalogue.rows)
             if (SizeOf(a) == SizeOf(b) && (a.minVelocity != b.minVelocity ||
                                            a.maxVelocity != b.maxVelocity || a.wall != b.wall)) {
-                error = FormatC(
-                    "%s: the classes of the nominal size %g mm differ in their velocity "
-                    "limits or their %s, which a study's classes share; design the "
-                    "network with qxbatch design instead",
-                    name.c_str(), SizeOf(a),
-                    catalogue.law == sizing::FrictionLaw::HazenWilliams ? "C" : "roughness");
+                error = SayFormat(IDX_CLASSES_DIFFER, name.c_str(), SizeOf(a),
+                                  Say(catalogue.law == sizing::FrictionLaw::HazenWilliams
+                                          ? IDX_HW_C
+                                          : IDX_ROUGHNESS)
+                                      .c_str());
                 return false;
             }
     const limits::CellRange& cost = limits::RangeOf(limits::Cell::Cost);
     for (size_t r = 0; r < catalogue.rows.size(); ++r)
         if (!cost.Holds(catalogue.rows[r].cost)) {
-            error = FormatC("%s: the cost %g of row %zu is above the %g a study's diameter table "
-                            "takes; design the network with qxbatch design instead",
-                            name.c_str(), catalogue.rows[r].cost, r + 1, cost.high);
+            error = SayFormat(IDX_COST_ABOVE_TABLE, name.c_str(), catalogue.rows[r].cost, r + 1,
+                              cost.high);
             return false;
         }
     return true;
@@ -173,7 +171,7 @@ bool ImportStudy(const std::string& inpPath, const ImportOptions& options,
     if (!doc.WriteFile(studyPath, files::WriteMode::CreateNew)) {
         // Made by another run meanwhile, or it cannot be written after all.
         if (files::CheckWritable(studyPath, files::WriteMode::CreateNew, error))
-            error = studyPath + ": the study cannot be written";
+            error = SayFormat(IDX_STUDY_NOT_WRITTEN, studyPath.c_str());
         return false;
     }
     // All or nothing: what this run made goes again when a file beside the study cannot be
@@ -198,9 +196,8 @@ bool ImportStudy(const std::string& inpPath, const ImportOptions& options,
 std::string NamesKeptText(const ImportReport& report, const std::string& studyPath) {
     if (report.names.Empty())
         return std::string();
-    return FormatC("The title, the IDs of %zu nodes and %zu pipes and the demands kept in %s:\n",
-                   report.names.nodes.size(), report.names.pipes.size(),
-                   NamesPath(studyPath).c_str()) +
+    return SayFormat(IDX_NAMES_KEPT, report.names.nodes.size(), report.names.pipes.size(),
+                     NamesPath(studyPath).c_str()) +
            NamesText(report.names);
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "exchange/texts.h"
 #include "text/c_locale.h"
 #include "text/codepage.h"
 
@@ -82,36 +83,36 @@ public:
 
 private:
     bool Fail(const std::string& message) {
-        m_error = FormatC("line %d: ", m_line) + message;
+        m_error = SayFormat(IDX_INP_LINE, m_line) + message;
         return false;
     }
-    bool Number(const std::string& field, const char* what, double& value) {
+    bool Number(const std::string& field, ExchangeTextId what, double& value) {
         char* end = nullptr;
         value = StrtodC(field.c_str(), &end);
         if (field.empty() || *end != '\0')
-            return Fail(FormatC("%s \"%s\" is not a number", what, field.c_str()));
+            return Fail(SayFormat(IDX_NOT_A_NUMBER, Say(what).c_str(), field.c_str()));
         if (!std::isfinite(value))
-            return Fail(FormatC("%s \"%s\" is not a finite number", what, field.c_str()));
+            return Fail(SayFormat(IDX_NOT_FINITE, Say(what).c_str(), field.c_str()));
         return true;
     }
     bool NeedFields(const Line& line, size_t count, const char* form) {
         if (line.fields.size() < count)
-            return Fail(FormatC("too few fields for %s: expected %s", m_section.c_str(), form));
+            return Fail(SayFormat(IDX_TOO_FEW_FIELDS, m_section.c_str(), form));
         return true;
     }
-    bool NewId(const std::string& id, std::unordered_set<std::string>& ids, const char* kind) {
+    bool NewId(const std::string& id, std::unordered_set<std::string>& ids, ExchangeTextId kind) {
         return IdFits(id) && (ids.insert(id).second || Twice(id, kind));
     }
     // A node's ID, with its place (InpNetwork::nodePlaces).
     bool NewNode(const std::string& id, int place) {
-        return IdFits(id) && (m_net.nodePlaces.try_emplace(id, place).second || Twice(id, "node"));
+        return IdFits(id) &&
+               (m_net.nodePlaces.try_emplace(id, place).second || Twice(id, IDX_NODE));
     }
     bool IdFits(const std::string& id) {
-        return Characters(id) <= 31 ||
-               Fail(FormatC("the ID \"%s\" is longer than 31 characters", id.c_str()));
+        return Characters(id) <= 31 || Fail(SayFormat(IDX_ID_TOO_LONG, id.c_str()));
     }
-    bool Twice(const std::string& id, const char* kind) {
-        return Fail(FormatC("the %s ID \"%s\" is used twice", kind, id.c_str()));
+    bool Twice(const std::string& id, ExchangeTextId kind) {
+        return Fail(SayFormat(IDX_ID_TWICE, Say(kind).c_str(), id.c_str()));
     }
 
     bool Junction(const Line& line);
@@ -202,7 +203,7 @@ bool Reader::Read(const std::string& text) {
         start = end + 1;
         ++m_line;
         if (raw.find('\0') != std::string::npos)
-            return Fail("the file holds a zero byte: it is not an EPANET input file");
+            return Fail(Say(IDX_ZERO_BYTE));
         if (m_section == "[TITLE]" && Trim(raw).rfind('[', 0) != 0) {
             if (m_net.title.empty())
                 m_net.title = Trim(raw);
@@ -215,17 +216,17 @@ bool Reader::Read(const std::string& text) {
         if (first[0] == '[') {
             const size_t close = first.find(']');
             if (close == std::string::npos)
-                return Fail(FormatC("\"%s\" is not a section name", first.c_str()));
+                return Fail(SayFormat(IDX_NOT_SECTION, first.c_str()));
             m_section = Upper(first.substr(0, close + 1));
             if (m_section == "[END]")
                 ended = true;
             else if (!kRead.count(m_section) && !kIgnored.count(m_section) &&
                      !kRefused.count(m_section))
-                return Fail(FormatC("unknown section %s", m_section.c_str()));
+                return Fail(SayFormat(IDX_UNKNOWN_SECTION, m_section.c_str()));
             continue;
         }
         if (m_section.empty())
-            return Fail("data before the first section");
+            return Fail(Say(IDX_DATA_BEFORE_SECTION));
         bool ok = true;
         if (m_section == "[JUNCTIONS]")
             ok = Junction(line);
@@ -245,8 +246,8 @@ bool Reader::Read(const std::string& text) {
                 m_statuses.push_back({line.fields[0], Upper(line.fields[1]), m_line});
         } else if (m_section == "[COORDINATES]") {
             double x = 0, y = 0;
-            ok = NeedFields(line, 3, "node, X, Y") && Number(line.fields[1], "X", x) &&
-                 Number(line.fields[2], "Y", y);
+            ok = NeedFields(line, 3, "node, X, Y") && Number(line.fields[1], IDX_THE_X, x) &&
+                 Number(line.fields[2], IDX_THE_Y, y);
             if (ok)
                 m_net.coordinates[line.fields[0]] = {x, y};
         } else if (m_section == "[BACKDROP]") {
@@ -254,12 +255,12 @@ bool Reader::Read(const std::string& text) {
                 m_net.coordinateUnits = Upper(line.fields[1]);
         } else if (m_section == "[VERTICES]") {
             double x = 0, y = 0;
-            ok = NeedFields(line, 3, "link, X, Y") && Number(line.fields[1], "X", x) &&
-                 Number(line.fields[2], "Y", y);
+            ok = NeedFields(line, 3, "link, X, Y") && Number(line.fields[1], IDX_THE_X, x) &&
+                 Number(line.fields[2], IDX_THE_Y, y);
             if (ok)
                 m_vertices.push_back({line.fields[0], x, y, m_line});
         } else if (kRefused.count(m_section)) {
-            ok = m_section == "[EMITTERS]" || NewId(first, m_linkIds, "link");
+            ok = m_section == "[EMITTERS]" || NewId(first, m_linkIds, IDX_LINK);
             if (ok)
                 m_net.refused.push_back({m_section, first, m_line});
         }
@@ -277,9 +278,9 @@ bool Reader::Junction(const Line& line) {
     j.id = line.fields[0];
     j.line = m_line;
     j.comment = line.comment;
-    if (!Number(line.fields[1], "the elevation", j.elevation))
+    if (!Number(line.fields[1], IDX_THE_ELEVATION, j.elevation))
         return false;
-    if (line.fields.size() > 2 && !Number(line.fields[2], "the demand", j.demand))
+    if (line.fields.size() > 2 && !Number(line.fields[2], IDX_THE_DEMAND, j.demand))
         return false;
     m_net.junctions.push_back(std::move(j));
     return true;
@@ -293,7 +294,7 @@ bool Reader::Source(const Line& line, bool tank) {
     // The study's tank stands at the elevation its sizing chooses: the file's own is only
     // checked for its form.
     double level = 0;
-    if (!Number(line.fields[1], tank ? "the elevation" : "the head", level))
+    if (!Number(line.fields[1], tank ? IDX_THE_ELEVATION : IDX_THE_HEAD, level))
         return false;
     m_net.sources.push_back({line.fields[0], tank, m_line});
     return true;
@@ -302,7 +303,7 @@ bool Reader::Source(const Line& line, bool tank) {
 bool Reader::Pipe(const Line& line) {
     if (!NeedFields(line, 6,
                     "ID, node 1, node 2, length, diameter, roughness [, minor loss [, status]]") ||
-        !NewId(line.fields[0], m_linkIds, "link"))
+        !NewId(line.fields[0], m_linkIds, IDX_LINK))
         return false;
     InpPipe p;
     p.id = line.fields[0];
@@ -310,15 +311,15 @@ bool Reader::Pipe(const Line& line) {
     p.node2 = line.fields[2];
     p.line = m_line;
     p.status = "OPEN";
-    if (!Number(line.fields[3], "the length", p.length) ||
-        !Number(line.fields[4], "the diameter", p.diameter) ||
-        !Number(line.fields[5], "the roughness", p.roughness))
+    if (!Number(line.fields[3], IDX_THE_LENGTH, p.length) ||
+        !Number(line.fields[4], IDX_THE_DIAMETER, p.diameter) ||
+        !Number(line.fields[5], IDX_THE_ROUGHNESS, p.roughness))
         return false;
     size_t next = 6;
     if (line.fields.size() > next) {
         const std::string word = Upper(line.fields[next]);
         if (word != "OPEN" && word != "CLOSED" && word != "CV") {
-            if (!Number(line.fields[next], "the minor-loss coefficient", p.minorLoss))
+            if (!Number(line.fields[next], IDX_THE_MINOR_LOSS, p.minorLoss))
                 return false;
             ++next;
         }
@@ -326,8 +327,7 @@ bool Reader::Pipe(const Line& line) {
     if (line.fields.size() > next) {
         p.status = Upper(line.fields[next]);
         if (p.status != "OPEN" && p.status != "CLOSED" && p.status != "CV")
-            return Fail(FormatC("\"%s\" is not a pipe status (OPEN, CLOSED or CV)",
-                                line.fields[next].c_str()));
+            return Fail(SayFormat(IDX_PIPE_STATUS, line.fields[next].c_str()));
     }
     m_net.pipes.push_back(std::move(p));
     return true;
@@ -339,7 +339,7 @@ bool Reader::Option(const Line& line) {
     // The value after a key of one or two words.
     auto value = [&](size_t words, std::string& out) {
         if (line.fields.size() <= words)
-            return Fail(FormatC("the option %s has no value", key.c_str()));
+            return Fail(SayFormat(IDX_OPTION_NO_VALUE, key.c_str()));
         out = line.fields[words];
         return true;
     };
@@ -358,15 +358,15 @@ bool Reader::Option(const Line& line) {
             return false;
         m_net.headloss = Upper(text);
     } else if (key == "VISCOSITY") {
-        if (!value(1, text) || !Number(text, "the viscosity", number))
+        if (!value(1, text) || !Number(text, IDX_THE_VISCOSITY, number))
             return false;
         m_net.viscosity = number;
     } else if (key == "REQUIRED" && second == "PRESSURE") {
-        if (!value(2, text) || !Number(text, "the required pressure", number))
+        if (!value(2, text) || !Number(text, IDX_THE_REQUIRED_PRESSURE, number))
             return false;
         m_net.requiredPressure = number;
     } else if (key == "DEMAND" && second == "MULTIPLIER") {
-        if (!value(2, text) || !Number(text, "the demand multiplier", number))
+        if (!value(2, text) || !Number(text, IDX_THE_DEMAND_MULTIPLIER, number))
             return false;
         m_net.demandMultiplier = number;
     } else if (key == "DEMAND" && second == "MODEL") {
@@ -382,11 +382,11 @@ bool Reader::Resolve() {
     for (const Pending& d : m_demands) {
         m_line = d.line;
         double value = 0;
-        if (!Number(d.value, "the demand", value))
+        if (!Number(d.value, IDX_THE_DEMAND, value))
             return false;
         const auto j = m_net.nodePlaces.find(d.id);
         if (j == m_net.nodePlaces.end() || j->second < 0)
-            return Fail(FormatC("[DEMANDS] names \"%s\", which is not a junction", d.id.c_str()));
+            return Fail(SayFormat(IDX_DEMANDS_NOT_JUNCTION, d.id.c_str()));
         InpJunction& junction = m_net.junctions[static_cast<size_t>(j->second)];
         if (!junction.demands)
             junction.demand = 0;
@@ -402,12 +402,12 @@ bool Reader::Resolve() {
     for (const Pending& s : m_statuses) {
         m_line = s.line;
         if (!m_linkIds.count(s.id))
-            return Fail(FormatC("[STATUS] names \"%s\", which is not a link", s.id.c_str()));
+            return Fail(SayFormat(IDX_STATUS_NOT_LINK, s.id.c_str()));
         const auto k = pipes.find(s.id);
         if (k == pipes.end())
             continue; // a pump's or a valve's status: the link itself is refused
         if (s.value != "OPEN" && s.value != "CLOSED")
-            return Fail(FormatC("\"%s\" is not a pipe status (OPEN or CLOSED)", s.value.c_str()));
+            return Fail(SayFormat(IDX_STATUS_VALUE, s.value.c_str()));
         InpPipe& p = m_net.pipes[k->second];
         if (p.status != "CV" || s.value == "CLOSED")
             p.status = s.value;
@@ -415,7 +415,7 @@ bool Reader::Resolve() {
     for (const Vertex& v : m_vertices) {
         m_line = v.line;
         if (!m_linkIds.count(v.link))
-            return Fail(FormatC("[VERTICES] names \"%s\", which is not a link", v.link.c_str()));
+            return Fail(SayFormat(IDX_VERTICES_NOT_LINK, v.link.c_str()));
         m_net.vertices[v.link].emplace_back(v.x, v.y);
     }
     return true;
@@ -439,9 +439,8 @@ bool DecodeText(const std::string& bytes, InpEncoding encoding, std::string& tex
     if (encoding == InpEncoding::Utf8 && invalid != std::string_view::npos) {
         const auto line =
             1 + std::count(body.begin(), body.begin() + static_cast<long>(invalid), '\n');
-        error = FormatC("line %ld: the byte 0x%02X is not UTF-8 (a file from a Greek Windows "
-                        "system is read with the encoding windows-1253)",
-                        static_cast<long>(line), static_cast<unsigned char>(body[invalid]));
+        error = SayFormat(IDX_NOT_UTF8, static_cast<long>(line),
+                          static_cast<unsigned>(static_cast<unsigned char>(body[invalid])));
         return false;
     }
     text = windows1253 ? Cp1253ToUtf8(body) : std::string(body);

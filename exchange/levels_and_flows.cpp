@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "exchange/network.h"
+#include "exchange/texts.h"
 #include "text/c_locale.h"
 
 namespace qx::exchange {
@@ -42,8 +43,7 @@ bool SetLevels(Network& net, const ImportOptions& options, std::vector<std::stri
     const bool fileRequired =
         net.requiredPressure.has_value() && (net.pressureDriven || !options.minPressure);
     if (net.requiredPressure && !fileRequired)
-        notes.push_back("the file's REQUIRED PRESSURE (of a demand-driven analysis) gave way to "
-                        "--min-pressure");
+        notes.push_back(Say(IDX_REQUIRED_GAVE_WAY));
     for (size_t i = 1; i < net.order.size(); ++i) {
         NetworkNode& n = net.nodes[static_cast<size_t>(net.order[i])];
         double level = 0, flag = 0;
@@ -52,13 +52,12 @@ bool SetLevels(Network& net, const ImportOptions& options, std::vector<std::stri
         } else if (fileRequired || options.minPressure) {
             const double above = fileRequired ? *net.requiredPressure : *options.minPressure;
             if (above < 0) {
-                error = FormatC("a required pressure of %g m is below ground", above);
+                error = SayFormat(IDX_REQUIRED_BELOW_GROUND, above);
                 return false;
             }
             n.minPressure = n.ground + above;
         } else {
-            error = "the file gives no required pressure (REQUIRED PRESSURE in [OPTIONS]): give "
-                    "the minimum pressure above ground with --min-pressure M";
+            error = Say(IDX_NO_REQUIRED_PRESSURE);
             return false;
         }
         n.constraint = CommentValue(n.comment, "constraint ", flag)
@@ -82,9 +81,7 @@ bool SetFlows(Network& net, const ImportOptions& options, std::string& error) {
         const size_t n = static_cast<size_t>(net.order[i]);
         const NetworkNode& node = net.nodes[n];
         if (clement && node.demand < 0) {
-            error = FormatC("line %d: the junction \"%s\" has a negative demand: a hydrant's "
-                            "discharge is at least 0",
-                            node.line, node.id.c_str());
+            error = SayFormat(IDX_NEGATIVE_HYDRANT, node.line, node.id.c_str());
             return false;
         }
         Below& b = below[n];

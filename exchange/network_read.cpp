@@ -8,6 +8,7 @@
 
 #include "exchange/files.h"
 #include "exchange/network.h"
+#include "exchange/texts.h"
 #include "exchange/units.h"
 #include "text/c_locale.h"
 
@@ -45,18 +46,14 @@ std::optional<std::string> SplitPipe(const NetworkNode& n) {
 
 std::string Refusal(const InpRefusedUse& r) {
     if (r.what == "[PUMPS]")
-        return FormatC("\"%s\" is a pump: a study holds pipes only", r.id.c_str());
+        return SayFormat(IDX_PUMP, r.id.c_str());
     if (r.what == "[VALVES]")
-        return FormatC("\"%s\" is a valve: a study holds pipes only (a pressure-reducing valve "
-                       "breaks the grade line, which a study cannot hold)",
-                       r.id.c_str());
-    return FormatC("the junction \"%s\" has an emitter: a study's demands do not depend on "
-                   "pressure",
-                   r.id.c_str());
+        return SayFormat(IDX_VALVE, r.id.c_str());
+    return SayFormat(IDX_EMITTER, r.id.c_str());
 }
 
-const char* SourceKind(const InpSource& s) {
-    return s.tank ? "a tank" : "a reservoir";
+std::string SourceKind(const InpSource& s) {
+    return Say(s.tank ? IDX_A_TANK : IDX_A_RESERVOIR);
 }
 
 // The pipe's inner points in order from its node `from`.
@@ -114,10 +111,8 @@ void DissolveSplits(Network& net) {
 
 // The note on a file read in the Greek Windows code page, which names it.
 std::string CodePageNote(const std::string& name, InpEncoding encoding) {
-    return encoding == InpEncoding::Windows1253
-               ? name + ": read in the Greek Windows code page (windows-1253), as asked"
-               : name + " is not UTF-8: read in the Greek Windows code page (windows-1253), as "
-                        "EPANET writes it on a Greek system";
+    return SayFormat(encoding == InpEncoding::Windows1253 ? IDX_READ_AS_ASKED : IDX_READ_AS_GREEK,
+                     name.c_str());
 }
 
 } // namespace
@@ -128,29 +123,25 @@ bool CheckImportOptions(const ImportOptions& options, std::string& error) {
         return false;
     };
     if (options.minPressure && !(*options.minPressure >= 0 && *options.minPressure <= 10000))
-        return fail(FormatC("--min-pressure: %g m is not from 0 to 10000 m above ground",
-                            *options.minPressure));
+        return fail(SayFormat(IDX_MIN_PRESSURE_RANGE, *options.minPressure));
     if (options.defaultDemand && !(*options.defaultDemand >= 0 && *options.defaultDemand <= 10000))
-        return fail(
-            FormatC("--default-demand: %g l/s is not from 0 to 10000 l/s", *options.defaultDemand));
+        return fail(SayFormat(IDX_DEFAULT_DEMAND_RANGE, *options.defaultDemand));
     if (options.lossIncrease && !(*options.lossIncrease >= 0 && *options.lossIncrease <= 30))
-        return fail(FormatC("--local-losses: %g %% is not from 0 to 30 %%", *options.lossIncrease));
+        return fail(SayFormat(IDX_LOCAL_LOSSES_RANGE, *options.lossIncrease));
     if (options.minPipeLength && !(*options.minPipeLength >= 0 && *options.minPipeLength <= 10))
-        return fail(FormatC("--min-length: %g m is not from 0 to 10 m", *options.minPipeLength));
+        return fail(SayFormat(IDX_MIN_LENGTH_RANGE, *options.minPipeLength));
     if (options.operatingProbability) {
         const double p = *options.operatingProbability;
         if (!(p > 0 && p <= 1))
-            return fail(FormatC("--operating-probability: %g is not above 0 and at most 1", p));
+            return fail(SayFormat(IDX_PROBABILITY_RANGE, p));
         if (!options.probabilistic)
-            return fail("--operating-probability gives pipe design flows: it needs the "
-                        "probabilistic flow mode (--probabilistic)");
+            return fail(Say(IDX_PROBABILITY_NEEDS_MODE));
     }
     if (options.quality) {
         if (!options.operatingProbability)
-            return fail("--quality is the quality of operation of Clement's formula: it needs "
-                        "--operating-probability");
+            return fail(Say(IDX_QUALITY_NEEDS_PROBABILITY));
         if (!(*options.quality >= 0 && *options.quality <= 10))
-            return fail(FormatC("--quality: %g is not from 0 to 10", *options.quality));
+            return fail(SayFormat(IDX_QUALITY_RANGE, *options.quality));
     }
     return true;
 }
@@ -163,27 +154,24 @@ bool TakeNetwork(InpNetwork& inp, Network& net, std::string& error) {
     net = Network{};
     if (!inp.refused.empty()) {
         const InpRefusedUse& r = inp.refused.front();
-        return fail(FormatC("line %d: ", r.line) + Refusal(r));
+        return fail(SayFormat(IDX_INP_LINE, r.line) + Refusal(r));
     }
     if (inp.sources.empty())
-        return fail("the network has no reservoir or tank: a study is fed by one, its tank");
+        return fail(Say(IDX_NO_SOURCE));
     if (inp.sources.size() > 1)
-        return fail(FormatC("line %d: a second source, %s (\"%s\") after %s (\"%s\"): a study "
-                            "is fed by one tank",
-                            inp.sources[1].line, SourceKind(inp.sources[1]),
-                            inp.sources[1].id.c_str(), SourceKind(inp.sources[0]),
-                            inp.sources[0].id.c_str()));
+        return fail(SayFormat(IDX_SECOND_SOURCE, inp.sources[1].line,
+                              SourceKind(inp.sources[1]).c_str(), inp.sources[1].id.c_str(),
+                              SourceKind(inp.sources[0]).c_str(), inp.sources[0].id.c_str()));
 
     FlowUnits flow{};
     const std::string flowName = inp.flowUnits.empty() ? "GPM" : inp.flowUnits;
     if (!FindFlowUnits(flowName, flow))
-        return fail(FormatC("unknown flow units \"%s\" (UNITS in [OPTIONS])", flowName.c_str()));
+        return fail(SayFormat(IDX_FLOW_UNITS, flowName.c_str()));
     double pressureMetres = 1;
     const std::string pressureName =
         inp.pressureUnits.empty() ? (flow.us ? "PSI" : "METERS") : inp.pressureUnits;
     if (!FindPressureUnits(pressureName, pressureMetres))
-        return fail(
-            FormatC("unknown pressure units \"%s\" (PRESSURE in [OPTIONS])", pressureName.c_str()));
+        return fail(SayFormat(IDX_PRESSURE_UNITS, pressureName.c_str()));
     const double metres = flow.us ? kMetresPerFoot : 1;
 
     net.title = inp.title;
@@ -211,18 +199,14 @@ bool TakeNetwork(InpNetwork& inp, Network& net, std::string& error) {
     };
     for (InpPipe& p : inp.pipes) {
         if (p.status != "OPEN")
-            return fail(FormatC("line %d: the pipe \"%s\" is %s: a study's pipes are all open "
-                                "and without check valves",
-                                p.line, p.id.c_str(),
-                                p.status == "CV" ? "a check valve" : "closed"));
+            return fail(SayFormat(IDX_PIPE_NOT_OPEN, p.line, p.id.c_str(),
+                                  Say(p.status == "CV" ? IDX_A_CHECK_VALVE : IDX_CLOSED).c_str()));
         const int a = index(p.node1), b = index(p.node2);
         if (a < 0 || b < 0)
-            return fail(FormatC("line %d: the pipe \"%s\" ends at \"%s\", which is not a "
-                                "junction or the source",
-                                p.line, p.id.c_str(), (a < 0 ? p.node1 : p.node2).c_str()));
+            return fail(SayFormat(IDX_PIPE_LOOSE_END, p.line, p.id.c_str(),
+                                  (a < 0 ? p.node1 : p.node2).c_str()));
         if (a == b)
-            return fail(FormatC("line %d: the pipe \"%s\" begins and ends at \"%s\"", p.line,
-                                p.id.c_str(), p.node1.c_str()));
+            return fail(SayFormat(IDX_PIPE_SAME_ENDS, p.line, p.id.c_str(), p.node1.c_str()));
         const auto inner = inp.vertices.find(p.id);
         net.pipes.push_back({std::move(p.id), a, b, p.length * metres, 0, p.line,
                              inner == inp.vertices.end() ? Points{} : inner->second});
@@ -230,7 +214,7 @@ bool TakeNetwork(InpNetwork& inp, Network& net, std::string& error) {
     net.dissolved.assign(net.nodes.size(), false);
     DissolveSplits(net);
     if (net.pipes.empty())
-        return fail("the network has no pipes");
+        return fail(Say(IDX_NO_PIPES));
     return true;
 }
 
@@ -296,9 +280,7 @@ bool ReadNetwork(const std::string& bytes, const std::string& name, const Demand
     if (!TakeNetwork(inp, net, error))
         return refuse();
     if (limits.maxPipes > 0 && static_cast<int>(net.pipes.size()) > limits.maxPipes) {
-        error = FormatC("the network has %zu pipes: a study holds at most %d (qxbatch design "
-                        "sizes a network of any size straight from its file)",
-                        net.pipes.size(), limits.maxPipes);
+        error = SayFormat(IDX_TOO_MANY_PIPES, net.pipes.size(), limits.maxPipes);
         return refuse();
     }
     if (!GrowTree(net, error))

@@ -1,6 +1,7 @@
 #include "exchange/outlets.h"
 
 #include "engine/sizing/design.h"
+#include "exchange/texts.h"
 #include "study/qxdoc.h"
 #include "text/c_locale.h"
 
@@ -24,14 +25,11 @@ std::vector<ShortOutlet> ShortOutlets(const CQxDoc& doc) {
 
 std::string ShortOutletsText(const std::vector<ShortOutlet>& shortOutlets,
                              const StudyNames& names) {
-    std::string text = FormatC("%zu junctions that draw water fall short of their minimum "
-                               "pressure level by more than %g m in this design:\n",
-                               shortOutlets.size(), sizing::kPressureShortfall);
+    std::string text =
+        SayFormat(IDX_SHORT_OUTLETS, shortOutlets.size(), sizing::kPressureShortfall);
     for (const ShortOutlet& s : shortOutlets)
-        text +=
-            FormatC("  node %s: grade line %.2f m, minimum pressure level %.2f m, %.2f m "
-                    "short\n",
-                    names.NodeLabel(s.node).c_str(), s.head, s.minPressure, s.minPressure - s.head);
+        text += SayFormat(IDX_SHORT_OUTLET, names.NodeLabel(s.node).c_str(), s.head, s.minPressure,
+                          s.minPressure - s.head);
     return text;
 }
 

@@ -1,5 +1,6 @@
 #include "exchange/study_data.h"
 
+#include "exchange/texts.h"
 #include "exchange/units.h"
 #include "study/qxdoc.h"
 #include "text/c_locale.h"
@@ -25,10 +26,8 @@ void SetStudyData(const Network& net, const ImportOptions& options, const std::s
     if (catalogue) {
         doc.m_frictionLaw = catalogue->law;
         if (!net.headloss.empty() && net.headloss != HeadlossOf(catalogue->law))
-            notes.push_back(FormatC("the file's HEADLOSS is %s, the catalogue's law %s (HEADLOSS "
-                                    "%s): the losses follow the catalogue",
-                                    net.headloss.c_str(), LawName(catalogue->law),
-                                    HeadlossOf(catalogue->law)));
+            notes.push_back(SayFormat(IDX_HEADLOSS_DIFFERS, net.headloss.c_str(),
+                                      LawName(catalogue->law), HeadlossOf(catalogue->law)));
     }
     doc.m_nFlowMode = options.probabilistic ? 1 : 0;
     std::string description = options.description;
@@ -47,7 +46,7 @@ void SetStudyData(const Network& net, const ImportOptions& options, const std::s
         if (*net.viscosity > 0)
             doc.m_dViscosity = *net.viscosity * kReferenceViscosity * 1e4;
         else
-            notes.push_back("a VISCOSITY not above 0 was left for the default");
+            notes.push_back(Say(IDX_VISCOSITY_DEFAULT));
     }
 }
 

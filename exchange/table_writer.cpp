@@ -9,13 +9,7 @@
 namespace qx::exchange {
 
 std::string CellText(double value, int width) {
-    std::string text;
-    for (int digits = 10; digits >= 1; --digits) {
-        text = FormatC("%.*g", digits, value);
-        if (static_cast<int>(text.size()) <= width)
-            break;
-    }
-    return text;
+    return NumberWithin(value, width);
 }
 
 StudyTableWriter::Table StudyTableWriter::PipeTable(bool probabilistic) {

@@ -1,5 +1,6 @@
 // The tree grown from the source: every junction reached once, no pipe left over.
 #include "exchange/network.h"
+#include "exchange/texts.h"
 #include "text/c_locale.h"
 
 namespace qx::exchange {
@@ -25,9 +26,7 @@ bool GrowTree(Network& net, std::string& error) {
             const NetworkPipe& p = net.pipes[static_cast<size_t>(k)];
             const int v = p.a == u ? p.b : p.a;
             if (reached[static_cast<size_t>(v)]) {
-                error = FormatC("line %d: the pipe \"%s\" closes a loop: a study's network is "
-                                "branched",
-                                p.line, p.id.c_str());
+                error = SayFormat(IDX_LOOP, p.line, p.id.c_str());
                 return false;
             }
             reached[static_cast<size_t>(v)] = true;
@@ -37,8 +36,7 @@ bool GrowTree(Network& net, std::string& error) {
     }
     for (size_t n = 1; n < nodes; ++n)
         if (!reached[n] && !net.dissolved[n]) {
-            error = FormatC("line %d: the junction \"%s\" is not connected to the source",
-                            net.nodes[n].line, net.nodes[n].id.c_str());
+            error = SayFormat(IDX_NOT_CONNECTED, net.nodes[n].line, net.nodes[n].id.c_str());
             return false;
         }
     return true;

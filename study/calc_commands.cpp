@@ -107,6 +107,9 @@ bool CQxDoc7::OnCommand(int id) {
     case cmd::ID_DIAMETERS:
         LoadDiameters(false);
         return true;
+    case cmd::ID_CLASSES:
+        OnClasses();
+        return true;
     case cmd::ID_DESCRIPTION:
         OnDescription();
         return true;
@@ -145,6 +148,9 @@ bool CQxDoc7::OnUpdateCommand(CCmdUI& ui) const {
     switch (ui.m_nID) {
     case cmd::ID_DIAMETERS:
         OnUpdateDiameters(ui);
+        return true;
+    case cmd::ID_CLASSES:
+        OnUpdateClasses(ui);
         return true;
     case cmd::ID_PIPES:
         OnUpdatePipes(ui);

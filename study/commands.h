@@ -16,6 +16,7 @@ enum CommandId : int {
     ID_CHARACTERISTIC = 2041,
     ID_SIZING = 2042,
     ID_OPERATION = 2043,  // the operation on demand of the design
+    ID_CLASSES = 2046,    // the pressure classes of the catalogue's sizes
     ID_TEXT_FONT = 2044,  // font of the own-painted text view
     ID_TEXT_FONT1 = 2108, // font of the edit-control text view
     ID_ECONOMIC_DATA = 2113,

@@ -3,6 +3,7 @@
 // the change makes stale. The table commands then read their table again.
 #include <cstring>
 
+#include "study/class_table.h"
 #include "study/qxdoc.h"
 #include "tabread/tabread.h"
 
@@ -29,6 +30,21 @@ bool CQxDoc1::DiametersDialogStep() {
         return true;
     }
     return m_diameters.empty();
+}
+
+// The grid edits the class table, filled from the classes as they stand; what it holds after an
+// OK with a completed entry becomes the classes.
+void CQxDoc1::OnClasses() {
+    PutClassTable(m_classes);
+    const bool changed = EditTable(m_pStudyUi, TableDialog::Classes, StudyNames{}) != 0;
+    if (changed) {
+        m_classes = ReadClassTable();
+        OnDiametersChanged();
+    }
+    if (changed || m_diameters.empty()) {
+        ClearErrorList();
+        LoadDiameters(true);
+    }
 }
 
 bool CQxDoc2::PipesDialogStep() {

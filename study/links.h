@@ -74,7 +74,7 @@ struct OperationRequest {
     std::string dischargesFile;
 };
 
-// The five grid dialogs; the flow mode picks the pipe and node pair.
+// The grid dialogs; the flow mode picks the pipe and node pair.
 enum class TableDialog {
     Diameters,              // "Tubes"
     DiametersHazenWilliams, // "Tubes" with Hazen-Williams' C in its last column
@@ -82,6 +82,7 @@ enum class TableDialog {
     PipesProbabilistic,     // "Elems1"
     Nodes,                  // "Nodes", cumulative
     NodesProbabilistic,     // "Nodes1"
+    Classes,                // "Classes": the pressure classes of the catalogue's sizes
 };
 
 // The user, as the document sees them.

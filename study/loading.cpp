@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "study/class_table.h"
 #include "study/qxdoc.h"
 #include "support/support.h"
 #include "tabread/tabread.h"
@@ -21,19 +22,29 @@ void CQxDoc1::LoadDiameters(bool afterLoad) {
                          DiameterCellCheck, ReportErrorCallback, Context());
     for (int i = 0; i < n; ++i)
         m_diameters.push_back({diameter[i], cost[i], minVelocity[i], maxVelocity[i], roughness[i]});
+    if (!m_diameters.empty() && !ClassesHold()) {
+        m_diameters.clear(); // the catalogue is not bought as it stands
+        return;
+    }
     ApplyClasses();
     SortDiameters();
+}
+
+bool CQxDoc1::ClassesHold() {
+    const std::vector<ClassError> errors = CheckClasses(m_classes, m_diameters);
+    for (const ClassError& e : errors)
+        ReportError(e.code, e.text.c_str());
+    return errors.empty();
 }
 
 void CQxDoc1::ApplyClasses() {
     if (m_classes.empty())
         return;
-    constexpr double kSameSize = 1e-7; // m: the table's text read again
     std::vector<tagDiam> rows;
     for (const tagDiam& size : m_diameters) {
         const size_t before = rows.size();
         for (const tagClass& c : m_classes)
-            if (std::fabs(c.nominal - size.diameter) < kSameSize)
+            if (IsClassOf(c, size))
                 rows.push_back({c.diameter, c.cost, size.minVelocity, size.maxVelocity,
                                 size.roughness, size.diameter, c.rating});
         if (rows.size() == before)

@@ -75,8 +75,9 @@ public:
     // column (the wall roughness, or Hazen-Williams' C) and so belongs with the catalogue.
     sizing::FrictionLaw m_frictionLaw = sizing::FrictionLaw::Colebrook;
 
-    // The study's pressure classes, at most limits::kClassesPerSize of a size: a size of the
-    // diameter table that has classes is bought in them, each a row of m_diameters.
+    // The study's pressure classes as entered (in the class grid, or by an import): a size of
+    // the diameter table that has classes is bought in them, each a row of m_diameters, once
+    // they pass the checks (ClassesHold).
     std::vector<tagClass> m_classes;
 
     bool UsesHazenWilliams() const { return m_frictionLaw == sizing::FrictionLaw::HazenWilliams; }
@@ -114,6 +115,16 @@ public:
     void SortDiameters();
     // Each size of m_diameters that has classes in m_classes becomes its classes.
     void ApplyClasses();
+    // The checks of m_classes against the diameter table as read, each error reported; true
+    // when they hold.
+    bool ClassesHold();
+    // The class command: the class grid over m_classes; classes entered there replace them
+    // and the catalogue is read again, as it is when it is not in use (so that its errors
+    // are shown again).
+    void OnClasses();
+    void OnUpdateClasses(CCmdUI& ui) const {
+        ui.SetCheck(!m_classes.empty() && !m_diameters.empty());
+    }
 };
 
 // Description, flow mode, pipes, node list, the running processing dialog.
@@ -348,11 +359,20 @@ public:
     };
     ClassChoice SelectClassCandidates(double z, bool report,
                                       ClassSide side = ClassSide::AtElevation);
+    // The same for one pipe alone; its candidates keep their place among the others'. The
+    // other pipes' candidates are numbered anew when the pipe's number of candidates changes.
+    ClassChoice SelectPipeClassCandidates(size_t pipe, double z, ClassSide side);
+    // Appends to out a pipe's rows that bear at z, one per size, the most expensive first.
+    void AppendClassRows(size_t pipe, double z, ClassSide side,
+                         std::vector<tagDiaCFloss>& out) const;
     // The first pipe without a row that bears at z, -1 when every pipe keeps one.
     int32_t PipeWithoutClass(double z, ClassSide side) const;
     // The lowest elevation, at z or above as side allows, up to which the rows allowed for
     // side at z hold: just above it a row stops bearing some pipe; infinity when none does.
     double NextClassChange(double z, ClassSide side) const;
+    // Every elevation up to which one of a pipe's rows bears its static head (a row without a
+    // rating left out), with the pipe: ascending, by elevation and then pipe, each couple once.
+    std::vector<std::pair<double, int32_t>> ClassLimits() const;
 };
 
 // The views.

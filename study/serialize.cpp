@@ -4,9 +4,9 @@
 // in bytes (32 bits) and its bytes, up to the block "END ":
 //
 //     "LAW " 4 bytes   the friction law (sizing::FrictionLaw), signed 32-bit
-//     "CLS " 4 + 32 n  the pressure classes: their number n (signed 32-bit), then each
-//                      class's nominal size (m), rating (m), bore (m) and cost, as doubles;
-//                      only in a study that has classes
+//     "CLS " 4 + 32 n  the pressure classes as entered: their number n (signed 32-bit, 1 to
+//                      the class table's rows), then each class's nominal size (m), rating (m),
+//                      bore (m) and cost, as doubles; only in a study that has classes
 //
 // A reader refuses a tag it does not know, a block of the wrong length or value and a file
 // that ends before "END ", saying which.
@@ -126,18 +126,14 @@ bool CQxDoc5::NeedsExtendedLayout() const {
 
 namespace {
 
-// Whether classes are what a study holds: sizes, bores and costs above 0, ratings not below,
-// at most limits::kClassesPerSize of a size.
-bool ClassesHold(const std::vector<tagClass>& classes) {
-    for (const tagClass& c : classes) {
-        if (!(c.nominal > 0 && c.rating >= 0 && c.diameter > 0 && c.cost > 0) ||
-            !std::isfinite(c.nominal + c.rating + c.diameter + c.cost))
-            return false;
-        const auto sameSize = [&c](const tagClass& o) { return o.nominal == c.nominal; };
-        if (std::count_if(classes.begin(), classes.end(), sameSize) > limits::kClassesPerSize)
-            return false;
-    }
-    return true;
+// Whether the values read can be classes as the class grid enters them: finite and not below
+// zero. Whether they hold as classes of the study's sizes is for the checks, which report it
+// in the error list as they do for classes just entered.
+bool ClassesReadable(const std::vector<tagClass>& classes) {
+    return std::all_of(classes.begin(), classes.end(), [](const tagClass& c) {
+        return std::isfinite(c.nominal + c.rating + c.diameter + c.cost) && c.nominal >= 0 &&
+               c.rating >= 0 && c.diameter >= 0 && c.cost >= 0;
+    });
 }
 
 } // namespace
@@ -198,7 +194,7 @@ void CQxDoc5::LoadLawBlock(CArchive& ar, int32_t length) {
 }
 
 void CQxDoc5::LoadClassBlock(CArchive& ar, int32_t length) {
-    constexpr int32_t kMostClasses = limits::kDiameters * limits::kClassesPerSize;
+    constexpr int32_t kMostClasses = limits::kClasses;
     int32_t n = -1;
     if (length < static_cast<int32_t>(sizeof n) || ar.Read(&n, sizeof n) < sizeof n || n < 1 ||
         n > kMostClasses || length != static_cast<int32_t>(sizeof n) + n * kClassBytes)
@@ -208,7 +204,7 @@ void CQxDoc5::LoadClassBlock(CArchive& ar, int32_t length) {
         for (double* value : {&c.nominal, &c.rating, &c.diameter, &c.cost})
             if (ar.Read(value, sizeof *value) < sizeof *value)
                 RefuseDamagedFile(FormatC(Text(IDS_BAD_BLOCK), TagText(kClassTag).c_str()));
-    if (!ClassesHold(classes))
+    if (!ClassesReadable(classes))
         RefuseDamagedFile(FormatC(Text(IDS_BAD_CLASSES), TagText(kClassTag).c_str()));
     m_classes = std::move(classes);
 }

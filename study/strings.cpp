@@ -44,6 +44,32 @@ constexpr StringEntry kEntries[] = {
     {IDS_BAD_BLOCK, "Το τμήμα \"%s\" έχει λάθος μήκος"},
     {IDS_BAD_FRICTION_LAW, "Άγνωστος τύπος γραμμικών απωλειών %d"},
     {IDS_BAD_CLASSES, "Το τμήμα \"%s\" έχει λάθος κλάσεις πίεσης"},
+    {IDS_CLASS_BORE,
+     "Κλάση %d Η εσωτερική διάμετρος %g mm πρέπει να είναι ίση ή μεγαλύτερη από %g mm και "
+     "μικρότερη ή ίση από %g mm",
+     "Class %d The inner diameter %g mm must be at least %g mm and at most %g mm"},
+    {IDS_CLASS_RATING,
+     "Κλάση %d Η επιτρεπόμενη πίεση %g m πρέπει να είναι ίση ή μεγαλύτερη από %g m και "
+     "μικρότερη ή ίση από %g m",
+     "Class %d The allowable pressure %g m must be at least %g m and at most %g m"},
+    {IDS_CLASS_COST,
+     "Κλάση %d Το κόστος %g Euro πρέπει να είναι ίσο ή μεγαλύτερο από %g Euro και "
+     "μικρότερο ή ίσο από %g Euro",
+     "Class %d The cost %g Euro must be at least %g Euro and at most %g Euro"},
+    {IDS_CLASS_NO_SIZE,
+     "Κλάση %d Η ονομαστική διάμετρος %g mm δεν υπάρχει στον πίνακα των διαμέτρων",
+     "Class %d The nominal size %g mm is not in the diameter table"},
+    {IDS_CLASS_COUNT, "Η ονομαστική διάμετρος %g mm έχει περισσότερες από %d κλάσεις",
+     "The nominal size %g mm has more than %d classes"},
+    {IDS_CLASS_RATINGS, "Οι κλάσεις %d και %d της ονομαστικής διαμέτρου %g mm έχουν την ίδια πίεση",
+     "The classes %d and %d of the nominal size %g mm have the same rating"},
+    {IDS_CLASS_COSTS, "Τα κόστη των κλάσεων %d και %d διαφέρουν λιγότερο από %.2f Euro",
+     "The costs of the classes %d and %d differ by less than %.2f Euro"},
+    {IDS_CLASS_SIZE_COST,
+     "Το κόστος της κλάσης %d διαφέρει λιγότερο από %.2f Euro από το κόστος στην γραμμή %d "
+     "των διαμέτρων",
+     "The cost of class %d differs by less than %.2f Euro from the cost in row %d of the "
+     "diameter table"},
 };
 
 } // namespace

@@ -30,7 +30,15 @@ namespace qx {
     X(IDS_UNKNOWN_BLOCK, 2154)    /* %s the block's tag */                                         \
     X(IDS_BAD_BLOCK, 2155)        /* %s the block's tag */                                         \
     X(IDS_BAD_FRICTION_LAW, 2156) /* %d the number read */                                         \
-    X(IDS_BAD_CLASSES, 2157)      /* %s the block's tag */
+    X(IDS_BAD_CLASSES, 2157)      /* %s the block's tag */                                         \
+    X(IDS_CLASS_BORE, 2158)       /* %d the class, %g the value and its bounds */                  \
+    X(IDS_CLASS_RATING, 2159)     /* likewise */                                                   \
+    X(IDS_CLASS_COST, 2160)       /* likewise */                                                   \
+    X(IDS_CLASS_NO_SIZE, 2161)    /* %d the class, %g its nominal size (mm) */                     \
+    X(IDS_CLASS_COUNT, 2162)      /* %g the nominal size (mm), %d the most classes */              \
+    X(IDS_CLASS_RATINGS, 2163)    /* %d, %d the classes, %g their nominal size (mm) */             \
+    X(IDS_CLASS_COSTS, 2164)      /* %d, %d the classes, %.2f the least gap */                     \
+    X(IDS_CLASS_SIZE_COST, 2165)  /* %d the class, %.2f the least gap, %d the table's row */
 QX_TEXT_IDS(DocumentTextId, QX_DOCUMENT_TEXT_IDS);
 
 // The lines with which any calculation may end, shared by the engines and the report (the

@@ -13,6 +13,7 @@ constexpr int kPipes = 1500;       // rows of the pipe table, and of the node ta
                                    // other than the tank
 constexpr int kHighestNode = 9999; // node numbers run from 1, the tank, to this
 constexpr int kClassesPerSize = 4; // pressure classes of one size of the catalogue
+constexpr int kClasses = kDiameters * kClassesPerSize; // rows of the class table
 
 // Two rows of the catalogue differ at least this much in their diameters (mm) and in their
 // costs (per metre).
@@ -33,6 +34,7 @@ enum class Cell {
     Ground,         // a node's ground elevation, m
     Constraint,     // a node's constraint flag
     HazenWilliamsC, // the catalogue's last column under Hazen-Williams: the coefficient C
+    Rating,         // a pressure class's allowable working pressure, m of water; 0: any
 };
 
 // A cell's range: from low to high, both taken, unless lowOpen (then low itself is not).
@@ -60,6 +62,7 @@ inline constexpr CellRange kCellRanges[] = {
     {Cell::Ground, "ground", -10000, 10000, false},
     {Cell::Constraint, "constraint", 0, 1, false},
     {Cell::HazenWilliamsC, "hazen_williams_c", 40, 160, false},
+    {Cell::Rating, "rating", 0, 10000, false},
 };
 
 constexpr const CellRange& RangeOf(Cell cell) {

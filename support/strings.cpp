@@ -91,6 +91,13 @@ const StringTable& Strings() {
         {IDT_FRICTION_COLEBROOK, "Colebrook (τραχύτητα σε mm)"},
         {IDT_FRICTION_HAZEN_WILLIAMS, "Hazen-Williams (συντελεστής C)"},
         {IDT_HEAD_HAZEN_WILLIAMS_C, "C (H-W)"},
+        {IDT_CLASSES_CAPTION, "ΕΙΣΑΓΩΓΗ ΚΛΑΣΕΩΝ ΠΙΕΣΗΣ ΔΙΑΜΕΤΡΩΝ", "PRESSURE CLASSES OF THE SIZES"},
+        {IDT_HEAD_NOMINAL, "Nom.(mm)", "Nom.(mm)"},
+        {IDT_HEAD_RATING, "PN(m)", "PN(m)"},
+        {IDS_TIP_NOMINAL, "Ονομαστική διάμετρος (mm), μία από τον πίνακα διαμέτρων",
+         "Nominal size (mm), one of the diameter table"},
+        {IDS_TIP_RATING, "Επιτρεπόμενη πίεση λειτουργίας (m), 0 για οποιαδήποτε",
+         "Allowable working pressure (m), 0 for any"},
     };
     return table;
 }

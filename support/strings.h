@@ -90,7 +90,12 @@ constexpr int kLayoutTexts = 0x7000;
     X(IDT_FRICTION_COLEBROOK, kLayoutTexts + 55)                                                   \
     X(IDT_FRICTION_HAZEN_WILLIAMS, kLayoutTexts + 56)                                              \
     X(IDT_HEAD_HAZEN_WILLIAMS_C, kLayoutTexts + 57) /* the diameter grid's last column, H-W */     \
-    X(IDT_HEAD_OWN_ID, kLayoutTexts + 58)           /* the rows' own IDs in a grid */
+    X(IDT_HEAD_OWN_ID, kLayoutTexts + 58)           /* the rows' own IDs in a grid */              \
+    X(IDT_CLASSES_CAPTION, kLayoutTexts + 59)       /* the pressure classes' grid */               \
+    X(IDT_HEAD_NOMINAL, kLayoutTexts + 60)                                                         \
+    X(IDT_HEAD_RATING, kLayoutTexts + 61)                                                          \
+    X(IDS_TIP_NOMINAL, 1510)                                                                       \
+    X(IDS_TIP_RATING, 1511)
 QX_TEXT_IDS(StringId, QX_SUPPORT_TEXT_IDS);
 
 // The library's one table; exported for the dialogs library (dialog_entries.h).

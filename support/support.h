@@ -1,5 +1,6 @@
-// The support library: the study's five tables as fixed-size text buffers, the number text
-// functions, and (with the dialogs) the data-entry dialogs. Every export is a plain C function.
+// The support library: the study's five tables and the class grid's table as fixed-size text
+// buffers, the number text functions, and (with the dialogs) the data-entry dialogs. Every
+// export is a plain C function.
 #pragma once
 
 #include <stdint.h>
@@ -20,6 +21,8 @@ extern "C" {
 //   Elems1 pipes, probabilistic flow mode  1500 rows x (4, 4, 10, 10)
 //   Nodes  nodes, cumulative flow mode     1500 rows x (10, 10, 10, 1)
 //   Nodes1 nodes, probabilistic flow mode  1500 rows x (10, 10, 1)
+//   Classes the pressure classes of the catalogue's sizes, as the class grid edits them:
+//          80 rows x (9, 9, 9, 9): nominal size mm, rating m, inner diameter mm, cost
 #define QX_TABLE_EXPORTS(T)                                                                        \
     QX_SUPPORT_API char* InqData##T(int32_t* bytes);                                               \
     QX_SUPPORT_API const int32_t* InqBytes##T(void);                                               \
@@ -33,6 +36,7 @@ QX_TABLE_EXPORTS(Elems)
 QX_TABLE_EXPORTS(Elems1)
 QX_TABLE_EXPORTS(Nodes)
 QX_TABLE_EXPORTS(Nodes1)
+QX_TABLE_EXPORTS(Classes)
 #undef QX_TABLE_EXPORTS
 
 // Clear the table, then read row records from a descriptor; 1 once the terminating record

@@ -122,6 +122,27 @@ const GridLayout& Nodes1Layout() {
     return layout;
 }
 
+const GridLayout& ClassesLayout() {
+    static const GridLayout layout{136,
+                                   IDT_CLASSES_CAPTION,
+                                   InqDataClasses,
+                                   InqBytesClasses,
+                                   InqMaxRowsClasses,
+                                   nullptr,
+                                   IDT_HEAD_ROW_NUMBER,
+                                   {{CellKind::RealPos, IDS_TIP_NOMINAL, IDT_HEAD_NOMINAL, 38},
+                                    {CellKind::RealPos, IDS_TIP_RATING, IDT_HEAD_RATING, 38},
+                                    {CellKind::RealPos, IDS_TIP_DIAMETER, IDT_HEAD_DIAMETER, 38},
+                                    {CellKind::RealPos, IDS_TIP_COST, IDT_HEAD_COST, 38}},
+                                   1621,
+                                   1601,
+                                   1701,
+                                   1702,
+                                   1703,
+                                   1704};
+    return layout;
+}
+
 } // namespace
 
 CTubesDlg::CTubesDlg(QWidget* parent, bool hazenWilliams)
@@ -130,6 +151,7 @@ CElemsDlg::CElemsDlg(QWidget* parent) : CGridDialog(ElemsLayout(), parent) {}
 CElems1Dlg::CElems1Dlg(QWidget* parent) : CGridDialog(Elems1Layout(), parent) {}
 CNodesDlg::CNodesDlg(QWidget* parent) : CGridDialog(NodesLayout(), parent) {}
 CNodes1Dlg::CNodes1Dlg(QWidget* parent) : CGridDialog(Nodes1Layout(), parent) {}
+CClassesDlg::CClassesDlg(QWidget* parent) : CGridDialog(ClassesLayout(), parent) {}
 
 int32_t qx::support::dialogs::GetTubes(QWidget* parent) {
     return RunGrid<CTubesDlg>(parent);

@@ -1,4 +1,4 @@
-// The grid dialogs of the five tables.
+// The grid dialogs of the five tables and of the pressure classes.
 #pragma once
 
 #include <QApplication>
@@ -34,6 +34,14 @@ class QX_SUPPORT_API CNodes1Dlg : public CGridDialog {
     Q_OBJECT
 public:
     explicit CNodes1Dlg(QWidget* parent = nullptr);
+};
+
+// The pressure classes of the catalogue's sizes: per row the nominal size, the rating, the
+// inner diameter and the cost of one class.
+class QX_SUPPORT_API CClassesDlg : public CGridDialog {
+    Q_OBJECT
+public:
+    explicit CClassesDlg(QWidget* parent = nullptr);
 };
 
 // Runs a grid dialog over parent, showing its rows' own IDs when ids is set; the dialog's

@@ -1,4 +1,4 @@
-// The five table buffers, their geometry, the row-record streams and the node row indexes.
+// The table buffers, their geometry, the row-record streams and the node row indexes.
 #include "support/support.h"
 
 #include <algorithm>
@@ -43,15 +43,18 @@ constexpr int32_t kElemsWidths[] = {4, 4, 10};
 constexpr int32_t kElems1Widths[] = {4, 4, 10, 10};
 constexpr int32_t kNodesWidths[] = {10, 10, 10, 1};
 constexpr int32_t kNodes1Widths[] = {10, 10, 1};
+constexpr int32_t kClassesWidths[] = {9, 9, 9, 9};
 
 constexpr int32_t kTubesRows = qx::limits::kDiameters;
 constexpr int32_t kNetworkRows = qx::limits::kPipes;
+constexpr int32_t kClassRows = qx::limits::kClasses;
 
 char g_tubes[kTubesRows * 45];
 char g_elems[kNetworkRows * 18];
 char g_elems1[kNetworkRows * 28];
 char g_nodes[kNetworkRows * 31];
 char g_nodes1[kNetworkRows * 21];
+char g_classes[kClassRows * 36];
 int32_t g_indexNodes[kNetworkRows];
 int32_t g_indexNodes1[kNetworkRows];
 
@@ -60,6 +63,7 @@ const Table kElems{g_elems, kElemsWidths, 3, kNetworkRows};
 const Table kElems1{g_elems1, kElems1Widths, 4, kNetworkRows};
 const Table kNodes{g_nodes, kNodesWidths, 4, kNetworkRows};
 const Table kNodes1{g_nodes1, kNodes1Widths, 3, kNetworkRows};
+const Table kClassTable{g_classes, kClassesWidths, 4, kClassRows};
 
 // Writes all of buffer, resuming after interrupted or partial writes.
 bool WriteAll(int fd, const char* buffer, size_t size) {
@@ -162,6 +166,7 @@ QX_TABLE_DEFINITIONS(Elems, kElems)
 QX_TABLE_DEFINITIONS(Elems1, kElems1)
 QX_TABLE_DEFINITIONS(Nodes, kNodes)
 QX_TABLE_DEFINITIONS(Nodes1, kNodes1)
+QX_TABLE_DEFINITIONS(Classes, kClassTable)
 
 int32_t ReadDataElems(int fd) {
     return ReadRecordsFromFd(kElems, fd);

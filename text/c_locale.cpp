@@ -187,6 +187,16 @@ std::string FormatC(const char* format, ...) {
     return out;
 }
 
+std::string NumberWithin(double value, int width) {
+    std::string text;
+    for (int digits = 10; digits >= 1; --digits) {
+        text = FormatC("%.*g", digits, value);
+        if (static_cast<int>(text.size()) <= width)
+            break;
+    }
+    return text;
+}
+
 int FormatCInto(char* buffer, size_t size, const char* format, ...) {
     CLocaleScope c;
     va_list args;

@@ -32,6 +32,10 @@ std::string FormatCV(const char* format, va_list args);
 int FormatCInto(char* buffer, size_t size, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
 
+// The shortest faithful text of value within width characters: as many significant digits (up
+// to ten) as fit, "%g"-style.
+std::string NumberWithin(double value, int width);
+
 // strtod in the "C" locale, for decimal text only: after white space, an optional sign,
 // digits with at most one point (one digit at least) and an optional exponent. Everything
 // else strtod would take ("nan", "inf", "infinity", hexadecimal "0x10") is no number here:

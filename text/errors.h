@@ -23,6 +23,14 @@ namespace qx {
     X(ERR_COST_RANGE, 108, Diameters, Program, 2144, None)      /* likewise */                     \
     X(ERR_VELOCITY_RANGE, 109, Diameters, Program, 2145, None)  /* likewise */                     \
     X(ERR_HW_C_RANGE, 110, Diameters, Program, 2151, None)      /* likewise */                     \
+    X(ERR_CLASS_BORE, 111, Diameters, Program, 2158, None)      /* class, value, bounds */         \
+    X(ERR_CLASS_RATING, 112, Diameters, Program, 2159, None)    /* likewise */                     \
+    X(ERR_CLASS_COST, 113, Diameters, Program, 2160, None)      /* likewise */                     \
+    X(ERR_CLASS_NO_SIZE, 114, Diameters, Program, 2161, None)   /* class, nominal size */          \
+    X(ERR_CLASS_COUNT, 115, Diameters, Program, 2162, None)     /* nominal size, the most */       \
+    X(ERR_CLASS_RATINGS, 116, Diameters, Program, 2163, None)   /* classes, nominal size */        \
+    X(ERR_CLASS_COSTS, 117, Diameters, Program, 2164, None)     /* classes, the least gap */       \
+    X(ERR_CLASS_SIZE_COST, 118, Diameters, Program, 2165, None) /* class, gap, table row */        \
     X(ERR_PIPES_MEMORY, 201, Pipes, Tabread, 1006, None)                                           \
     X(ERR_PIPES_EMPTY, 202, Pipes, Tabread, 1007, None)                                            \
     X(ERR_PIPE_SAME_NODES, 203, Pipes, Tabread, 1008, PipeNodes) /* the pipe, its nodes */         \

@@ -3,7 +3,8 @@
 // language, so that no topic keeps a copy of its own:
 //
 //   {limit:NAME}      a limit of support/limits.h: diameters, pipes, network_nodes (the pipes
-//                     and the tank), highest_node, diameter_gap, cost_gap, or a cell's bound,
+//                     and the tank), highest_node, diameter_gap, cost_gap, classes (the class
+//                     table's rows), classes_per_size, or a cell's bound,
 //                     CELL.low or CELL.high (CELL as kCellRanges names it)
 //   {line:A|B|...}    in error-CODE.html: the error line as the error list shows it, "CODE: "
 //                     and the error's text with its values given as A, B, ... (in order)
@@ -63,7 +64,8 @@ std::string Limit(const std::string& name) {
     const std::map<std::string, double> whole = {
         {"diameters", limits::kDiameters},      {"pipes", limits::kPipes},
         {"network_nodes", limits::kPipes + 1},  {"highest_node", limits::kHighestNode},
-        {"diameter_gap", limits::kDiameterGap}, {"cost_gap", limits::kCostGap}};
+        {"diameter_gap", limits::kDiameterGap}, {"cost_gap", limits::kCostGap},
+        {"classes", limits::kClasses},          {"classes_per_size", limits::kClassesPerSize}};
     if (const auto it = whole.find(name); it != whole.end())
         return Number(it->second);
     for (const limits::CellRange& r : limits::kCellRanges) {

@@ -2,6 +2,7 @@
 // bore, cost, velocity limits and rating (the allowable working pressure, m of water). A pipe
 // may take, of each size, the cheapest row rated for its static head whose velocity limits
 // admit its flow; which rows those are depends on the tank's elevation.
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
@@ -72,33 +73,39 @@ int32_t CQxDoc5::PipeWithoutClass(double z, ClassSide side) const {
     return -1;
 }
 
+void CQxDoc5::AppendClassRows(size_t pipe, double z, ClassSide side,
+                              std::vector<tagDiaCFloss>& out) const {
+    const double ground = LowerGround(pipe);
+    std::map<double, const tagDiaCFloss*> cheapest; // per size
+    for (int32_t v = m_classRowStart[pipe]; v < m_classRowStart[pipe + 1]; ++v) {
+        const tagDiaCFloss& c = m_classRows[static_cast<size_t>(v)];
+        const tagDiam& row = ClassRow(v);
+        if (!Holds(Limit(row, ground), z, side))
+            continue;
+        const tagDiaCFloss*& best = cheapest[NominalSize(row)];
+        if (!best || c.cost < best->cost)
+            best = &c;
+    }
+    const size_t first = out.size();
+    for (const auto& [size, c] : cheapest)
+        out.push_back(*c);
+    RankByCost(out, first, out.size());
+}
+
 CQxDoc5::ClassChoice CQxDoc5::SelectClassCandidates(double z, bool report, ClassSide side) {
     std::vector<tagDiaCFloss> chosen;
     std::vector<int32_t> start(1, 0);
     bool missing = false;
     for (size_t l = 0; l + 1 < m_classRowStart.size(); ++l) {
-        const double ground = LowerGround(l);
-        std::map<double, const tagDiaCFloss*> cheapest; // per size
-        for (int32_t v = m_classRowStart[l]; v < m_classRowStart[l + 1]; ++v) {
-            const tagDiaCFloss& c = m_classRows[static_cast<size_t>(v)];
-            const tagDiam& row = ClassRow(v);
-            if (!Holds(Limit(row, ground), z, side))
-                continue;
-            const tagDiaCFloss*& best = cheapest[NominalSize(row)];
-            if (!best || c.cost < best->cost)
-                best = &c;
-        }
-        if (cheapest.empty()) {
+        AppendClassRows(l, z, side, chosen);
+        if (chosen.size() == static_cast<size_t>(start.back())) {
             missing = true;
             if (report)
                 ReportError(ERR_NO_CLASS, FormatC(ErrorText(ERR_NO_CLASS), static_cast<int>(l + 1),
-                                                  z - ground, HighestRating(l))
+                                                  StaticHead(l, z), HighestRating(l))
                                               .c_str());
         }
-        for (const auto& [size, c] : cheapest)
-            chosen.push_back(*c);
         start.push_back(static_cast<int32_t>(chosen.size()));
-        RankByCost(chosen, static_cast<size_t>(start[l]), chosen.size());
     }
     if (missing)
         return ClassChoice::Missing;
@@ -117,6 +124,28 @@ CQxDoc5::ClassChoice CQxDoc5::SelectClassCandidates(double z, bool report, Class
     return ClassChoice::Changed;
 }
 
+CQxDoc5::ClassChoice CQxDoc5::SelectPipeClassCandidates(size_t pipe, double z, ClassSide side) {
+    std::vector<tagDiaCFloss> chosen;
+    AppendClassRows(pipe, z, side, chosen);
+    if (chosen.empty())
+        return ClassChoice::Missing;
+    const auto from = m_candidates.begin() + m_candidateStart[pipe];
+    const auto to = m_candidates.begin() + m_candidateStart[pipe + 1];
+    if (std::equal(from, to, chosen.begin(), chosen.end(),
+                   [](const tagDiaCFloss& a, const tagDiaCFloss& b) { return a.row == b.row; }))
+        return ClassChoice::Same;
+    const int32_t grown = static_cast<int32_t>(chosen.size()) - static_cast<int32_t>(to - from);
+    if (grown == 0) {
+        std::copy(chosen.begin(), chosen.end(), from);
+    } else {
+        const auto at = m_candidates.erase(from, to);
+        m_candidates.insert(at, chosen.begin(), chosen.end());
+        for (size_t l = pipe + 1; l < m_candidateStart.size(); ++l)
+            m_candidateStart[l] += grown;
+    }
+    return ClassChoice::Changed;
+}
+
 double CQxDoc5::NextClassChange(double z, ClassSide side) const {
     double next = std::numeric_limits<double>::infinity();
     for (size_t l = 0; l + 1 < m_classRowStart.size(); ++l) {
@@ -127,6 +156,23 @@ double CQxDoc5::NextClassChange(double z, ClassSide side) const {
                 next = std::min(next, limit);
     }
     return next;
+}
+
+} // namespace qx
+
+namespace qx {
+
+std::vector<std::pair<double, int32_t>> CQxDoc5::ClassLimits() const {
+    std::vector<std::pair<double, int32_t>> limits;
+    for (size_t l = 0; l + 1 < m_classRowStart.size(); ++l) {
+        const double ground = LowerGround(l);
+        for (int32_t v = m_classRowStart[l]; v < m_classRowStart[l + 1]; ++v)
+            if (const double limit = Limit(ClassRow(v), ground); !std::isinf(limit))
+                limits.emplace_back(limit, static_cast<int32_t>(l));
+    }
+    std::sort(limits.begin(), limits.end());
+    limits.erase(std::unique(limits.begin(), limits.end()), limits.end());
+    return limits;
 }
 
 } // namespace qx

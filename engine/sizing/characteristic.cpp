@@ -266,6 +266,34 @@ int CQxDoc7::CharacteristicSweep(double z0, double tankOutflow, double top) {
     }
 }
 
+namespace sizing {
+
+int TankCurvePoints(CQxDoc7& doc, const CostCurve& curve, double z0, double tankOutflow, double top,
+                    double& last) {
+    // Every bend of the tank's curve above the start is a point; one less than a millimetre
+    // above the last point is passed over.
+    double z = curve.start, cost = curve.base, prev = z0;
+    for (size_t k = 0; k < curve.pieces.size(); ++k) {
+        const CostPiece& piece = curve.pieces[k];
+        if (z + piece.width > top)
+            return CloseSegment(doc, prev, top, cost + (top - z) * piece.slope, tankOutflow);
+        z += piece.width;
+        cost += piece.width * piece.slope;
+        if (k + 1 < curve.pieces.size() && curve.pieces[k + 1].slope == piece.slope)
+            continue;
+        if (z - prev < 0.001)
+            continue;
+        if (AbortRequested(doc))
+            return 0;
+        prev = last = z;
+        if (!RecordPoint(doc, z, cost, tankOutflow, true))
+            return 0;
+    }
+    return CloseSegment(doc, prev, top, cost, tankOutflow);
+}
+
+} // namespace sizing
+
 int CQxDoc7::CharacteristicPoints(double z0, double tankOutflow, double top) {
     sizing::CostCurve curve;
     switch (sizing::TankCostCurve(*this, Solver(), curve)) {
@@ -276,31 +304,13 @@ int CQxDoc7::CharacteristicPoints(double z0, double tankOutflow, double top) {
     case sizing::Composed::Done:
         break;
     }
-    // Every bend of the tank's curve above the start is a point; one less than a millimetre
-    // above the last point is passed over.
-    double z = curve.start, cost = curve.base, prev = z0;
-    for (size_t k = 0; k < curve.pieces.size(); ++k) {
-        const sizing::CostPiece& piece = curve.pieces[k];
-        if (z + piece.width > top)
-            return CloseSegment(*this, prev, top, cost + (top - z) * piece.slope, tankOutflow);
-        z += piece.width;
-        cost += piece.width * piece.slope;
-        if (k + 1 < curve.pieces.size() && curve.pieces[k + 1].slope == piece.slope)
-            continue;
-        if (z - prev < 0.001)
-            continue;
-        if (sizing::AbortRequested(*this))
-            return 0;
-        prev = z;
-        if (!sizing::RecordPoint(*this, z, cost, tankOutflow, true))
-            return 0;
-    }
-    if (!std::isinf(top))
-        return CloseSegment(*this, prev, top, cost, tankOutflow);
+    double last = z0;
+    if (!sizing::TankCurvePoints(*this, curve, z0, tankOutflow, top, last))
+        return 0;
     // The document is left with the design of the last point, where no end binds any more:
     // every pipe wholly of its cheapest candidate.
-    if (prev > z0)
-        sizing::ComposeCheapestBasis(*this, Solver(), prev);
+    if (std::isinf(top) && last > z0)
+        sizing::ComposeCheapestBasis(*this, Solver(), last);
     return 1;
 }
 

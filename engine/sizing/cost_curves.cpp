@@ -2,7 +2,6 @@
 #include "engine/sizing/cost_curves.h"
 
 #include <algorithm>
-#include <iterator>
 
 namespace qx::sizing {
 
@@ -88,23 +87,33 @@ void PipePieces(std::span<const HullPoint> hull, double length, std::vector<Cost
 
 void ThroughPipe(const std::vector<CostPiece>& pipe, std::span<const HullPoint> hull, double length,
                  const CostCurve& below, CostCurve& out) {
-    out.pieces.clear();
     if (below.start == -kInfinity) {
         // Nothing below binds: the pipe is built with its cheapest candidate at any head.
+        out.pieces.clear();
         out.start = -kInfinity;
         out.base = below.base + length * hull.back().cost;
         return;
     }
     out.start = below.start + length * hull.front().loss;
     out.base = below.base + length * hull.front().cost;
-    out.pieces.reserve(pipe.size() + below.pieces.size());
-    std::merge(below.pieces.begin(), below.pieces.end(), pipe.begin(), pipe.end(),
-               std::back_inserter(out.pieces),
-               [](const CostPiece& a, const CostPiece& b) { return a.slope < b.slope; });
+    // The pipe's few pieces, their slopes rising, go in after every piece below of a slope
+    // no steeper: the stretches between them are copied whole (over what out held: a
+    // vector that grows fills only what it adds).
+    out.pieces.resize(pipe.size() + below.pieces.size());
+    auto to = out.pieces.begin();
+    auto from = below.pieces.begin();
+    for (const CostPiece& piece : pipe) {
+        const auto next =
+            std::upper_bound(from, below.pieces.end(), piece.slope,
+                             [](double slope, const CostPiece& p) { return slope < p.slope; });
+        to = std::copy(from, next, to);
+        *to++ = piece;
+        from = next;
+    }
+    std::copy(from, below.pieces.end(), to);
 }
 
 void AddCurves(const CostCurve& a, const CostCurve& b, CostCurve& out) {
-    out.pieces.clear();
     out.start = std::max(a.start, b.start);
     PieceCursor ca(a.pieces), cb(b.pieces);
     out.base = a.base + b.base;
@@ -112,13 +121,16 @@ void AddCurves(const CostCurve& a, const CostCurve& b, CostCurve& out) {
         out.base += ca.Skip(out.start - a.start);
         out.base += cb.Skip(out.start - b.start);
     }
-    out.pieces.reserve(a.pieces.size() + b.pieces.size());
+    // Written over what out held, in room for the most pieces the sum can have.
+    out.pieces.resize(a.pieces.size() + b.pieces.size());
+    auto to = out.pieces.begin();
     while (!ca.Done() && !cb.Done()) {
         const double w = std::min(ca.Left(), cb.Left());
-        out.pieces.push_back({w, ca.Slope() + cb.Slope()});
+        *to++ = {w, ca.Slope() + cb.Slope()};
         ca.Take(w);
         cb.Take(w);
     }
+    out.pieces.erase(to, out.pieces.end());
     ca.CopyRest(out.pieces);
     cb.CopyRest(out.pieces);
 }
@@ -146,6 +158,19 @@ void CutAbove(CostCurve& c, double top) {
         position += c.pieces[k].width;
     }
     c.pieces.resize(k);
+}
+
+double CostOnCurve(const CostCurve& c, double h) {
+    double z = c.start, cost = c.base;
+    for (const CostPiece& piece : c.pieces) {
+        if (!(z < h))
+            break;
+        if (z + piece.width > h)
+            return cost + (h - z) * piece.slope;
+        z += piece.width;
+        cost += piece.width * piece.slope;
+    }
+    return cost;
 }
 
 } // namespace qx::sizing

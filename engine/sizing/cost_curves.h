@@ -69,4 +69,8 @@ void CutBelow(CostCurve& c, double at);
 // The curve up to top only.
 void CutAbove(CostCurve& c, double top);
 
+// The cost at head h, reckoned as the tank's points are: from the start, a piece at a time
+// (base when h is not above the start).
+double CostOnCurve(const CostCurve& c, double h);
+
 } // namespace qx::sizing

@@ -49,6 +49,16 @@ std::span<const int32_t> PathIndex::SortedPath(int end, std::vector<int32_t>& sc
     return scratch;
 }
 
+void PathIndex::AppendInSumOrder(int end, std::vector<int32_t>& out) const {
+    const size_t first = out.size();
+    ForEachOnPath(end, [&](int32_t l) { out.push_back(l); });
+    // From the tank down as the tree's sums go, or in ascending pipe order.
+    if (m_byTree)
+        std::reverse(out.begin() + static_cast<ptrdiff_t>(first), out.end());
+    else
+        std::sort(out.begin() + static_cast<ptrdiff_t>(first), out.end());
+}
+
 void PathIndex::AddAlongPaths(const std::vector<double>& perPipe,
                               std::vector<double>& perEnd) const {
     const size_t ends = m_endPosition.size();

@@ -72,6 +72,9 @@ public:
     // that every sum rounds as the programme's does; past the tables' rows as one sum from
     // the tank down, a single pass over the tree.
     void AddAlongPaths(const std::vector<double>& perPipe, std::vector<double>& perEnd) const;
+    // Appends to out the pipes on the path of end in the order AddAlongPaths adds them up:
+    // summed in this order from 0, they give what it adds to an entry of 0.
+    void AppendInSumOrder(int end, std::vector<int32_t>& out) const;
 
     // Reads the paths of the document's last check, unless they are the ones last read.
     void Build(const CQxDoc7& doc);

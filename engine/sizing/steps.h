@@ -109,6 +109,33 @@ bool WriteResultsFile(CQxDoc7& doc, const std::function<int(std::FILE*)>& write)
 // document's m_dCost becomes cost). 0 when memory runs out.
 int RecordPoint(CQxDoc7& doc, double z, double cost, double tankOutflow, bool replaceLine);
 
+// The points of the tank's curve above z0 (already recorded) up to top when it is finite: the
+// last point then stands at top. last is the elevation of the last bend recorded, unchanged
+// when none is.
+int TankCurvePoints(CQxDoc7& doc, const CostCurve& curve, double z0, double tankOutflow, double top,
+                    double& last);
+
+// A pipe's least head loss: its length times the smallest unit loss of its candidates.
+double LeastLoss(const CQxDoc7& doc, size_t pipe);
+
+// The level each end's minimum pressure asks of the tank with every pipe on its path of its
+// smallest unit loss (HighestEndLevel the highest of them, at least 0), kept while the
+// candidates of one pipe at a time change: each level to the same bits as a fresh reckoning.
+class EndLevels {
+public:
+    void Build(CQxDoc7& doc);
+    void PipeChanged(CQxDoc7& doc, int32_t pipe);
+    double Highest() const;
+
+private:
+    std::vector<double> m_least;       // per pipe, LeastLoss
+    std::vector<double> m_level;       // per end
+    std::vector<double> m_minPressure; // per end
+    // The pipes on each end's path in the order its sum takes them: end j's from
+    // m_pathStart[j] to m_pathStart[j + 1].
+    std::vector<int32_t> m_paths, m_pathStart;
+};
+
 // Swaps two rows of the basis and the basic values (and of the direction when asked).
 void SwapRows(CQxDoc7& doc, SolverState& s, size_t a, size_t b, bool direction);
 

@@ -50,18 +50,38 @@ bool Tree::Build(const CQxDoc7& doc, std::vector<HullPoint>& points) {
         m_childPipes[static_cast<size_t>(fill[Parent(p)]++)] = PipeUp(p);
 
     m_hullStart.assign(pipes + 1, 0);
-    m_hull.clear();
+    m_hullSize.assign(pipes, 0);
     m_length.resize(pipes);
+    const bool classes = doc.m_classRowStart.size() == pipes + 1;
     for (size_t l = 0; l < pipes; ++l) {
-        if (doc.m_candidateStart[l] >= doc.m_candidateStart[l + 1])
-            return false;
-        points.clear();
-        for (int32_t v = doc.m_candidateStart[l]; v < doc.m_candidateStart[l + 1]; ++v)
-            points.push_back({v, UnitLoss(doc, v), Cost(doc, v)});
-        m_length[l] = doc.m_tubes[l].length;
-        AppendHull(points, m_length[l], m_hull);
-        m_hullStart[l + 1] = static_cast<int32_t>(m_hull.size());
+        int32_t room = doc.m_candidateStart[l + 1] - doc.m_candidateStart[l];
+        if (classes)
+            room = std::max(room, doc.m_classRowStart[l + 1] - doc.m_classRowStart[l]);
+        m_hullStart[l + 1] = m_hullStart[l] + room;
     }
+    m_hull.resize(static_cast<size_t>(m_hullStart[pipes]));
+    for (size_t l = 0; l < pipes; ++l) {
+        m_length[l] = doc.m_tubes[l].length;
+        if (!ReadHull(doc, static_cast<int32_t>(l), points))
+            return false;
+    }
+    return true;
+}
+
+bool Tree::ReadHull(const CQxDoc7& doc, int32_t pipe, std::vector<HullPoint>& points) {
+    const size_t l = static_cast<size_t>(pipe);
+    if (doc.m_candidateStart[l] >= doc.m_candidateStart[l + 1])
+        return false;
+    points.clear();
+    for (int32_t v = doc.m_candidateStart[l]; v < doc.m_candidateStart[l + 1]; ++v)
+        points.push_back({v, UnitLoss(doc, v), Cost(doc, v)});
+    m_newHull.clear();
+    AppendHull(points, m_length[l], m_newHull);
+    if (static_cast<int32_t>(m_newHull.size()) > m_hullStart[l + 1] - m_hullStart[l])
+        return false;
+    std::copy(m_newHull.begin(), m_newHull.end(),
+              m_hull.begin() + static_cast<ptrdiff_t>(m_hullStart[l]));
+    m_hullSize[l] = static_cast<int32_t>(m_newHull.size());
     return true;
 }
 
@@ -87,6 +107,10 @@ bool Tree::ReadEnds(const CQxDoc7& doc, const PathIndex& paths) {
     return true;
 }
 
+bool SubtreeScratch::ReadHull(const CQxDoc7& doc, int32_t pipe) {
+    return m_built && m_isTree && m_tree.ReadHull(doc, pipe, m_points);
+}
+
 const Tree* SubtreeScratch::TreeOf(const CQxDoc7& doc, const PathIndex& paths) {
     if (!m_built) {
         m_isTree = m_tree.Build(doc, m_points);
@@ -98,18 +122,36 @@ const Tree* SubtreeScratch::TreeOf(const CQxDoc7& doc, const PathIndex& paths) {
 
 namespace {
 
+// The curve below the top of pipe l, from the curve of its lower node, into out.
+void ThroughOf(const Tree& tree, SubtreeScratch& w, int32_t l, CostCurve& out) {
+    PipePieces(tree.Hull(l), tree.Length(l), w.pipe);
+    ThroughPipe(w.pipe, tree.Hull(l), tree.Length(l), w.curves[tree.PipeDown(l)], out);
+}
+
+// Node p's curve starts anew: nothing below it yet.
+CostCurve& StartNode(const Tree& tree, SubtreeScratch& w, size_t p) {
+    CostCurve& c = w.curves[p];
+    c.start = tree.MinHead(p);
+    c.base = 0;
+    c.pieces.clear();
+    return c;
+}
+
+// Adds the curve below the top of one of its pipes to node p's.
+void AddBelow(SubtreeScratch& w, size_t p, const CostCurve& through) {
+    AddCurves(w.curves[p], through, w.sum);
+    std::swap(w.curves[p], w.sum);
+}
+
 // Composes the curve of every node from the ends up. With a tank elevation, every curve is
 // cut at the highest head its node can have at that elevation and all are kept in curves;
 // without, each node's curve goes once its parent has it, and curves[0] is the tank's.
 Composed Compose(CQxDoc7& doc, const Tree& tree, SubtreeScratch& w, const double* z) {
     std::vector<CostCurve>& curves = w.curves;
     const size_t n = tree.Nodes();
-    // The curves keep their storage from the last run.
+    // The curves keep their storage from the last run; what ComposeKept kept goes.
     curves.resize(n);
-    for (CostCurve& c : curves) {
-        c.base = 0;
-        c.pieces.clear();
-    }
+    w.throughs.clear();
     if (z) {
         w.highest.assign(n, *z);
         for (size_t p = 1; p < n; ++p) {
@@ -120,24 +162,50 @@ Composed Compose(CQxDoc7& doc, const Tree& tree, SubtreeScratch& w, const double
     for (size_t p = n; p-- > 0;) {
         if (AbortRequested(doc))
             return Composed::Aborted;
-        CostCurve& c = curves[p];
-        c.start = tree.MinHead(p);
+        CostCurve& c = StartNode(tree, w, p);
         for (const int32_t l : tree.PipesBelow(p)) {
-            CostCurve& below = curves[tree.PipeDown(l)];
-            PipePieces(tree.Hull(l), tree.Length(l), w.pipe);
-            ThroughPipe(w.pipe, tree.Hull(l), tree.Length(l), below, w.through);
+            ThroughOf(tree, w, l, w.through);
             if (z)
                 CutAbove(w.through, w.highest[p]);
             else
-                std::vector<CostPiece>().swap(below.pieces);
-            AddCurves(c, w.through, w.sum);
-            std::swap(c, w.sum);
+                std::vector<CostPiece>().swap(curves[tree.PipeDown(l)].pieces);
+            AddBelow(w, p, w.through);
         }
         CutBelow(c, tree.MinHead(p));
         if (z)
             CutAbove(c, w.highest[p]);
     }
     return Composed::Done;
+}
+
+// The kept curves of the nodes marked in w.dirty composed again from the ends up, with the
+// kept curve below the top of each pipe marked in w.stale: every node's curve and every
+// pipe's as a whole composition leaves them (a pipe that is a node's only one and binds
+// nothing there keeps its curve as the node's). The marks are cleared.
+void Recompose(const Tree& tree, SubtreeScratch& w) {
+    for (size_t p = tree.Nodes(); p-- > 0;) {
+        if (!w.dirty[p])
+            continue;
+        w.dirty[p] = 0;
+        const std::span<const int32_t> pipes = tree.PipesBelow(p);
+        if (pipes.size() == 1 && tree.MinHead(p) == -kInfinity) {
+            // A node on one pipe that no pressure binds: its curve is the pipe's, and the sum
+            // that starts from nothing would only copy it.
+            w.stale[static_cast<size_t>(pipes[0])] = 0;
+            ThroughOf(tree, w, pipes[0], w.curves[p]);
+            continue;
+        }
+        StartNode(tree, w, p);
+        for (const int32_t l : pipes) {
+            CostCurve& through = w.throughs[static_cast<size_t>(l)];
+            if (w.stale[static_cast<size_t>(l)]) {
+                w.stale[static_cast<size_t>(l)] = 0;
+                ThroughOf(tree, w, l, through);
+            }
+            AddBelow(w, p, through);
+        }
+        CutBelow(w.curves[p], tree.MinHead(p));
+    }
 }
 
 // Down from the tank at z: each pipe takes its share of the head, the cheapest metre first,
@@ -295,6 +363,50 @@ Composed TankCostCurve(CQxDoc7& doc, SolverState& s, CostCurve& curve) {
     if (composed == Composed::Done)
         curve = std::move(w.curves[0]);
     return composed;
+}
+
+Composed ComposeKept(CQxDoc7& doc, SolverState& s) {
+    SubtreeScratch& w = s.subtrees;
+    const Tree* tree = w.TreeOf(doc, s.paths);
+    if (!tree)
+        return Composed::NoDesign;
+    if (AbortRequested(doc))
+        return Composed::Aborted;
+    w.curves.resize(tree->Nodes());
+    w.throughs.resize(tree->Nodes() - 1);
+    w.dirty.assign(tree->Nodes(), 1);
+    w.stale.assign(tree->Nodes() - 1, 1);
+    Recompose(*tree, w);
+    return Composed::Done;
+}
+
+Composed RecomposeAbove(CQxDoc7& doc, SolverState& s, std::span<const int32_t> pipes) {
+    SubtreeScratch& w = s.subtrees;
+    // The ends stay as ComposeKept read them.
+    const Tree* tree = w.Built();
+    if (!tree || w.throughs.size() + 1 != tree->Nodes())
+        return ComposeKept(doc, s);
+    for (const int32_t l : pipes) {
+        if (!w.ReadHull(doc, l)) {
+            w.Forget(); // the tree is built again, with room for the new hulls
+            return ComposeKept(doc, s);
+        }
+        w.stale[static_cast<size_t>(l)] = 1;
+        // Every node from the pipe's top up to the tank, with the pipe above it, as far as
+        // none is marked yet.
+        for (size_t p = tree->Parent(tree->PipeDown(l)); !w.dirty[p]; p = tree->Parent(p)) {
+            w.dirty[p] = 1;
+            if (p == 0)
+                break;
+            w.stale[static_cast<size_t>(tree->PipeUp(p))] = 1;
+        }
+    }
+    Recompose(*tree, w);
+    return Composed::Done;
+}
+
+const CostCurve& KeptTankCurve(const SolverState& s) {
+    return s.subtrees.curves[0];
 }
 
 Composed ComposeOptimalBasis(CQxDoc7& doc, SolverState& s, double z) {

@@ -59,11 +59,15 @@ public:
     double Length(int32_t pipe) const { return m_length[static_cast<size_t>(pipe)]; }
     std::span<const HullPoint> Hull(int32_t pipe) const {
         return {m_hull.data() + m_hullStart[static_cast<size_t>(pipe)],
-                m_hull.data() + m_hullStart[static_cast<size_t>(pipe) + 1]};
+                static_cast<size_t>(m_hullSize[static_cast<size_t>(pipe)])};
     }
     const HullPoint& Vertex(int32_t pipe, int index) const {
         return m_hull[static_cast<size_t>(m_hullStart[static_cast<size_t>(pipe)] + index)];
     }
+    // The pipe's hull read again from its candidates, which changed; false when it needs more
+    // room than the pipe's candidates took when the tree was built (the tree then holds it no
+    // longer: build it again).
+    bool ReadHull(const CQxDoc7& doc, int32_t pipe, std::vector<HullPoint>& points);
 
 private:
     TankLinks m_links;
@@ -71,8 +75,11 @@ private:
     std::vector<size_t> m_depth;       // position -> pipes between it and the tank
     std::vector<int32_t> m_childStart; // position -> its pipes downwards in m_childPipes
     std::vector<int32_t> m_childPipes;
-    std::vector<int32_t> m_hullStart; // pipe -> its hull points in m_hull
-    std::vector<HullPoint> m_hull;
+    // The hull of pipe l is m_hullSize[l] points from m_hullStart[l] in m_hull, in room for as
+    // many points as its candidates (or its rows in pressure classes) when the tree was built.
+    std::vector<int32_t> m_hullStart;
+    std::vector<int32_t> m_hullSize;
+    std::vector<HullPoint> m_hull, m_newHull;
     std::vector<double> m_length;
     std::vector<int32_t> m_endAt;      // position -> the end there, -1
     std::vector<double> m_minHead;     // position -> its binding level
@@ -97,6 +104,11 @@ public:
     const Tree* TreeOf(const CQxDoc7& doc, const PathIndex& paths);
     // The network changed: the tree is built again at its next use.
     void Forget() { m_built = false; }
+    // The tree as last built, its ends as last read; null when there is none.
+    const Tree* Built() const { return m_built && m_isTree ? &m_tree : nullptr; }
+    // The candidates of pipe changed: its hull is read again. False when the tree is not
+    // built or has no room for it.
+    bool ReadHull(const CQxDoc7& doc, int32_t pipe);
 
     std::vector<CostCurve> curves; // per position
     std::vector<double> highest;   // per position: its head with every pipe above at least loss
@@ -106,6 +118,10 @@ public:
     std::vector<double> head;       // per position
     std::vector<int32_t> free;      // per position: a binding end below it that no split pipe
                                     // claims, -1
+    // Kept by ComposeKept for RecomposeAbove: the curve below the top of every pipe, and the
+    // marks of what is to be composed again (per position, per pipe).
+    std::vector<CostCurve> throughs;
+    std::vector<uint8_t> dirty, stale;
 
 private:
     Tree m_tree;
@@ -116,6 +132,14 @@ private:
 // The tank's curve: the least network cost as a function of the tank elevation, for the
 // network and candidates of the last check.
 Composed TankCostCurve(CQxDoc7& doc, SolverState& s, CostCurve& curve);
+
+// The tank's curve as TankCostCurve gives it, with every node's curve and every pipe's curve
+// below its top kept (KeptTankCurve), so that RecomposeAbove can follow a change of the
+// candidates of a few pipes: it reads their hulls again and composes again only the curves
+// above them, each to the same bits as a whole composition.
+Composed ComposeKept(CQxDoc7& doc, SolverState& s);
+Composed RecomposeAbove(CQxDoc7& doc, SolverState& s, std::span<const int32_t> pipes);
+const CostCurve& KeptTankCurve(const SolverState& s);
 
 // The least-cost design for tank elevation z, put into the document's basis with the split
 // pipes paired to binding ends, as the Simplex would leave it at an optimum.

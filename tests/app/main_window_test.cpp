@@ -705,6 +705,21 @@ void MainWindowTest::menusAndToolBarCarryTheCommands() {
     // Prompts and tool tips from the string table; the accelerators of the listed commands.
     QCOMPARE(Frame().Action(cmd::ID_SIZING)->statusTip(), Utf("Βέλτιστη διαμέτρηση δικτύου"));
     QCOMPARE(Frame().Action(cmd::ID_SIZING)->toolTip(), Utf("Διαμέτρηση"));
+    QCOMPARE(Frame().Action(cmd::ID_CLASSES)->statusTip(),
+             Utf("Εισαγωγή κλάσεων πίεσης των διαμέτρων εμπορίου"));
+    QCOMPARE(Frame().Action(cmd::ID_CLASSES)->toolTip(), Utf("Κλάσεις πίεσης"));
+    // The class command opens the class grid over the main window (Cancel leaves the study).
+    const bool modified = App().Document().IsModified();
+    QString grid;
+    test::OnModalDialog([&](QWidget* w) {
+        grid = QString::fromLatin1(w->metaObject()->className());
+        auto* dialog = qobject_cast<CSupportDialog*>(w);
+        QVERIFY(dialog);
+        QTest::mouseClick(dialog->Control(CSupportDialog::IDCANCEL), Qt::LeftButton);
+    });
+    Frame().Action(cmd::ID_CLASSES)->trigger();
+    QCOMPARE(grid, QStringLiteral("CClassesDlg"));
+    QCOMPARE(App().Document().IsModified(), modified);
     struct Key {
         int id;
         QKeySequence key;

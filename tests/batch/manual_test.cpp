@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "batch/commands.h"
+#include "batch/manual.h"
 #include "tests/batch/batch_fixture.h"
+#include "text/language.h"
 
 namespace qx::test {
 namespace {
@@ -85,22 +88,37 @@ TEST(QxbatchManual, EveryCommandIsThereAsHelpTellsIt) {
         const ProgramOutput help = RunProgram(Cat(QXBATCH " ", c.name, " --help"));
         const std::string usage = help.out.substr(7, help.out.find('\n') - 7); // "usage: "…
         EXPECT_NE(section.find(Cat("\n", usage, "\n")), std::string::npos) << section;
-        EXPECT_NE(section.find(Cat("\n", c.summary, ".\n")), std::string::npos);
+        EXPECT_NE(section.find(Cat("\n", batch::Say(c.summary), ".\n")), std::string::npos);
         for (const batch::ArgumentSpec& a : c.arguments)
-            EXPECT_NE(section.find(Entry(a.name, a.help)), std::string::npos) << a.name;
+            EXPECT_NE(section.find(Entry(a.name, batch::Say(a.help))), std::string::npos) << a.name;
         for (const batch::OptionSpec& o : c.options) {
             const std::string term =
                 o.valueName.empty() ? Cat("--", o.name) : Cat("--", o.name, " ", o.valueName);
-            EXPECT_NE(section.find(Entry(term, o.help)), std::string::npos) << term;
+            EXPECT_NE(section.find(Entry(term, batch::Say(o.help))), std::string::npos) << term;
         }
         for (const batch::ExitSpec& e : c.exits)
-            EXPECT_NE(section.find(Entry(std::to_string(e.status), e.meaning)), std::string::npos)
-                << e.meaning;
+            EXPECT_NE(section.find(Entry(std::to_string(e.status), batch::Say(e.meaning))),
+                      std::string::npos)
+                << batch::Say(e.meaning);
     }
     for (const batch::ExitSpec& e : batch::kExitMeanings)
-        EXPECT_NE(Plain(page).find(Entry(std::to_string(e.status), e.meaning)), std::string::npos);
-    for (const char* option : {"--help", "--version"})
+        EXPECT_NE(Plain(page).find(Entry(std::to_string(e.status), batch::Say(e.meaning))),
+                  std::string::npos);
+    for (const char* option : {"--help", "--version", "--language"})
         EXPECT_NE(Plain(page).find(option), std::string::npos) << option;
+}
+
+// The page is written in English whatever the language of the run that writes it, and leaves
+// that language as it found it.
+TEST(QxbatchManual, IsWrittenInEnglishWhateverTheLanguage) {
+    std::ostringstream untold, greek;
+    batch::WriteManualPage(untold, batch::CommandTable(), "0.1");
+    SetLanguage(Language::Greek);
+    batch::WriteManualPage(greek, batch::CommandTable(), "0.1");
+    EXPECT_EQ(CurrentLanguage(), Language::Greek);
+    SetLanguage(Language::Untold);
+    EXPECT_EQ(greek.str(), untold.str());
+    EXPECT_NE(untold.str().find("the study file (.qx)"), std::string::npos);
 }
 
 TEST(QxbatchManual, BothPagesFormatWithoutAWarning) {
@@ -144,6 +162,8 @@ TEST(QxbatchCompletion, OffersTheTablesCommandsOptionsAndFiles) {
     const Case cases[] = {
         {"qxbatch si", "size "},
         {"qxbatch --v", "--version "},
+        {"qxbatch --l", "--language "},
+        {"qxbatch --language ", "el en "},
         {"qxbatch help pl", "plan "},
         {"qxbatch design --cat", "--catalogue "},
         {"qxbatch size ", "a.qx "},

@@ -86,6 +86,7 @@ private slots:
     void pipeRowsShowTheOwnIdOfTheNodesEntered();
     void nodeRowsShowTheOwnIdOfTheirNode();
     void okWritesTheWorkingCopyBack();
+    void classGridPagesOverItsRowsAndWritesItsTable();
     void okWithoutAnEntryAnswersZeroAndKeepsTheTable();
     void cancelLeavesTheBufferAlone();
     void helpWindowClosesWithTheDialog();
@@ -134,6 +135,14 @@ void GridTest::everyGridHasItsLayout_data() {
                             << QStringList{Utf("Ελάχιστη απαιτούμενη πίεση (m)"),
                                            Utf("Υψόμετρο εδάφους (m)"), Utf("Δέσμευση")}
                             << 1497 << 0x20086u;
+    QTest::newRow("Classes") << 5 << Utf("ΕΙΣΑΓΩΓΗ ΚΛΑΣΕΩΝ ΠΙΕΣΗΣ ΔΙΑΜΕΤΡΩΝ") << 1621 << 1601
+                             << QStringList{pos, pos, pos, pos} << QList<int>{9, 9, 9, 9}
+                             << QStringList{Utf("Ονομαστική διάμετρος (mm), μία από τον πίνακα "
+                                                "διαμέτρων"),
+                                            Utf("Επιτρεπόμενη πίεση λειτουργίας (m), 0 για "
+                                                "οποιαδήποτε"),
+                                            Utf("Εσωτερική διάμετρος (mm)"), Utf("Κόστος (€/m)")}
+                             << 1703 << 0x20088u;
 }
 
 void GridTest::everyGridHasItsLayout() {
@@ -160,6 +169,9 @@ void GridTest::everyGridHasItsLayout() {
         break;
     case 3:
         dlg = std::make_unique<CNodesDlg>();
+        break;
+    case 5:
+        dlg = std::make_unique<CClassesDlg>();
         break;
     default:
         dlg = std::make_unique<CNodes1Dlg>();
@@ -524,6 +536,48 @@ void GridTest::okWritesTheWorkingCopyBack() {
     std::memcpy(&expected[20], "301", 3);
     expected[30] = '1';
     QVERIFY(std::string(InqDataNodes(nullptr), 46500) == expected);
+}
+
+void GridTest::classGridPagesOverItsRowsAndWritesItsTable() {
+    ResetBufferClasses();
+    std::memcpy(InqDataClasses(nullptr) + 36 * 79, "200", 3); // the last row's size
+    qx::test::OnModalDialog([](QWidget* w) {
+        RecordingAlerts alerts;
+        auto* dlg = qobject_cast<CClassesDlg*>(w);
+        QVERIFY(dlg);
+        QCOMPARE(dlg->HighestTop(), 60);
+        dlg->Cell(0, 0)->setFocus();
+        QTest::keyClicks(dlg->Cell(0, 0), QStringLiteral("110"));
+        QTest::keyClick(dlg->Cell(0, 0), Qt::Key_Return); // on to the rating
+        QTest::keyClicks(dlg->Cell(0, 1), QStringLiteral("100"));
+        QTest::keyClick(dlg->Cell(0, 1), Qt::Key_Return);
+        QTest::keyClicks(dlg->Cell(0, 2), QStringLiteral("99.4"));
+        QTest::keyClick(dlg->Cell(0, 2), Qt::Key_Return);
+        QTest::keyClicks(dlg->Cell(0, 3), QStringLiteral("13.25"));
+        QTest::keyClick(dlg->Cell(0, 3), Qt::Key_Return); // on to the next row
+        QVERIFY(dlg->Cell(1, 0)->hasFocus());
+        for (int page = 0; page < 3; ++page)
+            QTest::mouseClick(dlg->Control(1704), Qt::LeftButton); // "Down"
+        QCOMPARE(dlg->Top(), 60);
+        QCOMPARE(alerts.beeps, 0);
+        QTest::mouseClick(dlg->Control(1704), Qt::LeftButton);
+        QCOMPARE(alerts.beeps, 1);
+        QCOMPARE(dlg->RowLabel(19)->text(), QStringLiteral("80"));
+        QCOMPARE(dlg->Cell(19, 0)->text(), QStringLiteral("200"));
+        dlg->Cell(19, 1)->setFocus();
+        QTest::keyClicks(dlg->Cell(19, 1), QStringLiteral("160"));
+        QTest::mouseClick(dlg->Control(CSupportDialog::IDOK), Qt::LeftButton);
+    });
+    QCOMPARE(RunGrid<CClassesDlg>(nullptr), 1);
+
+    std::string expected(80 * 36, '\0');
+    expected.replace(0, 3, "110");
+    expected.replace(9, 3, "100");
+    expected.replace(18, 4, "99.4");
+    expected.replace(27, 5, "13.25");
+    expected.replace(36 * 79, 3, "200");
+    expected.replace(36 * 79 + 9, 3, "160");
+    QVERIFY(std::string(InqDataClasses(nullptr), 80 * 36) == expected);
 }
 
 void GridTest::okWithoutAnEntryAnswersZeroAndKeepsTheTable() {

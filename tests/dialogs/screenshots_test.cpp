@@ -61,6 +61,16 @@ void ScreenshotsTest::everyDialog() {
     dialogs.emplace_back("elems1", std::make_unique<CElems1Dlg>());
     dialogs.emplace_back("nodes", std::make_unique<CNodesDlg>());
     dialogs.emplace_back("nodes1", std::make_unique<CNodes1Dlg>());
+    ResetBufferClasses();
+    const char* classes[][4] = {{"110", "60", "103.6", "10.5"},
+                                {"110", "100", "99.4", "13.25"},
+                                {"110", "160", "93.8", "16.8"},
+                                {"160", "100", "144.6", "24.4"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c)
+            std::memcpy(InqDataClasses(nullptr) + r * 36 + c * 9, classes[r][c],
+                        std::strlen(classes[r][c]));
+    dialogs.emplace_back("classes", std::make_unique<CClassesDlg>());
     dialogs.emplace_back("basic_params", std::move(params));
     dialogs.emplace_back("general_data", std::move(gdata));
     dialogs.emplace_back("economic_data", std::move(odata));
@@ -97,6 +107,7 @@ void ScreenshotsTest::everyDialog() {
         dlg->OnCancel();
     }
     std::memset(index, 0, sizeof(int32_t) * 1500);
+    ResetBufferClasses();
 }
 
 QX_DIALOG_TEST_MAIN(ScreenshotsTest)

@@ -230,6 +230,7 @@ TEST_F(CommandsTest, CommandsAreEnabledAndCheckedByTheStudyState) {
     };
     const Row rows[] = {
         {cmd::ID_DIAMETERS, {true, true, true}, {true, true, false}},
+        {cmd::ID_CLASSES, {true, true, true}, {false, false, false}},
         {cmd::ID_DESCRIPTION, {true, true, true}, {false, false, false}},
         {cmd::ID_PIPES, {true, true, true}, {true, true, false}},
         {cmd::ID_NODES, {true, true, false}, {true, true, false}},

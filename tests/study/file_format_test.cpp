@@ -367,8 +367,6 @@ TEST_F(StudyFile, DamagedTaggedBlocksAreRefusedWithTheirMessage) {
          "CLS " + Le32(36) + Le32(2) + "END " + Le32(0), "Το τμήμα \"CLS \" έχει λάθος μήκος"},
         {"classes cut short", ClassBlock(kClasses).substr(0, 60),
          "Το τμήμα \"CLS \" έχει λάθος μήκος"},
-        {"five classes of a size", ClassBlock(FiveClasses()) + "END " + Le32(0),
-         "Το τμήμα \"CLS \" έχει λάθος κλάσεις πίεσης"},
         {"a bore below zero", ClassBlock({{0.110, 60, -0.1, 10}}) + "END " + Le32(0),
          "Το τμήμα \"CLS \" έχει λάθος κλάσεις πίεσης"},
         {"a cost that is not a number", ClassBlock({{0.110, 60, 0.1, NAN}}) + "END " + Le32(0),
@@ -448,6 +446,49 @@ TEST_F(StudyFile, AStudyWithClassesIsWrittenInTheExtendedLayoutAndReadBackEqual)
     written.extended = false;
     written.taggedBlocks.clear();
     EXPECT_TRUE(ReadBytes(path) == Assemble(written));
+}
+
+// What the class grid can enter is read back as it was saved, whether or not it holds as
+// classes of the study's sizes: the checks then say what is wrong, as they did before the save.
+TEST_F(StudyFile, ClassesThatDoNotHoldAreReadAndReported) {
+    struct Case {
+        const char* name;
+        std::vector<tagClass> classes;
+        const char* error; // the first line of the error list
+    };
+    const Case cases[] = {
+        {"five classes of a size", FiveClasses(),
+         "115: Η ονομαστική διάμετρος 110 mm έχει περισσότερες από 4 κλάσεις"},
+        {"an empty cost",
+         {{0.110, 60, 0.1036, 0}},
+         "113: Κλάση 1 Το κόστος 0 Euro πρέπει να είναι ίσο ή μεγαλύτερο από 1 Euro και "
+         "μικρότερο ή ίσο από 10000 Euro"},
+        {"a size the table does not hold",
+         {{0.125, 60, 0.1136, 12}},
+         "114: Κλάση 1 Η ονομαστική διάμετρος 125 mm δεν υπάρχει στον πίνακα των διαμέτρων"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAllTables();
+        TubesRow(0, {"110", "10.50", "0.3", "2", "0.01"});
+        FileContent content;
+        content.tubes = Buffer(InqDataTubes);
+        content.extended = true;
+        content.taggedBlocks =
+            "LAW " + Le32(4) + Le32(0) + ClassBlock(c.classes) + "END " + Le32(0);
+        const std::string path = dir / "unchecked.qx";
+        WriteBytes(path, Assemble(content));
+        TestStudy s;
+        ASSERT_TRUE(s.Open(path));
+        EXPECT_TRUE(s.ui.messages.empty());
+        EXPECT_EQ(s.doc.m_classes.size(), c.classes.size());
+        EXPECT_TRUE(s.doc.m_diameters.empty()); // not bought as it stands
+        ASSERT_FALSE(s.errors.lines.empty());
+        EXPECT_EQ(s.errors.lines.front(), c.error);
+        // Saved again as it was read.
+        ASSERT_TRUE(s.doc.OnSaveDocument(path));
+        EXPECT_TRUE(ReadBytes(path) == Assemble(content));
+    }
 }
 
 } // namespace

@@ -88,6 +88,18 @@ const TableApi kTables[] = {
      1500,
      31500,
      28},
+    {"Classes",
+     InqDataClasses,
+     InqBytesClasses,
+     InqColumnsClasses,
+     InqMaxRowsClasses,
+     ResetBufferClasses,
+     WriteDataClasses,
+     nullptr,
+     {9, 9, 9, 9},
+     80,
+     2880,
+     40},
 };
 
 void PrintTo(const TableApi& t, std::ostream* os) {
@@ -256,8 +268,17 @@ TEST_P(Tables, FailedWriteReturnsZero) {
 
 INSTANTIATE_TEST_SUITE_P(AllTables, Tables, ::testing::ValuesIn(kTables),
                          [](const auto& info) { return std::string(info.param.stem); });
-INSTANTIATE_TEST_SUITE_P(PipesAndNodes, DescriptorTables,
-                         ::testing::ValuesIn(std::begin(kTables) + 1, std::end(kTables)),
+// The tables read from a descriptor: the pipes and the nodes (the catalogue reads from a stream,
+// the class grid's table from neither).
+std::vector<TableApi> DescriptorTablesOf() {
+    std::vector<TableApi> tables;
+    for (const TableApi& t : kTables)
+        if (t.read)
+            tables.push_back(t);
+    return tables;
+}
+
+INSTANTIATE_TEST_SUITE_P(PipesAndNodes, DescriptorTables, ::testing::ValuesIn(DescriptorTablesOf()),
                          [](const auto& info) { return std::string(info.param.stem); });
 
 class TubesStream : public ::testing::Test {

@@ -49,7 +49,12 @@ inline void Nodes1Row(int row, const std::vector<std::string>& cells) {
     SetRow(InqDataNodes1(nullptr), InqBytesNodes1(), InqColumnsNodes1(), row, cells);
 }
 
+inline void ClassesRow(int row, const std::vector<std::string>& cells) {
+    SetRow(InqDataClasses(nullptr), InqBytesClasses(), InqColumnsClasses(), row, cells);
+}
+
 inline void ResetAllTables() {
+    ResetBufferClasses();
     ResetBufferTubes();
     ResetBufferElems();
     ResetBufferElems1();

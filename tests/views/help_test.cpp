@@ -20,7 +20,7 @@ using qx::CHelpWindow;
 namespace {
 
 // The dialogs with a Help button.
-const int kDialogIds[] = {130, 131, 132, 133, 134, 135, 1519, 1525, 1528, 1530};
+const int kDialogIds[] = {130, 131, 132, 133, 134, 135, 136, 1519, 1525, 1528, 1530};
 
 QString Read(const QString& path) {
     QFile file(path);
