@@ -125,10 +125,10 @@ void WholeDesignProcessShapes(benchmark::State& state) {
 
 // The steps of a design in this process, each timed in CPU time of the thread with the heap
 // it adds: reading the network into the model, the network check, the sizing with its
-// report, the design file.
+// report, the design file. Arguments: pipes, and the path of the shape (0: long branches).
 void DesignSteps(benchmark::State& state) {
     const int pipes = static_cast<int>(state.range(0));
-    const Files& f = NetworkFiles(pipes);
+    const Files& f = NetworkFiles(pipes, state.range(1) > 0 ? static_cast<int>(state.range(1)) : 0);
     if (f.inp.empty()) {
         state.SkipWithError("cannot write the network");
         return;
@@ -193,7 +193,7 @@ void DesignSteps(benchmark::State& state) {
 }
 
 void Sizes(benchmark::internal::Benchmark* b) {
-    b->ArgName("pipes")->Arg(5000)->Arg(10000)->Arg(20000);
+    b->ArgNames({"pipes", "path"})->Args({5000, 0})->Args({10000, 0})->Args({20000, 0});
     b->UseManualTime()->Unit(benchmark::kMillisecond);
 }
 
@@ -220,3 +220,4 @@ void Shapes(benchmark::internal::Benchmark* b) {
 BENCHMARK(WholeDesignProcess)->Apply(BranchSizes);
 BENCHMARK(WholeDesignProcessShapes)->Apply(Shapes);
 BENCHMARK(DesignSteps)->Apply(Sizes);
+BENCHMARK(DesignSteps)->Name("DesignStepsShapes")->Apply(Shapes);

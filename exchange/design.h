@@ -3,10 +3,10 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "exchange/files.h"
+#include "study/node_store.h"
 
 namespace qx {
 class CQxDoc;
@@ -27,8 +27,8 @@ struct InpDesign {
     // Per pipe, its segments from its first node to its second (the larger diameter, the
     // smaller unit loss, upstream).
     std::vector<std::vector<Segment>> segments;
-    std::unordered_map<int32_t, double> demand; // node number to demand, l/s
-    std::unordered_map<int32_t, double> head;   // node number to grade-line level, m
+    NodeStore<double> demand; // node number to demand, l/s
+    NodeStore<double> head;   // node number to grade-line level, m
 };
 
 // The design of doc's last sizing run; false with the reason in error when there is none.

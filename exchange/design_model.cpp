@@ -33,15 +33,19 @@ void FillDesignModel(const Network& net, const Catalogue& catalogue, bool probab
         if (probabilistic)
             doc.m_enteredFlows.push_back(flow);
     }
-    doc.m_nodes.clear();
-    doc.m_nodes.reserve(net.order.size());
     doc.m_nodeList.clear();
     doc.m_nodeList.reserve(net.order.size());
-    for (const int i : net.order) {
-        const NetworkNode& n = net.nodes[static_cast<size_t>(i)];
-        doc.m_nodeList.push_back(n.number);
-        if (i == 0)
+    for (const int i : net.order)
+        doc.m_nodeList.push_back(net.nodes[static_cast<size_t>(i)].number);
+    // The records in file order, which is mostly the order of their numbers, the order in
+    // which the report and the design file walk them: the junctions of the tree, each with
+    // its pipe towards the source.
+    doc.m_nodes.clear();
+    doc.m_nodes.reserve(net.order.size());
+    for (size_t i = 1; i < net.nodes.size(); ++i) {
+        if (net.upPipe[i] < 0)
             continue;
+        const NetworkNode& n = net.nodes[i];
         tagNode node{};
         node.demand = probabilistic ? 0.0 : n.demand / kFromMilli;
         node.minPressure = n.minPressure;
@@ -64,7 +68,7 @@ bool LoadDesignNetwork(const std::string& inpPath, const ImportOptions& options,
         return false;
     FillDesignModel(net, catalogue, options.probabilistic, doc);
     SetStudyData(net, options, inpPath, &catalogue, doc, report.notes);
-    doc.m_names = report.names;
+    doc.m_names = std::move(report.names);
     doc.SetTitle(Utf8ToCp1253(inpPath));
     return true;
 }

@@ -125,8 +125,8 @@ std::string NamesKeptText(const ImportReport& report, const std::string& studyPa
 // Reads an EPANET network of any size, with its catalogue (required), straight into doc's
 // model, past the tables and their 1500 rows: the catalogue, the pipes, the nodes and the
 // node list of the tree, as loading a study leaves them, ready for the network check, and
-// the network's names. The document's title becomes the file's path. False with the reason
-// in error.
+// the network's names, which move from report into doc. The document's title becomes the
+// file's path. False with the reason in error.
 bool LoadDesignNetwork(const std::string& inpPath, const ImportOptions& options, CQxDoc& doc,
                        ImportReport& report, std::string& error);
 

@@ -30,8 +30,11 @@ std::string QuotedId(const std::string& id) {
     return id.find_first_of(" \t;") == std::string::npos ? id : "\"" + id + "\"";
 }
 
-std::string WithQuotedIdsPadded(const std::string& text) {
+std::string WithQuotedIdsPadded(std::string text) {
+    if (text.find('"') == std::string::npos)
+        return text;
     std::string out;
+    out.reserve(text.size());
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -63,7 +66,7 @@ std::string WithQuotedIdsPadded(const std::string& text) {
 }
 
 std::string ExportIds::Unique(const std::string& base, const std::string& suffix,
-                              std::set<std::string>& taken) {
+                              std::unordered_set<std::string>& taken) {
     for (int n = 1;; ++n) {
         // "ID~", then "ID~2"; "IDa", then "IDa~2".
         const std::string tail =
@@ -83,6 +86,7 @@ ExportIds::ExportIds(const CQxDoc& doc, const std::vector<size_t>& segments) {
     m_splits.resize(pipes);
     std::vector<int32_t> nodes = doc.NodesByNumber();
     nodes.insert(nodes.begin(), 1);
+    m_nodes.reserve(nodes.size());
     if (!m_named) {
         for (const int32_t n : nodes)
             m_nodes[n] = std::to_string(n);
@@ -103,10 +107,17 @@ ExportIds::ExportIds(const CQxDoc& doc, const std::vector<size_t>& segments) {
     }
     // Own IDs first, as they are; then the numbers of the nodes without one, and the IDs
     // made for the splits, none of them another's.
-    std::set<std::string> nodeIds, linkIds;
-    for (const int32_t n : nodes)
-        if (const std::string* id = names.NodeId(n); id && nodeIds.insert(*id).second)
-            m_nodes[n] = *id;
+    std::unordered_set<std::string> nodeIds, linkIds;
+    nodeIds.reserve(nodes.size());
+    linkIds.reserve(pipes);
+    // Both by number: the names walked beside the nodes.
+    auto named = names.nodes.begin();
+    for (const int32_t n : nodes) {
+        while (named != names.nodes.end() && named->first < n)
+            ++named;
+        if (named != names.nodes.end() && named->first == n && nodeIds.insert(named->second).second)
+            m_nodes[n] = named->second;
+    }
     for (const int32_t n : nodes)
         if (!m_nodes.count(n))
             m_nodes[n] = Unique(std::to_string(n), "", nodeIds);

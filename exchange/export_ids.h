@@ -8,10 +8,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
+
+#include "study/node_store.h"
 
 namespace qx {
 class CQxDoc;
@@ -36,10 +37,10 @@ private:
     // base and suffix within 31 bytes, with "~2", "~3" ... until no ID in taken has it (the
     // suffix "~" is followed by the number alone).
     static std::string Unique(const std::string& base, const std::string& suffix,
-                              std::set<std::string>& taken);
+                              std::unordered_set<std::string>& taken);
 
     bool m_named = false;
-    std::map<int32_t, std::string> m_nodes;
+    NodeStore<std::string> m_nodes; // by node number
     std::vector<std::string> m_pipes;
     std::vector<std::vector<std::string>> m_segments, m_splits;
 };
@@ -52,7 +53,7 @@ std::string QuotedId(const std::string& id);
 // counts a quoted ID short by the characters after its first blank and reads on past the
 // line's end by that much: into the blanks, not into the comment's words or the remains of
 // an earlier line. Comments are read trimmed, so nothing else changes.
-std::string WithQuotedIdsPadded(const std::string& text);
+std::string WithQuotedIdsPadded(std::string text);
 
 // The first bytes of UTF-8 text, at most count, no character cut.
 std::string FirstBytes(const std::string& text, size_t count);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -21,11 +22,11 @@ std::string Upper(std::string text) {
     return text;
 }
 
-std::string Trim(const std::string& text) {
+std::string Trim(std::string_view text) {
     const size_t first = text.find_first_not_of(" \t\r\f\v");
-    if (first == std::string::npos)
+    if (first == std::string_view::npos)
         return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\f\v") - first + 1);
+    return std::string(text.substr(first, text.find_last_not_of(" \t\r\f\v") - first + 1));
 }
 
 // The characters of UTF-8 text.
@@ -42,8 +43,10 @@ struct Line {
     std::string comment;
 };
 
-Line SplitLine(const std::string& text) {
-    Line line;
+// Into line, whose storage the lines of a file share.
+void SplitLine(std::string_view text, Line& line) {
+    line.fields.clear();
+    line.comment.clear();
     std::string field;
     bool quoted = false, inField = false;
     for (size_t i = 0; i < text.size(); ++i) {
@@ -70,7 +73,6 @@ Line SplitLine(const std::string& text) {
     }
     if (inField)
         line.fields.push_back(field);
-    return line;
 }
 
 class Reader {
@@ -99,11 +101,18 @@ private:
         return true;
     }
     bool NewId(const std::string& id, std::unordered_set<std::string>& ids, ExchangeTextId kind) {
-        if (Characters(id) > 31)
-            return Fail(SayFormat(IDX_ID_TOO_LONG, id.c_str()));
-        if (!ids.insert(id).second)
-            return Fail(SayFormat(IDX_ID_TWICE, Say(kind).c_str(), id.c_str()));
-        return true;
+        return IdFits(id) && (ids.insert(id).second || Twice(id, kind));
+    }
+    // A node's ID, with its place (InpNetwork::nodePlaces).
+    bool NewNode(const std::string& id, int place) {
+        return IdFits(id) &&
+               (m_net.nodePlaces.try_emplace(id, place).second || Twice(id, IDX_NODE));
+    }
+    bool IdFits(const std::string& id) {
+        return Characters(id) <= 31 || Fail(SayFormat(IDX_ID_TOO_LONG, id.c_str()));
+    }
+    bool Twice(const std::string& id, ExchangeTextId kind) {
+        return Fail(SayFormat(IDX_ID_TWICE, Say(kind).c_str(), id.c_str()));
     }
 
     bool Junction(const Line& line);
@@ -116,7 +125,7 @@ private:
     std::string& m_error;
     std::string m_section;
     int m_line = 0;
-    std::unordered_set<std::string> m_nodeIds, m_linkIds;
+    std::unordered_set<std::string> m_linkIds;
     struct Pending {
         std::string id;
         std::string value;
@@ -145,16 +154,52 @@ const std::set<std::string> kRead = {"[TITLE]",       "[JUNCTIONS]", "[RESERVOIR
                                      "[PIPES]",       "[DEMANDS]",   "[STATUS]",     "[OPTIONS]",
                                      "[COORDINATES]", "[VERTICES]"};
 
+// At most how many node IDs and link IDs a file defines: the lines of the sections that do.
+struct IdCounts {
+    size_t nodes = 0, links = 0;
+};
+
+IdCounts CountIds(std::string_view text) {
+    IdCounts counts;
+    size_t* section = nullptr;
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        const size_t first = line.find_first_not_of(" \t");
+        if (first == std::string_view::npos || line[first] != '[') {
+            if (section)
+                ++*section;
+            continue;
+        }
+        const std::string name = Upper(std::string(line.substr(first, 12)));
+        section = nullptr;
+        for (const char* nodes : {"[JUNCTIONS]", "[RESERVOIRS]", "[TANKS]"})
+            if (name.rfind(nodes, 0) == 0)
+                section = &counts.nodes;
+        for (const char* links : {"[PIPES]", "[PUMPS]", "[VALVES]"})
+            if (name.rfind(links, 0) == 0)
+                section = &counts.links;
+    }
+    return counts;
+}
+
 bool Reader::Read(const std::string& text) {
     size_t start = 0;
     if (text.compare(0, 3, "\xEF\xBB\xBF") == 0)
         start = 3;
+    const IdCounts counts = CountIds(text);
+    m_net.nodePlaces.reserve(counts.nodes);
+    m_linkIds.reserve(counts.links);
     bool ended = false;
+    Line line;
     while (start <= text.size() && !ended) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos)
             end = text.size();
-        const std::string raw = text.substr(start, end - start);
+        const std::string_view raw = std::string_view(text).substr(start, end - start);
         start = end + 1;
         ++m_line;
         if (raw.find('\0') != std::string::npos)
@@ -164,7 +209,7 @@ bool Reader::Read(const std::string& text) {
                 m_net.title = Trim(raw);
             continue;
         }
-        const Line line = SplitLine(raw);
+        SplitLine(raw, line);
         if (line.fields.empty())
             continue;
         const std::string& first = line.fields[0];
@@ -227,7 +272,7 @@ bool Reader::Read(const std::string& text) {
 
 bool Reader::Junction(const Line& line) {
     if (!NeedFields(line, 2, "ID, elevation [, demand [, pattern]]") ||
-        !NewId(line.fields[0], m_nodeIds, IDX_NODE))
+        !NewNode(line.fields[0], static_cast<int>(m_net.junctions.size())))
         return false;
     InpJunction j;
     j.id = line.fields[0];
@@ -237,14 +282,14 @@ bool Reader::Junction(const Line& line) {
         return false;
     if (line.fields.size() > 2 && !Number(line.fields[2], IDX_THE_DEMAND, j.demand))
         return false;
-    m_net.junctions.push_back(j);
+    m_net.junctions.push_back(std::move(j));
     return true;
 }
 
 bool Reader::Source(const Line& line, bool tank) {
     if (!NeedFields(line, 2,
                     tank ? "ID, elevation, levels, diameter, volume" : "ID, head [, pattern]") ||
-        !NewId(line.fields[0], m_nodeIds, IDX_NODE))
+        !NewNode(line.fields[0], -1 - static_cast<int>(m_net.sources.size())))
         return false;
     // The study's tank stands at the elevation its sizing chooses: the file's own is only
     // checked for its form.
@@ -284,7 +329,7 @@ bool Reader::Pipe(const Line& line) {
         if (p.status != "OPEN" && p.status != "CLOSED" && p.status != "CV")
             return Fail(SayFormat(IDX_PIPE_STATUS, line.fields[next].c_str()));
     }
-    m_net.pipes.push_back(p);
+    m_net.pipes.push_back(std::move(p));
     return true;
 }
 
@@ -334,26 +379,25 @@ bool Reader::Option(const Line& line) {
 
 // [DEMANDS] and [STATUS] may name objects defined further down the file.
 bool Reader::Resolve() {
-    std::unordered_map<std::string, size_t> junctions, pipes;
-    junctions.reserve(m_net.junctions.size());
-    pipes.reserve(m_net.pipes.size());
-    for (size_t j = 0; j < m_net.junctions.size(); ++j)
-        junctions.emplace(m_net.junctions[j].id, j);
-    for (size_t k = 0; k < m_net.pipes.size(); ++k)
-        pipes.emplace(m_net.pipes[k].id, k);
     for (const Pending& d : m_demands) {
         m_line = d.line;
         double value = 0;
         if (!Number(d.value, IDX_THE_DEMAND, value))
             return false;
-        const auto j = junctions.find(d.id);
-        if (j == junctions.end())
+        const auto j = m_net.nodePlaces.find(d.id);
+        if (j == m_net.nodePlaces.end() || j->second < 0)
             return Fail(SayFormat(IDX_DEMANDS_NOT_JUNCTION, d.id.c_str()));
-        InpJunction& junction = m_net.junctions[j->second];
+        InpJunction& junction = m_net.junctions[static_cast<size_t>(j->second)];
         if (!junction.demands)
             junction.demand = 0;
         junction.demands = true;
         junction.demand += value;
+    }
+    std::unordered_map<std::string, size_t> pipes;
+    if (!m_statuses.empty()) {
+        pipes.reserve(m_net.pipes.size());
+        for (size_t k = 0; k < m_net.pipes.size(); ++k)
+            pipes.emplace(m_net.pipes[k].id, k);
     }
     for (const Pending& s : m_statuses) {
         m_line = s.line;

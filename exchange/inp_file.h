@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace qx::exchange {
@@ -49,6 +50,8 @@ struct InpNetwork {
     std::vector<InpSource> sources; // reservoirs and tanks, in file order
     std::vector<InpPipe> pipes;
     std::vector<InpRefusedUse> refused; // pumps, valves, emitters, in file order
+    // Node ID to its place: a junction's index, or -1 - a source's index.
+    std::unordered_map<std::string, int> nodePlaces;
     std::map<std::string, std::pair<double, double>> coordinates;
     // [BACKDROP] UNITS, upper case as written (FEET, METERS, DEGREES, NONE); empty when not given.
     std::string coordinateUnits;

@@ -18,6 +18,8 @@ namespace {
 // The friction law's constants, as the check computes the unit losses.
 constexpr double kGravity = 9.806;
 constexpr double kPi = 3.141592653589793;
+// Room for the sections' heads and ends and the lines of the tank and the options.
+constexpr size_t kSectionHeads = 4096;
 
 using Point = std::pair<double, double>;
 using Points = std::vector<Point>;
@@ -182,16 +184,28 @@ std::string DesignInpText(const CQxDoc& doc, const InpDesign& design,
                                   p.second);
     nodePoints += pipes.splitCoordinates;
 
+    // The sections' lines go into the text one after the other, each let go once it is in.
+    const std::string title = Title(doc);
+    std::string junctions = JunctionLines(doc, ids, design);
     std::string text;
-    text += "[TITLE]\n" + Title(doc) + "\n";
+    text.reserve(title.size() + junctions.size() + pipes.splitJunctions.size() +
+                 pipes.pipes.size() + nodePoints.size() + pipes.vertices.size() + kSectionHeads);
+    const auto take = [&text](std::string& lines) {
+        text += lines;
+        std::string().swap(lines);
+    };
+    text += "[TITLE]\n" + title + "\n";
     text += FormatC("Qx least-cost design for a tank elevation of %.3f m\n\n", design.z);
-    text += "[JUNCTIONS]\n;ID              Elevation       Demand\n" +
-            JunctionLines(doc, ids, design) + pipes.splitJunctions + "\n";
+    text += "[JUNCTIONS]\n;ID              Elevation       Demand\n";
+    take(junctions);
+    take(pipes.splitJunctions);
+    text += "\n";
     text += FormatC("[RESERVOIRS]\n;ID              Head\n %-15s %.12g\n\n",
                     QuotedId(ids.Node(1)).c_str(), design.z);
     text += "[PIPES]\n;ID              Node1           Node2           Length          "
-            "Diameter        Roughness       MinorLoss       Status\n" +
-            pipes.pipes + "\n";
+            "Diameter        Roughness       MinorLoss       Status\n";
+    take(pipes.pipes);
+    text += "\n";
     // The roughness column holds what the catalogue's last column holds: under Hazen-Williams
     // each segment's C.
     text += FormatC("[OPTIONS]\n UNITS           LPS\n HEADLOSS        %s\n VISCOSITY       "
@@ -200,13 +214,18 @@ std::string DesignInpText(const CQxDoc& doc, const InpDesign& design,
                     doc.UsesHazenWilliams() ? "H-W" : "D-W",
                     doc.KinematicViscosity() / kReferenceViscosity);
     text += "[TIMES]\n DURATION        0\n\n[REPORT]\n STATUS          NO\n SUMMARY         NO\n\n";
-    if (!nodePoints.empty())
-        text += "[COORDINATES]\n;Node            X-Coord             Y-Coord\n" + nodePoints + "\n";
-    if (!pipes.vertices.empty())
-        text +=
-            "[VERTICES]\n;Link            X-Coord             Y-Coord\n" + pipes.vertices + "\n";
+    if (!nodePoints.empty()) {
+        text += "[COORDINATES]\n;Node            X-Coord             Y-Coord\n";
+        take(nodePoints);
+        text += "\n";
+    }
+    if (!pipes.vertices.empty()) {
+        text += "[VERTICES]\n;Link            X-Coord             Y-Coord\n";
+        take(pipes.vertices);
+        text += "\n";
+    }
     text += "[END]\n";
-    return ids.Named() ? WithQuotedIdsPadded(text) : text;
+    return ids.Named() ? WithQuotedIdsPadded(std::move(text)) : text;
 }
 
 } // namespace qx::exchange

@@ -14,6 +14,7 @@
 #include "exchange/catalogue.h"
 #include "exchange/epanet.h"
 #include "exchange/inp_file.h"
+#include "study/pipes_at.h"
 #include "support/limits.h"
 
 namespace qx::exchange {
@@ -89,11 +90,14 @@ bool CheckImportOptions(const ImportOptions& options, std::string& error);
 
 // Stage 1: the file's form, units and content; what a study cannot hold is refused. The
 // junctions that an export put where a pipe changes diameter join their two pipes again. The
-// coordinates move from inp to net.
+// coordinates, IDs and comments move from inp to net.
 bool TakeNetwork(InpNetwork& inp, Network& net, std::string& error);
 
 // Stage 2: every junction reached once from the source, no pipe left over.
 bool GrowTree(Network& net, std::string& error);
+
+// The pipes at each of the network's nodes, by node index.
+PipesAt PipesAtNodes(const Network& net);
 
 // Stage 3: the demand file's demands over the file's, the default demand for the branch ends
 // (or every junction) left without one. False with the demand file's fault ("NAME line N:

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
-#include <unordered_map>
 
 #include "exchange/files.h"
 #include "exchange/network.h"
@@ -68,18 +67,16 @@ Points VerticesFrom(const NetworkPipe& p, int from) {
 // Joins the two pipes at every junction an export put where a pipe changes diameter: the
 // first pipe in file order takes the whole length and the second's far end, the second goes.
 void DissolveSplits(Network& net) {
-    std::vector<std::vector<int>> at(net.nodes.size());
-    for (size_t k = 0; k < net.pipes.size(); ++k) {
-        at[static_cast<size_t>(net.pipes[k].a)].push_back(static_cast<int>(k));
-        at[static_cast<size_t>(net.pipes[k].b)].push_back(static_cast<int>(k));
-    }
+    PipesAt at = PipesAtNodes(net);
     std::vector<bool> gone(net.pipes.size(), false);
     for (size_t n = 1; n < net.nodes.size(); ++n) {
         const std::optional<std::string> pipe = SplitPipe(net.nodes[n]);
-        if ((!pipe && !IsSplitId(net.nodes[n].id)) || net.nodes[n].demand != 0 || at[n].size() != 2)
+        const std::span<int> atNode = at[n];
+        if ((!pipe && !IsSplitId(net.nodes[n].id)) || net.nodes[n].demand != 0 ||
+            atNode.size() != 2)
             continue;
         const int node = static_cast<int>(n);
-        const int k1 = std::min(at[n][0], at[n][1]), k2 = std::max(at[n][0], at[n][1]);
+        const int k1 = std::min(atNode[0], atNode[1]), k2 = std::max(atNode[0], atNode[1]);
         NetworkPipe& first = net.pipes[static_cast<size_t>(k1)];
         NetworkPipe& second = net.pipes[static_cast<size_t>(k2)];
         const int start = first.a == node ? first.b : first.a;
@@ -97,9 +94,8 @@ void DissolveSplits(Network& net) {
         if (pipe) // the pipe's own ID, which its segments carry with "a" and "b"
             first.id = *pipe;
         gone[static_cast<size_t>(k2)] = true;
-        std::replace(at[static_cast<size_t>(end)].begin(), at[static_cast<size_t>(end)].end(), k2,
-                     k1);
-        at[n].clear();
+        const std::span<int> atEnd = at[static_cast<size_t>(end)];
+        std::replace(atEnd.begin(), atEnd.end(), k2, k1);
         net.dissolved[n] = true;
     }
     size_t kept = 0;
@@ -189,30 +185,30 @@ bool TakeNetwork(InpNetwork& inp, Network& net, std::string& error) {
     net.headloss = inp.headloss;
 
     // Nodes: the source first, then the junctions in file order.
-    std::unordered_map<std::string, int> index;
-    index.reserve(inp.junctions.size() + 1);
     net.nodes.reserve(inp.junctions.size() + 1);
     net.pipes.reserve(inp.pipes.size());
     net.nodes.push_back({inp.sources[0].id, 0, 0, 0, 0, "", inp.sources[0].line, 1});
-    index[inp.sources[0].id] = 0;
-    for (const InpJunction& j : inp.junctions) {
-        index[j.id] = static_cast<int>(net.nodes.size());
-        net.nodes.push_back({j.id, j.elevation * metres,
+    for (InpJunction& j : inp.junctions)
+        net.nodes.push_back({std::move(j.id), j.elevation * metres,
                              j.demand * inp.demandMultiplier * flow.litresPerSecond, 0, 0,
-                             j.comment, j.line, 0});
-    }
-    for (const InpPipe& p : inp.pipes) {
+                             std::move(j.comment), j.line, 0});
+    // A node's index: the source's 0, a junction's its own + 1; -1: none of them.
+    auto index = [&](const std::string& id) {
+        const auto place = inp.nodePlaces.find(id);
+        return place == inp.nodePlaces.end() || place->second < -1 ? -1 : place->second + 1;
+    };
+    for (InpPipe& p : inp.pipes) {
         if (p.status != "OPEN")
             return fail(SayFormat(IDX_PIPE_NOT_OPEN, p.line, p.id.c_str(),
                                   Say(p.status == "CV" ? IDX_A_CHECK_VALVE : IDX_CLOSED).c_str()));
-        const auto a = index.find(p.node1), b = index.find(p.node2);
-        if (a == index.end() || b == index.end())
+        const int a = index(p.node1), b = index(p.node2);
+        if (a < 0 || b < 0)
             return fail(SayFormat(IDX_PIPE_LOOSE_END, p.line, p.id.c_str(),
-                                  (a == index.end() ? p.node1 : p.node2).c_str()));
-        if (a->second == b->second)
+                                  (a < 0 ? p.node1 : p.node2).c_str()));
+        if (a == b)
             return fail(SayFormat(IDX_PIPE_SAME_ENDS, p.line, p.id.c_str(), p.node1.c_str()));
         const auto inner = inp.vertices.find(p.id);
-        net.pipes.push_back({p.id, a->second, b->second, p.length * metres, 0, p.line,
+        net.pipes.push_back({std::move(p.id), a, b, p.length * metres, 0, p.line,
                              inner == inp.vertices.end() ? Points{} : inner->second});
     }
     net.dissolved.assign(net.nodes.size(), false);

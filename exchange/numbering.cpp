@@ -23,24 +23,29 @@ int KeptNumber(const std::string& id, int limit) {
 } // namespace
 
 void NumberNodes(Network& net, int maxNodeNumber, std::vector<Renumbering>& renumbered) {
+    // The nodes of the tree, by index: the order of the file. A kept number is the ID's own,
+    // which no other ID has, so the order in which they are kept does not matter.
+    std::vector<bool> inTree(net.nodes.size(), false);
+    for (const int i : net.order)
+        inTree[static_cast<size_t>(i)] = true;
     // By number: whether a node has it. The numbers given go up to the node count at most
     // when the kept ones leave no gap.
     std::vector<bool> taken(static_cast<size_t>(std::max(maxNodeNumber, 1)) + net.order.size() + 2);
     taken[1] = true;
     net.nodes[0].number = 1;
-    for (size_t i = 1; i < net.order.size(); ++i) {
-        NetworkNode& n = net.nodes[static_cast<size_t>(net.order[i])];
+    for (size_t i = 1; i < net.nodes.size(); ++i) {
+        NetworkNode& n = net.nodes[i];
+        if (!inTree[i])
+            continue;
         const int kept = KeptNumber(n.id, maxNodeNumber);
         n.number = kept && !taken[static_cast<size_t>(kept)] ? kept : 0;
         if (n.number)
             taken[static_cast<size_t>(kept)] = true;
     }
-    std::vector<int> byFile(net.order.begin() + 1, net.order.end());
-    std::sort(byFile.begin(), byFile.end());
     int next = 2;
-    for (int i : byFile) {
-        NetworkNode& n = net.nodes[static_cast<size_t>(i)];
-        if (n.number != 0)
+    for (size_t i = 1; i < net.nodes.size(); ++i) {
+        NetworkNode& n = net.nodes[i];
+        if (!inTree[i] || n.number != 0)
             continue;
         while (taken[static_cast<size_t>(next)])
             ++next;
@@ -48,9 +53,9 @@ void NumberNodes(Network& net, int maxNodeNumber, std::vector<Renumbering>& renu
         taken[static_cast<size_t>(next)] = true;
     }
     renumbered.clear();
-    for (int i : net.order) {
-        const NetworkNode& n = net.nodes[static_cast<size_t>(i)];
-        if (n.id != std::to_string(n.number))
+    for (size_t i = 0; i < net.nodes.size(); ++i) {
+        const NetworkNode& n = net.nodes[i];
+        if (inTree[i] && n.id != std::to_string(n.number))
             renumbered.push_back({n.id, n.number});
     }
     std::sort(renumbered.begin(), renumbered.end(),

@@ -5,13 +5,14 @@
 
 namespace qx::exchange {
 
+PipesAt PipesAtNodes(const Network& net) {
+    return PipesAt(net.nodes.size(), net.pipes.size(),
+                   [&](size_t k) { return std::pair<int, int>(net.pipes[k].a, net.pipes[k].b); });
+}
+
 bool GrowTree(Network& net, std::string& error) {
     const size_t nodes = net.nodes.size();
-    std::vector<std::vector<int>> at(nodes);
-    for (size_t k = 0; k < net.pipes.size(); ++k) {
-        at[static_cast<size_t>(net.pipes[k].a)].push_back(static_cast<int>(k));
-        at[static_cast<size_t>(net.pipes[k].b)].push_back(static_cast<int>(k));
-    }
+    const PipesAt at = PipesAtNodes(net);
     net.order.assign(1, 0);
     net.upPipe.assign(nodes, -1);
     std::vector<bool> reached(nodes, false), used(net.pipes.size(), false);

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+
+#include "study/node_store.h"
 
 namespace qx {
 
@@ -55,7 +56,7 @@ struct tagNode {
 };
 
 // Node number to node; operator[] gives a zero record for a node that has none.
-using MNodes = std::unordered_map<int32_t, tagNode>;
+using MNodes = NodeStore<tagNode>;
 
 // One usable commercial diameter of a pipe.
 struct tagDiaCFloss {

@@ -1,5 +1,6 @@
 #include "text/c_locale.h"
 
+#include <algorithm>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -27,7 +28,7 @@ CLocaleScope::~CLocaleScope() {
 namespace {
 
 // One conversion of a plain format: the flags - and # (this one with f only), a width and a
-// precision (f only) written as digits, and d, f, s or %%.
+// precision (f and g only) written as digits, and d, f, g, s or %%.
 struct Conversion {
     bool left = false, alternate = false;
     size_t width = 0;
@@ -65,6 +66,8 @@ bool ReadConversion(const char*& format, Conversion& c) {
     switch (c.kind) {
     case 'f':
         return true;
+    case 'g':
+        return !c.alternate;
     case 'd':
     case 's':
         return !precise && !c.alternate;
@@ -118,15 +121,20 @@ std::string FormatPlain(const char* format, va_list args) {
             field = text ? text : "(null)";
             break;
         }
-        default: { // 'f'
+        default: { // 'f' or 'g'
             const double value = va_arg(args, double);
             if (std::isnan(value)) {
                 field = std::signbit(value) ? "-nan" : "nan";
             } else if (std::isinf(value)) {
                 field = value < 0 ? "-inf" : "inf";
             } else {
-                const auto r = std::to_chars(buffer, buffer + sizeof buffer - 1, value,
-                                             std::chars_format::fixed, c.precision);
+                // %g takes a precision of 0 as 1.
+                const auto r =
+                    c.kind == 'g'
+                        ? std::to_chars(buffer, buffer + sizeof buffer - 1, value,
+                                        std::chars_format::general, std::max(c.precision, 1))
+                        : std::to_chars(buffer, buffer + sizeof buffer - 1, value,
+                                        std::chars_format::fixed, c.precision);
                 char* end = r.ptr;
                 if (c.alternate && c.precision == 0)
                     *end++ = '.';

@@ -7,6 +7,7 @@
 #include "engine/check/faults.h"
 #include "engine/check/tank_links.h"
 #include "engine/check/texts.h"
+#include "study/pipes_at.h"
 #include "study/qxdoc.h"
 #include "study/strings.h"
 
@@ -30,17 +31,11 @@ int CQxDoc5::ComputeDesignFlows() {
     for (tagTube& t : m_tubes)
         t.flow = kNoFlow;
 
-    std::vector<std::vector<int>> pipesAt(m_nodeList.size());
     const TankLinks links(m_tubes, m_nodeList);
-    for (size_t k = 0; k < m_tubes.size(); ++k) {
-        const tagTube& t = m_tubes[k];
-        const int a = links.Position(t.firstNode);
-        const int b = links.Position(t.secondNode);
-        if (a >= 0)
-            pipesAt[static_cast<size_t>(a)].push_back(static_cast<int>(k));
-        if (b >= 0 && b != a)
-            pipesAt[static_cast<size_t>(b)].push_back(static_cast<int>(k));
-    }
+    const PipesAt pipesAt(m_nodeList.size(), m_tubes.size(), [&](size_t k) {
+        return std::pair<int, int>(links.Position(m_tubes[k].firstNode),
+                                   links.Position(m_tubes[k].secondNode));
+    });
 
     for (size_t position = m_nodeList.size(); position-- > 1;) {
         if (AbortRequested(*this))

@@ -114,18 +114,20 @@ TEST(CLocale, FormatsNumbersAsPrintfDoesToTheLastDigit) {
     const int integers[] = {0, -1, 7, 1500, 9999, -2147483647 - 1, 2147483647};
     for (const double v : values) {
         for (const char* format :
-             {"%f", "%.0f", "%#.0f", "%.1f", "%.2f", "%.3f", "%9.1f", "%#8.0f", "%#9.0f", "%9.2f",
-              "%12.2f", "%15.3f", "%-12.2f", "%#15.0f", "%.20f", "%2.8f"})
+             {"%f",       "%.0f",   "%#.0f",  "%.1f",   "%.2f",   "%.3f",    "%9.1f",
+              "%#8.0f",   "%#9.0f", "%9.2f",  "%12.2f", "%15.3f", "%-12.2f", "%#15.0f",
+              "%.20f",    "%2.8f",  "%g",     "%.0g",   "%.1g",   "%.12g",   "%-15.12g",
+              "%-19.15g", "%.15g",  "%16.8g", "%.17g"})
             ASSERT_EQ(qx::FormatC(format, v), Vsnprintf(format, v)) << format << " " << v;
     }
     for (const int n : integers)
         for (const char* format : {"%d", "%6d", "%5d", "%-6d|", "%1d"})
             ASSERT_EQ(qx::FormatC(format, n), Vsnprintf(format, n)) << format << " " << n;
     // A report line, text and all; and the conversions left to vsnprintf.
-    EXPECT_EQ(qx::FormatC("\n  %6d%5d%5d%9.1f %s|%-8s|%8s|%% %g %16.8g %x %.2s", 12, 3, 4, 250.25,
-                          "ab", "cd", "ef", 0.1, 2.0 / 3, 255, "xyz"),
-              Vsnprintf("\n  %6d%5d%5d%9.1f %s|%-8s|%8s|%% %g %16.8g %x %.2s", 12, 3, 4, 250.25,
-                        "ab", "cd", "ef", 0.1, 2.0 / 3, 255, "xyz"));
+    EXPECT_EQ(qx::FormatC("\n  %6d%5d%5d%9.1f %s|%-8s|%8s|%% %g %16.8g %x %.2s %#g", 12, 3, 4,
+                          250.25, "ab", "cd", "ef", 0.1, 2.0 / 3, 255, "xyz", 2.5),
+              Vsnprintf("\n  %6d%5d%5d%9.1f %s|%-8s|%8s|%% %g %16.8g %x %.2s %#g", 12, 3, 4, 250.25,
+                        "ab", "cd", "ef", 0.1, 2.0 / 3, 255, "xyz", 2.5));
     EXPECT_EQ(qx::FormatC("%6d%12.1f%%", 5, 0.05), Vsnprintf("%6d%12.1f%%", 5, 0.05));
 }
 
