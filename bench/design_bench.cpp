@@ -138,7 +138,7 @@ void DesignSteps(benchmark::State& state) {
         clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
         return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
     };
-    double read = 0, check = 0, size = 0, write = 0, total = 0;
+    double read = 0, check = 0, size = 0, write = 0;
     double readHeap = 0, checkHeap = 0, sizeHeap = 0;
     for (auto _ : state) {
         qx::CQxDoc doc;
@@ -177,7 +177,6 @@ void DesignSteps(benchmark::State& state) {
             break;
         }
         write += cpuNow() - t;
-        total += cpuNow() - start;
         state.SetIterationTime(cpuNow() - start);
         state.counters["ends"] = static_cast<double>(doc.m_ends.size());
         state.counters["candidates"] = static_cast<double>(doc.m_candidates.size());
