@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/main_frame.h"
 #include "app/process_dialogs.h"
 #include "app/qx_app.h"
 #include "support/bitmap_button.h"
@@ -90,6 +91,15 @@ inline void AnswerDialogsWhile(std::function<void(QWidget*)> answer,
     QTimer::singleShot(0, *poll);
     work();
     *finished = true;
+}
+
+// The running program and its main window.
+inline CQxApp& App() {
+    return *CQxApp::Instance();
+}
+
+inline CMainFrame& Frame() {
+    return *App().MainFrame();
 }
 
 inline QString Utf(const char* utf8) {

@@ -22,17 +22,11 @@
 using namespace qx;
 using qx::test::AcceptTankElevation;
 using qx::test::AnswerRun;
+using qx::test::App;
+using qx::test::Frame;
 using qx::test::Utf;
 
 namespace {
-
-CQxApp& App() {
-    return *CQxApp::Instance();
-}
-
-CMainFrame& Frame() {
-    return *App().MainFrame();
-}
 
 QString Scale() {
     const QByteArray scale = qgetenv("QT_SCALE_FACTOR");

@@ -15,18 +15,12 @@
 using namespace qx;
 using qx::test::AcceptTankElevation;
 using qx::test::AnswerRun;
+using qx::test::App;
+using qx::test::Frame;
 using qx::test::Screenshot;
 using qx::test::TextPaneText;
 
 namespace {
-
-CQxApp& App() {
-    return *CQxApp::Instance();
-}
-
-CMainFrame& Frame() {
-    return *App().MainFrame();
-}
 
 QByteArray ReadFile(const QString& path) {
     QFile file(path);

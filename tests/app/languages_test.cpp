@@ -23,18 +23,12 @@
 #include "views/plan_view.h"
 
 using namespace qx;
+using qx::test::App;
+using qx::test::Frame;
 using qx::test::Screenshot;
 using qx::test::Utf;
 
 namespace {
-
-CQxApp& App() {
-    return *CQxApp::Instance();
-}
-
-CMainFrame& Frame() {
-    return *App().MainFrame();
-}
 
 // The texts that tell the two languages apart, as each shows them.
 struct Expected {

@@ -47,20 +47,14 @@
 using namespace qx;
 using qx::test::AcceptTankElevation;
 using qx::test::AnswerRun;
+using qx::test::App;
+using qx::test::Frame;
 using qx::test::Screenshot;
 using qx::test::ShowsOk;
 using qx::test::TextPaneText;
 using qx::test::Utf;
 
 namespace {
-
-CQxApp& App() {
-    return *CQxApp::Instance();
-}
-
-CMainFrame& Frame() {
-    return *App().MainFrame();
-}
 
 QString ErrorPaneText() {
     auto* errors = qobject_cast<QPlainTextEdit*>(Frame().ErrorPane());
