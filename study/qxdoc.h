@@ -367,9 +367,6 @@ public:
                          std::vector<tagDiaCFloss>& out) const;
     // The first pipe without a row that bears at z, -1 when every pipe keeps one.
     int32_t PipeWithoutClass(double z, ClassSide side) const;
-    // The lowest elevation, at z or above as side allows, up to which the rows allowed for
-    // side at z hold: just above it a row stops bearing some pipe; infinity when none does.
-    double NextClassChange(double z, ClassSide side) const;
     // Every elevation up to which one of a pipe's rows bears its static head (a row without a
     // rating left out), with the pipe: ascending, by elevation and then pipe, each couple once.
     std::vector<std::pair<double, int32_t>> ClassLimits() const;

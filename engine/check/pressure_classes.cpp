@@ -146,22 +146,6 @@ CQxDoc5::ClassChoice CQxDoc5::SelectPipeClassCandidates(size_t pipe, double z, C
     return ClassChoice::Changed;
 }
 
-double CQxDoc5::NextClassChange(double z, ClassSide side) const {
-    double next = std::numeric_limits<double>::infinity();
-    for (size_t l = 0; l + 1 < m_classRowStart.size(); ++l) {
-        const double ground = LowerGround(l);
-        // A row stops bearing the pipe's static head just above its limit.
-        for (int32_t v = m_classRowStart[l]; v < m_classRowStart[l + 1]; ++v)
-            if (const double limit = Limit(ClassRow(v), ground); Holds(limit, z, side))
-                next = std::min(next, limit);
-    }
-    return next;
-}
-
-} // namespace qx
-
-namespace qx {
-
 std::vector<std::pair<double, int32_t>> CQxDoc5::ClassLimits() const {
     std::vector<std::pair<double, int32_t>> limits;
     for (size_t l = 0; l + 1 < m_classRowStart.size(); ++l) {

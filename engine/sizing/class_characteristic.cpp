@@ -39,7 +39,7 @@ public:
     explicit ClassJumps(const CQxDoc5& doc) : m_limits(doc.ClassLimits()) {}
 
     // The lowest elevation, at z or above as side allows, up to which the rows allowed for
-    // side at z hold; infinity when they hold at any height (as CQxDoc5::NextClassChange).
+    // side at z hold: just above it a row stops bearing some pipe; infinity when none does.
     double Next(double z, Side side) const {
         const auto below = [](const std::pair<double, int32_t>& a, double b) {
             return a.first < b;
