@@ -50,10 +50,7 @@ TEST(QxbatchCharacteristic, WritesTheReportAndThePointsAsTheRunDoes) {
         CharacteristicDoc d;
         tools::FillStudy(d.doc, options);
         d.doc.m_strPathName = study;
-        d.doc.LoadDiameters(false);
-        d.doc.LoadPipes(false);
-        d.doc.LoadNodes(false);
-        d.doc.CheckNetwork(false);
+        ReadAndCheck(d.doc);
         ASSERT_TRUE(d.doc.m_bDataOK);
         ASSERT_EQ(d.RunCharacteristic(d.doc.MinimumTankElevation()), 1);
         const std::string expected = ReadBytes(d.doc.m_strResultsFile);

@@ -58,6 +58,14 @@ public:
     RecordingRun run;
 };
 
+// The tables read into the study and its network checked, as opening a study does.
+inline void ReadAndCheck(CQxDoc& doc) {
+    doc.LoadDiameters(false);
+    doc.LoadPipes(false);
+    doc.LoadNodes(false);
+    doc.CheckNetwork(false);
+}
+
 inline std::string T(int id) {
     return Cp1253ToUtf8(Text(id));
 }

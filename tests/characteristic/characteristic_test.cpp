@@ -399,10 +399,7 @@ TEST(Characteristic, GeneratedStudiesAgreeWithFreshSolves) {
             options.tickShortNodes = true;
         }
         tools::FillStudy(d.doc, options);
-        d.doc.LoadDiameters(false);
-        d.doc.LoadPipes(false);
-        d.doc.LoadNodes(false);
-        d.doc.CheckNetwork(false);
+        ReadAndCheck(d.doc);
         const std::string name = FormatC("%d pipes %s seed %u%s%s", c.pipes,
                                          c.probabilistic ? "probabilistic" : "cumulative", c.seed,
                                          c.hard ? " hard" : "", c.tied ? " tied" : "");
@@ -440,10 +437,7 @@ TEST(Characteristic, CurveAndBreakpointSweepAgree) {
         options.seed = 77;
         options.hard = true;
         tools::FillStudy(d.doc, options);
-        d.doc.LoadDiameters(false);
-        d.doc.LoadPipes(false);
-        d.doc.LoadNodes(false);
-        d.doc.CheckNetwork(false);
+        ReadAndCheck(d.doc);
         ASSERT_TRUE(d.doc.m_bDataOK);
         const double z0 = StrtodC(FormatC("%.3f", d.doc.MinimumTankElevation()).c_str(), nullptr);
         ASSERT_EQ(d.RunCharacteristic(z0), 1);

@@ -109,10 +109,7 @@ void ClassStudy(CharacteristicDoc& d, const ClassCase& c) {
     options.hard = c.hard;
     options.hazenWilliams = c.hazenWilliams;
     tools::FillStudy(d.doc, options);
-    d.doc.LoadDiameters(false);
-    d.doc.LoadPipes(false);
-    d.doc.LoadNodes(false);
-    d.doc.CheckNetwork(false);
+    ReadAndCheck(d.doc);
     ASSERT_TRUE(d.doc.m_bDataOK);
     const double plain = d.doc.MinimumTankElevation();
     d.doc.m_diameters =
@@ -180,10 +177,7 @@ TEST(ClassCharacteristic, ASegmentCutAtAnElevationEndsOnTheCurve) {
     options.seed = 31;
     options.hard = true;
     tools::FillStudy(d.doc, options);
-    d.doc.LoadDiameters(false);
-    d.doc.LoadPipes(false);
-    d.doc.LoadNodes(false);
-    d.doc.CheckNetwork(false);
+    ReadAndCheck(d.doc);
     ASSERT_TRUE(d.doc.m_bDataOK);
     const double z0 = StrtodC(FormatC("%.3f", d.doc.MinimumTankElevation()).c_str(), nullptr);
     ASSERT_EQ(d.RunCharacteristic(z0), 1);

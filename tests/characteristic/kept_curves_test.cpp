@@ -38,10 +38,7 @@ void ClassStudy(CharacteristicDoc& d, const KeptCase& c, double& z0) {
     options.probabilistic = c.probabilistic;
     options.hard = c.hard;
     tools::FillStudy(d.doc, options);
-    d.doc.LoadDiameters(false);
-    d.doc.LoadPipes(false);
-    d.doc.LoadNodes(false);
-    d.doc.CheckNetwork(false);
+    ReadAndCheck(d.doc);
     ASSERT_TRUE(d.doc.m_bDataOK);
     const std::vector<double> ratings =
         tools::ThreeClassRatings(d.doc, d.doc.MinimumTankElevation(), 8);
